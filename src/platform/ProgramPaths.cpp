@@ -1,0 +1,108 @@
+#include "platform/ProgramPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+QMutex& overrideLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QString& supportOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString& resourcesOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString executablePath()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+} // namespace
+
+QString executableName()
+{
+    return QFileInfo(executablePath()).completeBaseName();
+}
+
+QString executableFolder()
+{
+    return QFileInfo(executablePath()).absolutePath();
+}
+
+QString applicationSupportPath()
+{
+    {
+        QMutexLocker locker(&overrideLock());
+        if (!supportOverride().isEmpty())
+            return supportOverride();
+    }
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QDir::tempPath() : base;
+}
+
+void setApplicationSupportOverride(const QString& path)
+{
+    QMutexLocker locker(&overrideLock());
+    supportOverride() = path;
+}
+
+QString programFolderPath()
+{
+    return joinPath(applicationSupportPath(), executableName());
+}
+
+QString logFolderPath()
+{
+    return joinPath(programFolderPath(), QStringLiteral("log"));
+}
+
+QString resourcesPath()
+{
+    {
+        QMutexLocker locker(&overrideLock());
+        if (!resourcesOverride().isEmpty())
+            return resourcesOverride();
+    }
+    const QString exeDir = executableFolder();
+    const QString beside = joinPath(exeDir, QStringLiteral("resources"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir::cleanPath(exeDir + QStringLiteral("/../share/") + executableName() + QStringLiteral("/resources"));
+}
+
+void setResourcesOverride(const QString& path)
+{
+    QMutexLocker locker(&overrideLock());
+    resourcesOverride() = path;
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    QString left = folder;
+    while (left.size() > 1 && left.endsWith(QLatin1Char('/')))
+        left.chop(1);
+    QString right = name;
+    while (right.startsWith(QLatin1Char('/')))
+        right.remove(0, 1);
+    if (left == QLatin1String("/"))
+        return left + right;
+    return left + QLatin1Char('/') + right;
+}
+
+} // namespace platform
