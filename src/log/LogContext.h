@@ -1,0 +1,83 @@
+#pragma once
+
+// Internal to the logger: the process's one record and the helpers its two halves share.
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <pthread.h>
+#include <string>
+#include <sys/time.h>
+#include <time.h>
+
+namespace logger_internal {
+
+constexpr int kBufferSize = 1048576;
+// Room kept in the buffer for a line's header and line feed.
+constexpr int kHeaderRoom = 128;
+
+// An output descriptor shared by the record and every queued text bound for it: a file is closed only
+// after its last text was written, even when a rotation has moved the logger on to a new file.
+class LogDescriptor {
+public:
+    LogDescriptor(int fd, bool is_file) : fd(fd), is_file(is_file) {}
+    ~LogDescriptor();
+    LogDescriptor(const LogDescriptor&) = delete;
+    LogDescriptor& operator=(const LogDescriptor&) = delete;
+
+    const int fd;
+    const bool is_file; // false for the standard error stream, which is never synchronised or closed
+};
+using DescriptorHandle = std::shared_ptr<LogDescriptor>;
+
+DescriptorHandle standard_error();
+
+struct LogEntry {
+    std::string text;
+    DescriptorHandle out;
+};
+
+struct LogContext {
+    DescriptorHandle out = standard_error();
+    int rotate_cycle = 3;
+    char* base_path = nullptr;
+    char* filename_prefix = nullptr;
+    char* buffer_start = nullptr;
+    char* write_pos = nullptr;
+    pthread_mutex_t buffer_lock;
+    bool buffered = false;
+    pthread_t writer;
+    std::deque<LogEntry> queue;
+    pthread_mutex_t queue_lock;
+    pthread_cond_t queue_signal;
+    bool stop = false;
+};
+
+// Set between a successful log_init and log_fini; the level threshold.
+extern std::atomic<bool> g_started;
+extern std::atomic<int> g_threshold;
+
+// The running logger's record (null when not started) and the rotation period of its current file,
+// which the buffer lock guards.
+extern LogContext* g_context;
+extern int g_period;
+
+// "<what> fail, errno: <err>, error info: <description>" on the standard error stream.
+void report_failure(const char* what, int err, bool line_feed);
+
+// Writes "log module may be not init!" when the logger is not running.
+bool not_started();
+
+void lock_buffer(LogContext* context);
+void unlock_buffer(LogContext* context);
+
+// The time of day through the clock hook, and its local time.
+void local_now(struct timeval* now, struct tm* local);
+
+// The value a rotation cycle compares: minute, hour or day of the year; -1 for no cycle.
+int period_of(int cycle, const struct tm& local);
+
+// Queues the buffered text for the writer; the caller holds the buffer lock.
+void log_flush_buffer(LogContext* context);
+
+} // namespace logger_internal

@@ -1,0 +1,105 @@
+#include "modal/MyLog.h"
+#include "platform/ProgramPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+namespace {
+
+// Points the program's Application Support folder at a scratch folder for the test.
+class MyLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previous = platform::applicationSupportPath();
+        platform::setApplicationSupportOverride(dir.path());
+        // The program makes its own folder at start-up; the logger makes only the "log" folder in it.
+        ASSERT_TRUE(QDir().mkpath(platform::programFolderPath()));
+    }
+    void TearDown() override { platform::setApplicationSupportOverride(previous); }
+
+    static QStringList logLines()
+    {
+        QFile file(platform::logFolderPath() + "/" + platform::executableName() + ".log");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+} // namespace
+
+TEST_F(MyLogTest, EachCallAppendsOneInfoLineWithTheTextUnchanged)
+{
+    const QString texts[] = {"100%d done %s %n", QString::fromUtf8("Grüße – ok"), QString(3000, 'x')};
+    for (const QString& text : texts)
+        EXPECT_TRUE(saveMyLog(text));
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3);
+    const QRegularExpression header(R"(^\[[-0-9 :]{23}\] \[tid=\d+\] \[MyLog\.cpp::saveMyLog:\d+\] INFO - )");
+    for (int i = 0; i < 3; ++i) {
+        const QRegularExpressionMatch match = header.match(lines[i]);
+        ASSERT_TRUE(match.hasMatch()) << lines[i].toStdString();
+        const QString text = lines[i].mid(match.capturedLength());
+        EXPECT_EQ(text, i < 2 ? texts[i] : QString(2047, 'x'));
+    }
+}
+
+TEST_F(MyLogTest, ConcurrentCallsEachWriteTheirWholeLine)
+{
+    constexpr int kThreads = 6;
+    constexpr int kCalls = 15;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &failures] {
+            for (int i = 0; i < kCalls; ++i) {
+                if (!saveMyLog(QStringLiteral("thread %1 call %2 ").arg(t).arg(i) + QString(300, QChar('a' + t))))
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(failures, 0);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), kThreads * kCalls);
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kCalls; ++i) {
+            const QString line =
+                QStringLiteral(" INFO - thread %1 call %2 ").arg(t).arg(i) + QString(300, QChar('a' + t));
+            EXPECT_EQ(lines.filter(line).size(), 1) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(MyLogTest, AnUnwritableLogFolderReturnsNoAndLaterCallsWork)
+{
+    const QString regular = dir.path() + "/regular";
+    QFile(regular).open(QIODevice::WriteOnly);
+    platform::setApplicationSupportOverride(regular);
+    CaptureStderr();
+    EXPECT_FALSE(saveMyLog("lost"));
+    EXPECT_EQ(GetCapturedStderr(),
+              "mkdir \"" + platform::logFolderPath().toStdString() + "\" fail, errno: 20, error info: Not a directory");
+
+    platform::setApplicationSupportOverride(dir.path());
+    EXPECT_TRUE(saveMyLog("kept"));
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines()[0].endsWith(" INFO - kept"));
+}
