@@ -1,0 +1,407 @@
+#include "platform/ImageIO.h"
+
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, quality));
+    return bytes;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 crc32(const char* data, int length)
+{
+    quint32 crc = 0xffffffffu;
+    for (int i = 0; i < length; ++i) {
+        crc ^= static_cast<quint8>(data[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+}
+
+// A valid little PNG whose header (with a correct checksum) claims width x height.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = encoded(testsupport::cornerImage(4, 3), "PNG");
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), 5 more bytes, CRC.
+    putBigEndian32(png, 16, width);
+    putBigEndian32(png, 20, height);
+    putBigEndian32(png, 29, crc32(png.constData() + 12, 17));
+    return png;
+}
+
+// A valid little JPEG whose frame header claims width x height (at most 65535 each).
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray jpeg = encoded(testsupport::cornerImage(8, 8), "JPEG");
+    const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    EXPECT_GT(sof, 0);
+    jpeg[sof + 5] = static_cast<char>(height >> 8);
+    jpeg[sof + 6] = static_cast<char>(height & 0xff);
+    jpeg[sof + 7] = static_cast<char>(width >> 8);
+    jpeg[sof + 8] = static_cast<char>(width & 0xff);
+    return jpeg;
+}
+
+// Red above, blue below: colours that survive JPEG.
+QImage twoBands(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < h / 2; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    return image;
+}
+
+// A 4 x 3 picture with an opaque corner pattern and one half-transparent pixel.
+QImage translucentImage()
+{
+    QImage image = testsupport::cornerImage(4, 3);
+    image.setPixel(1, 1, qPremultiply(qRgba(200, 100, 50, 128)));
+    return image;
+}
+
+class ImageIOTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+} // namespace
+
+TEST_F(ImageIOTest, SizeLimits)
+{
+    struct Case {
+        QSize size;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {{1, 1}, true},      {{20000, 20}, true}, {{20, 20000}, true},     {{20000, 20000}, true},
+        {{20001, 1}, false}, {{1, 20001}, false}, {{0, 5}, false},         {{5, 0}, false},
+        {{-1, 5}, false},    {{QSize()}, false},  {{65535, 65535}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(imageSizeAllowed(c.size), c.allowed) << c.size.width() << "x" << c.size.height();
+}
+
+TEST_F(ImageIOTest, WritesAndReadsEachFormat)
+{
+    struct Case {
+        ImageFileType type;
+        const char* name;
+        bool lossless;
+    };
+    const Case cases[] = {
+        {ImageFileType::PNG, "a.png", true},
+        {ImageFileType::TIFF, "a.tiff", true},
+        {ImageFileType::JPEG, "a.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage original = c.lossless ? translucentImage() : twoBands(16, 12);
+        const ImageWriteResult written = writeImageFile(original, path(c.name), c.type, 1.0);
+        ASSERT_TRUE(written.ok) << written.error.toStdString();
+        EXPECT_TRUE(written.error.isEmpty());
+
+        const ImageReadResult read = readImageFile(path(c.name));
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        EXPECT_TRUE(read.error.isEmpty());
+        EXPECT_EQ(read.image.size(), original.size());
+        EXPECT_EQ(read.image.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(read.image.devicePixelRatio(), 1.0);
+        if (c.lossless) {
+            for (int y = 0; y < original.height(); ++y)
+                for (int x = 0; x < original.width(); ++x)
+                    EXPECT_EQ(read.image.pixel(x, y), original.pixel(x, y)) << x << "," << y;
+        } else {
+            // Red stays on top, blue below.
+            const QRgb topLeft = read.image.pixel(0, 0);
+            const QRgb bottomLeft = read.image.pixel(0, 11);
+            EXPECT_GT(qRed(topLeft), 150);
+            EXPECT_LT(qBlue(topLeft), 120);
+            EXPECT_GT(qBlue(bottomLeft), 150);
+            EXPECT_LT(qRed(bottomLeft), 120);
+            EXPECT_EQ(qAlpha(topLeft), 255);
+        }
+    }
+}
+
+TEST_F(ImageIOTest, JpegQualityChangesTheFileAndIsClamped)
+{
+    const QImage picture = testsupport::cornerImage(64, 64);
+    QByteArray low, high, below, above;
+    ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, 0.1, &low).ok);
+    ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, 0.95, &high).ok);
+    ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, -3.0, &below).ok);
+    ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, 7.0, &above).ok);
+    EXPECT_LT(low.size(), high.size());
+    EXPECT_EQ(below, encoded(picture, "JPEG", 0));
+    EXPECT_EQ(above, encoded(picture, "JPEG", 100));
+
+    const ImageReadResult back = readImageData(high);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.image.size(), QSize(64, 64));
+}
+
+TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
+{
+    QDir().mkpath(path("folder"));
+    writeBytes(path("empty.png"), {});
+    writeBytes(path("text.png"), "just some words, not a picture\n");
+    const QByteArray png = encoded(testsupport::cornerImage(40, 30), "PNG");
+    writeBytes(path("truncated.png"), png.left(png.size() / 2));
+    writeBytes(path("header-only.png"), png.left(20));
+    writeBytes(path("huge.png"), pngClaiming(100000, 100000));
+    writeBytes(path("wide.png"), pngClaiming(20001, 1));
+    writeBytes(path("absurd.png"), pngClaiming(0x7fffffff, 0x7fffffff));
+    writeBytes(path("huge.jpg"), jpegClaiming(65000, 65000));
+    writeBytes(path("area.jpg"), jpegClaiming(20000, 20001));
+    writeBytes(path("garbage.jpg"), QByteArray(4096, '\x5a'));
+    writeBytes(path("cut.jpg"), encoded(testsupport::cornerImage(40, 30), "JPEG").left(100));
+    QFile::link(path("nowhere.png"), path("dangling.png"));
+    ASSERT_EQ(::mkfifo(path("pipe.png").toLocal8Bit().constData(), 0644), 0);
+
+    struct Case {
+        QString name;
+        ImageReadStatus status;
+    };
+    const Case cases[] = {
+        {"missing.png", ImageReadStatus::CannotOpen},
+        {"folder", ImageReadStatus::CannotOpen},
+        {"dangling.png", ImageReadStatus::CannotOpen},
+        {"pipe.png", ImageReadStatus::CannotOpen}, // never blocks waiting for a writer
+        {"empty.png", ImageReadStatus::CannotDecode},
+        {"text.png", ImageReadStatus::CannotDecode},
+        {"truncated.png", ImageReadStatus::CannotDecode},
+        {"header-only.png", ImageReadStatus::CannotDecode},
+        {"huge.png", ImageReadStatus::CannotDecode},
+        {"wide.png", ImageReadStatus::CannotDecode},
+        {"absurd.png", ImageReadStatus::CannotDecode},
+        {"huge.jpg", ImageReadStatus::CannotDecode},
+        {"area.jpg", ImageReadStatus::CannotDecode},
+        {"garbage.jpg", ImageReadStatus::CannotDecode},
+        {"cut.jpg", ImageReadStatus::CannotDecode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        const ImageReadResult r = readImageFile(path(c.name));
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_TRUE(r.image.isNull());
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.error.isEmpty());
+    }
+    EXPECT_FALSE(readImageFile(QString()).ok());
+    EXPECT_FALSE(readImageData(QByteArray()).ok());
+    EXPECT_FALSE(readImageData(pngClaiming(100000, 100000)).ok());
+}
+
+// JPEG decoders fill a cut picture with grey and report success; we refuse it instead. What follows
+// the end-of-image marker (a motion-photo video, padding) and thumbnails inside segments are fine.
+TEST_F(ImageIOTest, JpegMustReachItsEnd)
+{
+    QByteArray baseline, progressive;
+    {
+        QBuffer buffer(&baseline);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "jpeg").write(testsupport::cornerImage(120, 90)));
+    }
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(testsupport::cornerImage(120, 90)));
+    }
+    // An APP1 segment right after the start marker holding a whole JPEG, as EXIF thumbnails do.
+    QByteArray thumbnail = encoded(testsupport::cornerImage(8, 6), "JPEG");
+    QByteArray app1 = QByteArray("Exif\0\0", 6) + thumbnail;
+    QByteArray withThumbnail = baseline.left(2) + QByteArray("\xff\xe1", 2);
+    withThumbnail.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xff));
+    withThumbnail += app1 + baseline.mid(2);
+
+    struct Case {
+        const char* what;
+        QByteArray data;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"baseline", baseline, true},
+        {"progressive", progressive, true},
+        {"trailing data", baseline + QByteArray(5000, '\x11'), true},
+        {"thumbnail inside", withThumbnail, true},
+        {"thumbnail inside, main picture cut", withThumbnail.left(withThumbnail.size() - 300), false},
+        {"baseline without its last byte", baseline.chopped(1), false},
+        {"baseline without its end marker", baseline.chopped(2), false},
+        {"baseline cut at 90%", baseline.left(baseline.size() * 9 / 10), false},
+        {"baseline cut at 30%", baseline.left(baseline.size() * 3 / 10), false},
+        {"progressive cut at 90%", progressive.left(progressive.size() * 9 / 10), false},
+        {"progressive cut at 50%", progressive.left(progressive.size() / 2), false},
+        {"start marker only", QByteArray("\xff\xd8\xff", 3), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ImageReadResult fromData = readImageData(c.data);
+        EXPECT_EQ(fromData.ok(), c.ok) << fromData.error.toStdString();
+        writeBytes(path("cut.jpg"), c.data);
+        const ImageReadResult fromFile = readImageFile(path("cut.jpg"));
+        EXPECT_EQ(fromFile.ok(), c.ok) << fromFile.error.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(fromFile.image.size(), QSize(120, 90));
+        } else {
+            EXPECT_EQ(fromFile.status, ImageReadStatus::CannotDecode);
+            EXPECT_TRUE(fromFile.image.isNull());
+        }
+    }
+}
+
+TEST_F(ImageIOTest, PicturesAtTheLimitsRead)
+{
+    const QImage wide = testsupport::cornerImage(20000, 2);
+    const QImage tall = testsupport::cornerImage(2, 20000);
+    ASSERT_TRUE(writePNG(wide, path("wide.png")).ok);
+    ASSERT_TRUE(writePNG(tall, path("tall.png")).ok);
+    EXPECT_EQ(readImageFile(path("wide.png")).image.size(), QSize(20000, 2));
+    EXPECT_EQ(readImageFile(path("tall.png")).image.size(), QSize(2, 20000));
+}
+
+// Qt's own 128 MiB allocation limit would refuse this (6000 x 6000 x 4 bytes = 137 MiB).
+TEST_F(ImageIOTest, LargePhotoReadsPastQtsDefaultLimit)
+{
+    QImage photo(6000, 6000, QImage::Format_RGB32);
+    photo.fill(qRgb(30, 120, 200));
+    ASSERT_TRUE(writeJPEG(photo, path("big.jpg"), 0.5).ok);
+    const ImageReadResult r = readImageFile(path("big.jpg"));
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.image.size(), QSize(6000, 6000));
+    EXPECT_EQ(QImageReader::allocationLimit(), kImageReaderAllocationLimitMiB);
+}
+
+TEST_F(ImageIOTest, RetinaNamedFileKeepsRatioOne)
+{
+    const QImage picture = testsupport::cornerImage(6, 4);
+    ASSERT_TRUE(writePNG(picture, path("icon@2x.png")).ok);
+    // Qt's own reader would give ratio 2 (half the point size).
+    EXPECT_EQ(QImage(path("icon@2x.png")).devicePixelRatio(), 2.0);
+    const ImageReadResult r = readImageFile(path("icon@2x.png"));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.image.devicePixelRatio(), 1.0);
+    EXPECT_EQ(r.image.size(), QSize(6, 4));
+    EXPECT_EQ(r.image.deviceIndependentSize(), QSizeF(6, 4));
+}
+
+TEST_F(ImageIOTest, SixteenBitPngBecomesEightBitPremultiplied)
+{
+    QImage deep(2, 1, QImage::Format_RGBA64);
+    deep.setPixelColor(0, 0, QColor::fromRgba64(0xffff, 0x8080, 0x0000, 0xffff));
+    deep.setPixelColor(1, 0, QColor::fromRgba64(0xffff, 0xffff, 0xffff, 0x8080));
+    ASSERT_TRUE(deep.save(path("deep.png")));
+    ASSERT_EQ(QImageReader(path("deep.png")).imageFormat(), QImage::Format_RGBA64);
+
+    const ImageReadResult r = readImageFile(path("deep.png"));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(r.image.pixel(0, 0), qRgba(255, 128, 0, 255));
+    EXPECT_EQ(r.image.pixel(1, 0), qRgba(128, 128, 128, 128));
+}
+
+TEST_F(ImageIOTest, SizeWithoutDecoding)
+{
+    ASSERT_TRUE(writePNG(testsupport::cornerImage(7, 5), path("small.png")).ok);
+    writeBytes(path("huge.png"), pngClaiming(100000, 30000));
+    writeBytes(path("huge.jpg"), jpegClaiming(65000, 64000));
+    writeBytes(path("text.png"), "not a picture");
+    EXPECT_EQ(readImageFileSize(path("small.png")), QSize(7, 5));
+    EXPECT_EQ(readImageFileSize(path("huge.png")), QSize(100000, 30000));
+    EXPECT_EQ(readImageFileSize(path("huge.jpg")), QSize(65000, 64000));
+    EXPECT_FALSE(readImageFileSize(path("text.png")).isValid());
+    EXPECT_FALSE(readImageFileSize(path("missing.png")).isValid());
+    EXPECT_FALSE(readImageFileSize(dir.path()).isValid());
+    EXPECT_FALSE(readImageFileSize(QString()).isValid());
+}
+
+TEST_F(ImageIOTest, FailedWritesLeaveExistingFilesAlone)
+{
+    writeBytes(path("plain-file"), "I am a regular file");
+    writeBytes(path("keep.jpg"), "the old contents");
+    QDir().mkpath(path("folder.png"));
+    // libjpeg refuses more than 65500 pixels a side, after QSaveFile has opened its temporary file.
+    QImage tooWide(70000, 1, QImage::Format_ARGB32_Premultiplied);
+    tooWide.fill(Qt::red);
+    const QImage small = testsupport::cornerImage(4, 4);
+
+    struct Case {
+        const char* what;
+        QImage image;
+        QString target;
+        ImageFileType type;
+    };
+    const Case cases[] = {
+        {"below a regular file", small, path("plain-file/out.png"), ImageFileType::PNG},
+        {"in a missing folder", small, path("no/such/folder/out.png"), ImageFileType::PNG},
+        {"onto a folder", small, path("folder.png"), ImageFileType::PNG},
+        {"an encoder failure over an existing file", tooWide, path("keep.jpg"), ImageFileType::JPEG},
+        {"a null picture over an existing file", QImage(), path("keep.jpg"), ImageFileType::PNG},
+        {"an empty path", small, QString(), ImageFileType::TIFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ImageWriteResult r = writeImageFile(c.image, c.target, c.type, 0.8);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(static_cast<bool>(r));
+        EXPECT_FALSE(r.error.isEmpty());
+    }
+    EXPECT_EQ(readBytes(path("keep.jpg")), QByteArray("the old contents"));
+    EXPECT_EQ(readBytes(path("plain-file")), QByteArray("I am a regular file"));
+    EXPECT_TRUE(QFileInfo(path("folder.png")).isDir());
+    // No temporary file is left behind.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(left, QStringList({"keep.jpg", "plain-file"}));
+}
+
+TEST_F(ImageIOTest, SuccessfulWriteReplacesAnExistingFile)
+{
+    writeBytes(path("over.png"), "the old contents");
+    ASSERT_TRUE(writePNG(testsupport::cornerImage(3, 3), path("over.png")).ok);
+    EXPECT_EQ(readImageFile(path("over.png")).image.size(), QSize(3, 3));
+}
