@@ -1,24 +1,49 @@
 // The program's entry: its folders, the image library's policy, then the application.
+#include "app/MainInterface.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/HostWidget.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
+#include "platform/QtPresenters.h"
+#include "platform/Services.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
+#include <QFileInfo>
 
 #include <cstdlib>
+
+namespace {
+
+void makeFolderWhenMissing(const QString& path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        QDir().mkpath(path); // a failure is ignored: the program runs without the folder
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // The image library reads its resource limits once, when it starts: point it at our policy first.
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
 
-    QDir().mkpath(platform::programFolderPath());
-    QDir().mkpath(platform::logFolderPath());
+    makeFolderWhenMissing(platform::programFolderPath());
+    makeFolderWhenMissing(platform::logFolderPath());
 
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tavrin"));
-    window.resize(1000, 650);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
+    platform::Application::prepare();
+
+    platform::QtPresenters presenters;
+    platform::DesktopWorkspace workspace;
+    platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
+                                platform::Clock::shared(), presenters, workspace);
+    const std::unique_ptr<MainInterface> ui = loadMainInterface(services, defaultMetrics);
+    presenters.setDialogParent(ui->host);
     return app.exec();
 }

@@ -1,0 +1,98 @@
+#include "app/TavrinAppDelegate.h"
+
+#include "app/MainWindow.h"
+#include "app/ShellEffectControllerLink.h"
+#include "app/WebAddresses.h"
+#include "modal/MyLog.h"
+#include "platform/FileHelpers.h"
+#include "platform/MenuItem.h"
+#include "platform/Presenters.h"
+#include "platform/ProgramPaths.h"
+#include "platform/Services.h"
+#include "platform/View.h"
+#include "platform/Workspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdlib>
+#include <ctime>
+
+TavrinAppDelegate::TavrinAppDelegate(platform::Services& services) : services_(services) {}
+
+void TavrinAppDelegate::applicationDidFinishLaunching()
+{
+    srandom(unsigned(std::time(nullptr)));
+    removeTempImage();
+    srand(unsigned(std::time(nullptr)));
+    // The window is translucent from the start (its host is made so); its views draw everything.
+    if (window_ && window_->contentView())
+        window_->setNeedsDisplayInRect(window_->contentView()->bounds());
+    if (imec)
+        imec->upWhenAppLoadFinish();
+    if (menusurpport)
+        menusurpport->setHidden(false);
+    saveMyLog(QStringLiteral("applicationDidFinishLaunching"));
+}
+
+void TavrinAppDelegate::removeTempImage()
+{
+    const QString path = platform::joinPath(platform::programFolderPath(), QStringLiteral("tempimage"));
+    const QFileInfo info(path);
+    // A link is removed as a link; whatever it points to is not ours to delete.
+    if (info.isDir())
+        platform::removeFolderNoFollow(path);
+    QDir().mkpath(platform::programFolderPath());
+}
+
+void TavrinAppDelegate::openAboutPanel(QObject*)
+{
+    platform::AboutSpec spec;
+    spec.applicationName = QCoreApplication::applicationName();
+    spec.version = QCoreApplication::applicationVersion();
+    spec.notice = QStringLiteral("A photo editor for effects, borders and text.\nMade with Qt and ImageMagick.");
+    services_.presenters().runAbout(spec);
+}
+
+void TavrinAppDelegate::showLogInfo(QObject*)
+{
+    const QString log = platform::logFolderPath();
+    if (QFileInfo::exists(log) || QFileInfo(log).isSymLink())
+        services_.workspace().openFile(log);
+}
+
+void TavrinAppDelegate::openPageStoppingModal(const QString& key)
+{
+    services_.presenters().stopModal();
+    services_.workspace().openURL(WebAddresses::address(services_.defaults(), key));
+}
+
+void TavrinAppDelegate::goFeedback(QObject*)
+{
+    openPageStoppingModal(WebAddresses::SupportKey);
+}
+
+void TavrinAppDelegate::goOnlinehelp(QObject*)
+{
+    openPageStoppingModal(WebAddresses::OnlineHelpKey);
+}
+
+void TavrinAppDelegate::moreAppVelmora(QObject*)
+{
+    openPageStoppingModal(WebAddresses::VelmoraKey);
+}
+
+void TavrinAppDelegate::moreAppOmbrisk(QObject*)
+{
+    openPageStoppingModal(WebAddresses::OmbriskKey);
+}
+
+void TavrinAppDelegate::moreAppDrennic(QObject*)
+{
+    openPageStoppingModal(WebAddresses::DrennicKey);
+}
+
+void TavrinAppDelegate::review_app(QObject*)
+{
+    services_.workspace().openURL(WebAddresses::address(services_.defaults(), WebAddresses::ReviewKey));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ClickCounter.h"
+#include "platform/Event.h"
+#include "platform/WindowBackend.h"
+
+#include <QWidget>
+
+namespace platform {
+
+class Window;
+
+// The Qt side of one Window: paints its view tree with y growing upward and turns Qt's input into
+// Events for the window to route. The Window owns it.
+class HostWidget : public QWidget, public WindowBackend {
+public:
+    // Makes the host of `window` and hands it to the window, which then owns it.
+    static HostWidget* attach(Window& window);
+
+    Window& hostedWindow() const { return window_; }
+
+    // WindowBackend
+    QWidget* widget() override { return this; }
+    void update(const Rect& inWindow) override;
+    void repaint(const Rect& inWindow) override;
+    void moveTo(double qtX, double qtTop) override;
+    void resizeTo(Size size) override;
+    Size screenSize() const override;
+    void focusHost() override;
+    void show() override;
+    void hide() override;
+    void minimize() override;
+    void close() override;
+    void restackNativeViews() override;
+    void applyCursor() override;
+
+    // Qt's y-down rectangle of the window's y-up one, grown to whole pixels.
+    QRect toQtRect(const Rect& inWindow) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    explicit HostWidget(Window& window);
+    Event mouseEvent(EventType type, QMouseEvent* qt);
+    void press(QMouseEvent* qt);
+    void deliver(const Event& event);
+
+    Window& window_;
+    ClickCounter clicks_;
+    int pressCount_ = 0;
+    QPointF lastGlobal_;
+    bool anyMouse_ = false;
+    quint64 cursorGeneration_ = 0;
+};
+
+} // namespace platform

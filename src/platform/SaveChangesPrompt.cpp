@@ -1,0 +1,18 @@
+#include "platform/SaveChangesPrompt.h"
+
+#include "platform/Presenters.h"
+
+namespace platform {
+
+int runSaveChangesPrompt(Presenters& presenters)
+{
+    AlertSpec spec;
+    spec.message = QStringLiteral("Would you like to save the changes made to the image?");
+    spec.defaultButton = QStringLiteral("Save");
+    spec.alternateButton = QStringLiteral("Don't Save");
+    spec.otherButton = QStringLiteral("Cancel");
+    spec.informativeText = QStringLiteral("Your changes will be lost if you don't save them.");
+    return presenters.runAlert(spec);
+}
+
+} // namespace platform
