@@ -14,6 +14,10 @@ QString makeTempFolder(QTemporaryDir& dir);
 // (top-left red, top-right green, bottom-left blue, bottom-right white) over a grey gradient.
 QImage cornerImage(int w, int h);
 
+// A w x h opaque colour gradient (red rising to the right, green downwards, blue falling) with the same
+// distinct corners as cornerImage: for effects whose result depends on colour, not only on grey.
+QImage colourImage(int w, int h);
+
 // Where the test run keeps its scratch files (below the temporary XDG_DATA_HOME the test main sets).
 QString scratchRoot();
 

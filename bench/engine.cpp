@@ -1,0 +1,97 @@
+// The engine's hand-off in and out around one cheap operation (sepia), next to the same work done with
+// bare library calls, at display size and at a 24-megapixel photo.
+#include "modal/IMEffectModule.h"
+#include "platform/ProgramPaths.h"
+
+#include <wand/MagickWand.h>
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double kSepiaThreshold = 0.8 * 65535;
+
+QImage photo(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgb((x * 255) / w, (y * 255) / h, (x + y) & 255);
+    }
+    return image;
+}
+
+void BM_Engine(benchmark::State& state)
+{
+    const QImage source = photo(int(state.range(0)), int(state.range(1)));
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    for (auto _ : state) {
+        std::lock_guard lock(IMEffectModule::engineLock());
+        engine.setNeffectfunction(157);
+        engine.setRadius(float(kSepiaThreshold));
+        QImage result = engine.ConvertImageEffects(source);
+        benchmark::DoNotOptimize(result.constBits());
+    }
+}
+
+// The documented hand-off: constitute in, export out.
+void BM_BareConstitute(benchmark::State& state)
+{
+    const QImage source = photo(int(state.range(0)), int(state.range(1)));
+    IMEffectModule::sharedIMEffectModule(); // the library started, as in the program
+    for (auto _ : state) {
+        MagickWand* wand = NewMagickWand();
+        MagickConstituteImage(wand, source.width(), source.height(), "BGRA", CharPixel, source.constBits());
+        MagickSepiaToneImage(wand, kSepiaThreshold);
+        QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+        MagickExportImagePixels(wand, 0, 0, source.width(), source.height(), "BGRA", CharPixel, result.bits());
+        DestroyMagickWand(wand);
+        benchmark::DoNotOptimize(result.constBits());
+    }
+}
+
+// The calls the engine makes, without its checks, lists and clamp.
+void BM_BareImport(benchmark::State& state)
+{
+    const QImage source = photo(int(state.range(0)), int(state.range(1)));
+    IMEffectModule::sharedIMEffectModule();
+    for (auto _ : state) {
+        MagickWand* wand = NewMagickWand();
+        PixelWand* background = NewPixelWand();
+        MagickNewImage(wand, 1, 1, background);
+        DestroyPixelWand(background);
+        MagickSetImageExtent(wand, source.width(), source.height());
+        MagickImportImagePixels(wand, 0, 0, source.width(), source.height(), "BGRA", CharPixel, source.constBits());
+        MagickSepiaToneImage(wand, kSepiaThreshold);
+        QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+        MagickExportImagePixels(wand, 0, 0, source.width(), source.height(), "BGRA", CharPixel, result.bits());
+        DestroyMagickWand(wand);
+        benchmark::DoNotOptimize(result.constBits());
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Args({1000, 700})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_Engine)->Apply(sizes);
+BENCHMARK(BM_BareConstitute)->Apply(sizes);
+BENCHMARK(BM_BareImport)->Apply(sizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The policy lifts the library's default size limits; it must be found before the library starts.
+    setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    IMEffectModule::shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "IMEffectRecipesSteps.h"
+
+#include "IMEffectModule.h"
+
+namespace recipes {
+namespace {
+
+bool applyLevel(IMEffectModule& engine, MagickWand* wand, const LevelRow& row)
+{
+    if (row.writes != LevelRow::Writes::Nothing)
+        engine.setImchannel(row.channel);
+    if (row.writes == LevelRow::Writes::ChannelAndParams) {
+        engine.setRadius(row.r);
+        engine.setSigma(row.g);
+        engine.setBrightness(row.b);
+    }
+    const int mask = row.channel == kCurrentChannel ? engine.imchannel() : row.channel;
+    double black = row.black;
+    double gamma = row.gamma;
+    double white = row.white;
+    if (row.values == LevelRow::Values::FromParams) {
+        black = 256.0 * double(engine.radius()) - 1.0;
+        white = 256.0 * double(engine.brightness()) - 1.0;
+    }
+    if (row.values != LevelRow::Values::Constants)
+        gamma = double(engine.sigma());
+    return MagickLevelImageChannel(wand, ChannelType(mask), black, gamma, white) != MagickFalse;
+}
+
+} // namespace
+
+bool runLook(IMEffectModule& engine, MagickWand* wand, const Look& look)
+{
+    bool ok = false;
+    if (look.contrast)
+        ok = MagickBrightnessContrastImage(wand, 0, *look.contrast) != MagickFalse;
+    for (const LevelRow& row : look.levels)
+        ok = applyLevel(engine, wand, row);
+    if (look.saturation)
+        ok = MagickModulateImage(wand, 100, *look.saturation, 100) != MagickFalse;
+    for (const Texture& texture : look.textures) {
+        const std::optional<bool> laid = compositeTexture(engine, wand, texture.file, texture.op);
+        if (!laid)
+            return false;
+        ok = *laid;
+    }
+    return ok;
+}
+
+void erode(MagickWand* wand, ssize_t iterations)
+{
+    GeometryInfo geometry{};
+    geometry.rho = geometry.sigma = geometry.xi = geometry.psi = geometry.chi = 1;
+    KernelInfo* kernel = AcquireKernelBuiltIn(SquareKernel, &geometry);
+    if (!kernel)
+        return;
+    MagickMorphologyImage(wand, ErodeMorphology, iterations, kernel);
+    DestroyKernelInfo(kernel);
+}
+
+} // namespace recipes
