@@ -1,0 +1,12 @@
+#pragma once
+
+#include "controller/RenderSnapshot.h"
+
+#include <QImage>
+
+class TextureCache;
+
+// The edited picture at full resolution from a snapshot: turned, brought to the requested size,
+// mirrored, the effect, the light and the border. Null when the source cannot be decoded. Runs on
+// any thread.
+QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache);

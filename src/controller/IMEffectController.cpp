@@ -1,0 +1,293 @@
+#include "controller/IMEffectController.h"
+
+#include "controller/BrowserLink.h"
+#include "controller/CanvasLink.h"
+#include "controller/FullSizeRender.h"
+#include "controller/RenderLayers.h"
+#include "controller/TextureCache.h"
+#include "effects/EffectCarriedView.h"
+#include "effects/EffectData.h"
+#include "effects/EffectImageView.h"
+#include "modal/Utilities.h"
+#include "platform/ProgramPaths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kAllKinds = QStringLiteral("All");
+// The catalogue's second effect darkens a picture before some lights go on.
+constexpr int kDarkEffectIndex = 1;
+
+std::vector<EffectStep> effectSteps(const EffectData& catalogue, int index)
+{
+    std::vector<EffectStep> steps;
+    const auto& effects = catalogue.effectarray();
+    if (index < 0 || index >= int(effects.size()))
+        return steps;
+    for (const EffectStepPtr& step : effects[std::size_t(index)])
+        steps.push_back(*step);
+    return steps;
+}
+
+// Clears the flag on every way out of a full-size render.
+class ExportSavingScope {
+public:
+    explicit ExportSavingScope(std::atomic<bool>& flag) : flag_(flag) { flag_.store(true); }
+    ~ExportSavingScope() { flag_.store(false); }
+    ExportSavingScope(const ExportSavingScope&) = delete;
+    ExportSavingScope& operator=(const ExportSavingScope&) = delete;
+
+private:
+    std::atomic<bool>& flag_;
+};
+
+} // namespace
+
+IMEffectController::IMEffectController(EffectData& catalogue, TextureCache& cache)
+    : streffectkind(kAllKinds), strlightkind(kAllKinds), strborderkind(kAllKinds), catalogue_(catalogue), cache_(cache)
+{}
+
+IMEffectController::IMEffectController() : IMEffectController(EffectData::sharedEffectData(), TextureCache::shared()) {}
+
+void IMEffectController::setOptionPanels(platform::View* effectargumentview, platform::View* textargmentview,
+                                         platform::View* tiltshiftargmentview, platform::View* vignetteargmentview)
+{
+    effectargumentview_ = effectargumentview;
+    textargmentview_ = textargmentview;
+    tiltshiftargmentview_ = tiltshiftargmentview;
+    vignetteargmentview_ = vignetteargmentview;
+}
+
+void IMEffectController::awakeFromNib()
+{
+    isExportSaving_.store(false);
+    if (ecview_)
+        ecview_->setImec(this);
+    if (superview_)
+        superview_->setImec(this);
+}
+
+bool IMEffectController::optionPanelsHidden() const
+{
+    for (const platform::View* panel :
+         {effectargumentview_, textargmentview_, tiltshiftargmentview_, vignetteargmentview_}) {
+        if (panel && !panel->isHidden())
+            return false;
+    }
+    return true;
+}
+
+RenderInputs IMEffectController::renderInputs() const
+{
+    RenderInputs inputs;
+    inputs.neffectselectedindex = neffectselectedindex_;
+    inputs.nlightselectedindex = nlightselectedindex_;
+    inputs.nborderselectedindex = nborderselectedindex_;
+    inputs.effect = effectSteps(catalogue_, neffectselectedindex_);
+    inputs.darkeffect = effectSteps(catalogue_, kDarkEffectIndex);
+    // The layers are found by the records' marks; whether they run is decided by the indices.
+    for (const EffectStepPtr& record : catalogue_.lightandborderarray()) {
+        if (!record->isSelected())
+            continue;
+        if (record->isLight() && !inputs.light)
+            inputs.light = *record;
+        else if (record->isBorder())
+            inputs.borders.push_back(*record);
+    }
+    inputs.isflip = isflip_;
+    inputs.isflop = isflop_;
+    inputs.resourcesPath = platform::resourcesPath();
+    if (ecview_) {
+        inputs.nRation = ecview_->nRation();
+        inputs.source = ecview_->iscroped() ? ecview_->cropsmallimage() : ecview_->firstloadimage();
+        inputs.frameSize = ecview_->frame().size;
+    }
+    return inputs;
+}
+
+void IMEffectController::refitCanvas(const QImage& picture)
+{
+    // The fit divides by the picture's size.
+    if (!superview_ || picture.isNull())
+        return;
+    superview_->updateViewFromLoadImage(platform::Size{double(picture.width()), double(picture.height())});
+    superview_->upTiltShiftData();
+}
+
+void IMEffectController::btnRotation(QObject*)
+{
+    if (!superview_ || !ecview_)
+        return;
+    if (superview_->iscroping() || superview_->isContrast())
+        return;
+    if (isBtnRotation_) {
+        const int turned = ecview_->nRation() + 90;
+        ecview_->setNRation(turned >= 360 ? 0 : turned);
+    }
+    const platform::Rect before = ecview_->frame();
+    const QImage base = getCropOkImage();
+    ecview_->updateCurrentImage(base);
+    if (optionPanelsHidden() && isBtnRotation_ && !base.isNull()) {
+        if (ecview_->imageview())
+            ecview_->imageview()->setImage(base);
+        refitCanvas(base);
+        const platform::Rect after = ecview_->frame();
+        superview_->upVignetteData(std::max(after.width(), after.height()), before, after);
+    }
+    doeffects();
+    superview_->updateCompareImageState(isBtnRotation_);
+}
+
+void IMEffectController::btnFlip(QObject*)
+{
+    toggleMirror(isflip_);
+}
+
+void IMEffectController::btnFlop(QObject*)
+{
+    toggleMirror(isflop_);
+}
+
+void IMEffectController::toggleMirror(bool& mirrored)
+{
+    if (!superview_ || superview_->iscroping() || superview_->isContrast())
+        return;
+    mirrored = !mirrored;
+    if (ecview_)
+        ecview_->noteBaseChanged();
+    renderSelectionChange();
+}
+
+void IMEffectController::renderSelectionChange()
+{
+    isBtnRotation_ = false;
+    btnRotation();
+    isBtnRotation_ = true;
+}
+
+void IMEffectController::doeffects()
+{
+    if (neffectselectedindex_ >= 0)
+        doEffect(false);
+    if (nlightselectedindex_ >= 0)
+        dolight();
+    doEffectArg();
+}
+
+QImage IMEffectController::getCropOkImage()
+{
+    if (!ecview_)
+        return {};
+    const RenderInputs inputs = renderInputs();
+    const QImage turned = render::turnImage(inputs.source, inputs.nRation);
+    if (!turned.isNull())
+        ecview_->setOriginimagesize(platform::Size{double(turned.width()), double(turned.height())});
+    return render::mirrorImage(turned, inputs.isflip, inputs.isflop);
+}
+
+void IMEffectController::doEffect(bool)
+{
+    if (!ecview_)
+        return;
+    const std::vector<EffectStep> steps = effectSteps(catalogue_, neffectselectedindex_);
+    if (steps.empty())
+        return;
+    ecview_->updateEffectImage(render::runEffect(steps, ecview_->currentimage()));
+}
+
+void IMEffectController::dolight()
+{
+    if (!ecview_)
+        return;
+    const RenderInputs inputs = renderInputs();
+    const platform::Size frame = inputs.frameSize;
+    // A frame under one point has no whole pixel to light.
+    if (!(frame.width >= 1 && frame.height >= 1) || !inputs.light)
+        return;
+    const QImage& input = neffectselectedindex_ < 0 ? ecview_->currentimage() : ecview_->effectimage();
+    if (input.isNull())
+        return;
+    const QImage scaled = CreateScaledCGImage(input, float(std::trunc(frame.width)), float(std::trunc(frame.height)));
+    if (scaled.isNull())
+        return;
+    ecview_->updateLightImage(render::applyLight(inputs, *inputs.light, scaled, cache_));
+}
+
+void IMEffectController::doborder(const QImage& picture)
+{
+    if (!ecview_)
+        return;
+    const RenderInputs inputs = renderInputs();
+    const render::BorderResult result = render::applyBorders(inputs, picture, inputs.frameSize, cache_);
+    if (!result.applied)
+        return;
+    ecview_->updateFrameImage(result.image);
+    if (result.ninePiece && superview_ && !result.image.isNull()) {
+        refitCanvas(result.image);
+        superview_->mouseUp(platform::Event::none());
+    }
+}
+
+void IMEffectController::doEffectArg()
+{
+    if (!ecview_)
+        return;
+    const QImage& picture = nlightselectedindex_ >= 0    ? ecview_->lightimage()
+                            : neffectselectedindex_ >= 0 ? ecview_->effectimage()
+                                                         : ecview_->currentimage();
+    isChanges_.store(true);
+    if (nborderselectedindex_ >= 0)
+        doborder(picture);
+    else if (ecview_->imageview())
+        ecview_->imageview()->setImage(picture);
+}
+
+QImage IMEffectController::getDarkImage(int index, const QImage& cgimg)
+{
+    return render::runEffect(effectSteps(catalogue_, index), cgimg);
+}
+
+void IMEffectController::removeSelectState()
+{
+    neffectselectedindex_ = -1;
+    nlightselectedindex_ = -1;
+    nborderselectedindex_ = -1;
+    if (ecview_)
+        ecview_->setNRation(0);
+    isflip_ = false;
+    isflop_ = false;
+}
+
+void IMEffectController::clearAllData()
+{
+    if (evc_)
+        evc_->clearAllData();
+}
+
+RenderSnapshot IMEffectController::saveSnapshot(bool customsize, QSize size) const
+{
+    RenderSnapshot snapshot;
+    snapshot.inputs = renderInputs();
+    snapshot.customsize = customsize;
+    snapshot.size = size;
+    if (ecview_) {
+        snapshot.filebytes = ecview_->imagedata();
+        snapshot.iscroped = ecview_->iscroped();
+        if (snapshot.iscroped)
+            snapshot.cropimage = ecview_->cropimage();
+    }
+    return snapshot;
+}
+
+QImage IMEffectController::renderSaveImage(const RenderSnapshot& snapshot)
+{
+    const ExportSavingScope saving(isExportSaving_);
+    return renderFullSize(snapshot, cache_);
+}
+
+QImage IMEffectController::getSaveImage(bool flag, QSize customsize)
+{
+    return renderSaveImage(saveSnapshot(flag, customsize));
+}

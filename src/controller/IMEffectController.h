@@ -1,0 +1,153 @@
+#pragma once
+
+#include "controller/IMEffectControllerSelectionState.h"
+#include "controller/RenderInputs.h"
+#include "controller/RenderSnapshot.h"
+#include "effects/EffectCarriedViewLinks.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+class BrowserLink;
+class BrowserView;
+class DropDownButton;
+class CanvasLink;
+class EffectCarriedView;
+class EffectData;
+class QObject;
+class TextureCache;
+
+namespace platform {
+class View;
+}
+
+// The hub between the canvas, the browser, the catalogue and the engine. This is its render half:
+// what is selected, how the picture is turned and mirrored, and the chain that turns the document's
+// display-size picture into what the canvas shows. Main thread, except the full-size render, which
+// runs from a snapshot.
+class IMEffectController : public CarrierImecLink {
+public:
+    explicit IMEffectController(EffectData& catalogue, TextureCache& cache);
+    IMEffectController();
+
+    // Outlets.
+    void setSuperview(CanvasLink* canvas) { superview_ = canvas; }
+    CanvasLink* getSuperView() const { return superview_; }
+    void setEcview(EffectCarriedView* carrier) { ecview_ = carrier; }
+    EffectCarriedView* ecview() const { return ecview_; }
+    void setEvc(BrowserLink* browser) { evc_ = browser; }
+    BrowserLink* getEvc() const { return evc_; }
+    void setOptionPanels(platform::View* effectargumentview, platform::View* textargmentview,
+                         platform::View* tiltshiftargmentview, platform::View* vignetteargmentview);
+
+    // Hands the controller to the carrier and the canvas.
+    void awakeFromNib();
+
+    // Selection (the browser half sets it; -1 is none).
+    int neffectselectedindex() const { return neffectselectedindex_; }
+    void setNeffectselectedindex(int index) { neffectselectedindex_ = index; }
+    int nlightselectedindex() const { return nlightselectedindex_; }
+    void setNlightselectedindex(int index) { nlightselectedindex_ = index; }
+    int nborderselectedindex() const { return nborderselectedindex_; }
+    void setNborderselectedindex(int index) { nborderselectedindex_ = index; }
+    int nmodel() const { return nmodel_; }
+    void setNmodel(int model) { nmodel_ = model; }
+    QString streffectname, strlightname, strbordername;
+    QString streffectkind, strlightkind, strborderkind;
+
+    bool isBtnRotation() const { return isBtnRotation_; }
+    void setIsBtnRotation(bool value) { isBtnRotation_ = value; }
+    bool isflip() const { return isflip_; }
+    bool isflop() const { return isflop_; }
+    bool isChanges() const override { return isChanges_.load(); }
+    void setIsChanges(bool changed) override { isChanges_.store(changed); }
+    bool isExportSaving() const { return isExportSaving_.load(); }
+
+    // Actions.
+    void btnRotation(QObject* sender = nullptr);
+    void btnFlip(QObject* sender = nullptr);
+    void btnFlop(QObject* sender = nullptr);
+    // Every selection change re-renders this way: from the base, without turning it.
+    void renderSelectionChange();
+
+    // The chain.
+    void doeffects();
+    QImage getCropOkImage();
+    void doEffect(bool flag = false);
+    void dolight();
+    void doborder(const QImage& picture);
+    // Until the adjustments exist: the border if one is selected, else the picture is shown.
+    void doEffectArg();
+    QImage getDarkImage(int index, const QImage& cgimg);
+
+    void removeSelectState() override;
+    void clearAllData() override;
+
+    // What the layers read, from the live selection, carrier and catalogue.
+    RenderInputs renderInputs() const;
+
+    // The full-size render. The snapshot is taken on the main thread; the render may run anywhere.
+    RenderSnapshot saveSnapshot(bool customsize, QSize size) const;
+    QImage renderSaveImage(const RenderSnapshot& snapshot);
+    QImage getSaveImage(bool flag, QSize customsize);
+
+    // The selection and browser-tab half (IMEffectControllerSelection*.cpp). Main thread, except
+    // reloadImageDate, which runs on the preview thread.
+    void setBrowserView(BrowserView* view);
+    BrowserView* browserView() const { return selection_.browserview; }
+    void setKindButtons(DropDownButton* effect, DropDownButton* light, DropDownButton* border);
+    void setRandomGenerator(std::function<int()> generator) { selection_.rand = std::move(generator); }
+    void updateSelectItemView(const void* object);
+    void updateSelectDictionary(int position);
+    void selectFrontItemView();
+    void selectNextItemView();
+    void setAllItmeViewDrag(bool flag);
+    void clickBtnEffect(QObject* sender = nullptr);
+    void clickBtnLight(QObject* sender = nullptr);
+    void clickBtnBorder(QObject* sender = nullptr);
+    void prepareReloadImageDate();
+    void reloadImageDate(const QImage& currentimage);
+    void reloadImageFinish();
+    void popupAction(QObject* sender);
+    void scrollToSelect();
+    void btnRandom(QObject* sender = nullptr);
+    void randomEffectImageItem(int position);
+    void availableEffectBtn();
+    void invalidationEffectBtn();
+
+private:
+    void showTab(int tab);
+    void markCellsNamed(const QString& name);
+    QString selectedName(int tab) const;
+    QString& kind(int tab);
+    DropDownButton* kindButton(int tab) const;
+    platform::Menu* kindMenu(int tab) const;
+    void showKindButtonOf(int tab);
+    bool optionPanelsHidden() const;
+    void toggleMirror(bool& mirrored);
+    void refitCanvas(const QImage& picture);
+
+    EffectData& catalogue_;
+    TextureCache& cache_;
+    CanvasLink* superview_ = nullptr;
+    EffectCarriedView* ecview_ = nullptr;
+    BrowserLink* evc_ = nullptr;
+    platform::View* effectargumentview_ = nullptr;
+    platform::View* textargmentview_ = nullptr;
+    platform::View* tiltshiftargmentview_ = nullptr;
+    platform::View* vignetteargmentview_ = nullptr;
+
+    int neffectselectedindex_ = -1;
+    int nlightselectedindex_ = -1;
+    int nborderselectedindex_ = -1;
+    int nmodel_ = -1;
+    bool isBtnRotation_ = true;
+    bool isflip_ = false;
+    bool isflop_ = false;
+    std::atomic<bool> isChanges_{false};
+    std::atomic<bool> isExportSaving_{false};
+    IMEffectControllerSelectionState selection_;
+};

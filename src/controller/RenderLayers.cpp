@@ -1,0 +1,176 @@
+#include "controller/RenderLayers.h"
+
+#include "controller/TextureCache.h"
+#include "effects/ImageBorerRule.h"
+#include "modal/IMEffectModule.h"
+#include "modal/Utilities.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+constexpr int kCompositeCode = 35;
+const QString kTextureMark = QStringLiteral("texture");
+const QString kUndarkenedLight = QStringLiteral("lighttexture07");
+const QString kPlainFrameRule = QStringLiteral("0");
+
+// Names in the catalogue start with "/" and are appended to the folder as they are.
+QString resourceFile(const RenderInputs& inputs, const EffectStep& step)
+{
+    return inputs.resourcesPath + step.effectImage();
+}
+
+// An engine boolean was one byte: only the low eight bits of the number count.
+bool byteFlag(int value)
+{
+    return static_cast<signed char>(value & 0xff) != 0;
+}
+
+// Whole pixels from a real size, 0 for anything that is not a positive finite number.
+int truncated(double value)
+{
+    return std::isfinite(value) && value >= 1 ? int(std::min(value, 1e9)) : 0;
+}
+
+} // namespace
+
+QImage turnImage(const QImage& picture, int nRation)
+{
+    if (picture.isNull())
+        return picture;
+    QImage turned;
+    switch (nRation) {
+    case 90:
+        // Qt turns clockwise for positive angles: the top edge becoming the left edge is -90.
+        turned = picture.transformed(QTransform().rotate(-90));
+        break;
+    case 180:
+        turned = picture.transformed(QTransform().rotate(180));
+        break;
+    case 270:
+        turned = picture.transformed(QTransform().rotate(90));
+        break;
+    default:
+        return picture;
+    }
+    return turned.isNull() ? picture : turned;
+}
+
+QImage mirrorImage(const QImage& picture, bool isflip, bool isflop)
+{
+    QImage result = picture;
+    if (isflip && !result.isNull()) {
+        const QImage flipped = result.mirrored(false, true);
+        if (!flipped.isNull())
+            result = flipped;
+    }
+    if (isflop && !result.isNull()) {
+        const QImage flopped = result.mirrored(true, false);
+        if (!flopped.isNull())
+            result = flopped;
+    }
+    return result;
+}
+
+void loadStep(IMEffectModule& engine, const EffectStep& step)
+{
+    engine.setNeffectfunction(step.intValue(effectkey::xmlneffectfunction));
+    engine.setImchannel(
+        IMEffectModule::channelMaskForIndex(step.intValue(effectkey::xmlimchannel), engine.imchannel()));
+    engine.setRadius(step.floatValue(effectkey::xmlradius));
+    engine.setSigma(step.floatValue(effectkey::xmlsigma));
+    engine.setBrightness(step.floatValue(effectkey::xmlbrightness));
+    engine.setContrast(step.floatValue(effectkey::xmlcontrast));
+    engine.setNenum(step.intValue(effectkey::xmlnenum));
+    engine.setImboolval1(byteFlag(step.intValue(effectkey::xmlimboolval1)));
+    engine.setImboolval2(byteFlag(step.intValue(effectkey::xmlimboolval2)));
+    engine.setColor1(step.color(effectkey::xmlcolor1));
+    engine.setColor2(step.color(effectkey::xmlcolor2));
+}
+
+QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
+{
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    std::lock_guard guard(IMEffectModule::engineLock());
+    QImage current = input;
+    for (const EffectStep& step : steps) {
+        loadStep(engine, step);
+        const QImage next = engine.ConvertImageEffects(current);
+        if (next.isNull())
+            break;
+        current = next;
+    }
+    return current;
+}
+
+bool lightDarkens(const EffectStep& light)
+{
+    const QString name = light.effectImage();
+    return name.contains(kTextureMark) && !name.contains(kUndarkenedLight);
+}
+
+QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, TextureCache& cache)
+{
+    if (input.isNull())
+        return input;
+    const QImage texture = cache.scaled(resourceFile(inputs, light), input.size());
+    if (texture.isNull())
+        return input;
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    std::lock_guard guard(IMEffectModule::engineLock());
+    const QImage under = lightDarkens(light) ? runEffect(inputs.darkeffect, input) : input;
+    engine.setRadius(0);
+    engine.setSigma(0);
+    engine.setNenum(light.intValue(effectkey::xmlnenum));
+    engine.setNeffectfunction(kCompositeCode);
+    const QImage lit = engine.ConvertImageEffects(under, texture);
+    return lit.isNull() ? input : lit;
+}
+
+BorderResult applyBorders(const RenderInputs& inputs, const QImage& picture, platform::Size size, TextureCache& cache)
+{
+    BorderResult result;
+    result.image = picture;
+    const int w = truncated(size.width);
+    const int h = truncated(size.height);
+    if (picture.isNull() || w < 1 || h < 1 || inputs.borders.empty())
+        return result;
+    const QImage scaled = picture.size() == QSize(w, h) && size.width == w && size.height == h
+                              ? picture
+                              : CreateScaledCGImage(picture, float(size.width), float(size.height));
+    if (scaled.isNull())
+        return result;
+
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    std::lock_guard guard(IMEffectModule::engineLock());
+    engine.setRadius(0);
+    engine.setSigma(0);
+    for (const EffectStep& border : inputs.borders) {
+        engine.setNenum(border.intValue(effectkey::xmlnenum));
+        engine.setNeffectfunction(kCompositeCode);
+        const QString framePath = resourceFile(inputs, border);
+        if (border.value(effectkey::xmlframerule) == kPlainFrameRule) {
+            QImage framed = scaled.copy();
+            const QImage frame = cache.scaled(framePath, scaled.size());
+            if (!frame.isNull() && !framed.isNull()) {
+                QPainter painter(&framed);
+                painter.drawImage(0, 0, frame);
+            }
+            if (!framed.isNull())
+                result.image = framed;
+        } else {
+            result.image = doImageBorerRule(scaled, cache.texture(framePath), border, kCompositeCode, border.name(),
+                                            1.0, border.intValue(effectkey::xmlframeresizeimage) != 0);
+            result.ninePiece = true;
+        }
+        result.applied = true;
+    }
+    return result;
+}
+
+} // namespace render

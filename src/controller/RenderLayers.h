@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controller/RenderInputs.h"
+
+#include <QImage>
+#include <QSize>
+#include <vector>
+
+class IMEffectModule;
+class TextureCache;
+
+// The layers of the render chain as functions of their inputs. The screen render and the full-size
+// render run the same functions; nothing here reads a view or the live selection. Every engine step
+// is taken under the engine's lock, and a failed step passes its input on.
+namespace render {
+
+// A quarter turn counter-clockwise per 90 degrees, as exact pixel moves. Other values leave the
+// picture unturned.
+QImage turnImage(const QImage& picture, int nRation);
+// Top and bottom exchanged, then left and right: the same bytes as the engine's codes 64 and 66.
+QImage mirrorImage(const QImage& picture, bool isflip, bool isflop);
+
+// Sets the engine's parameters from one catalogue step.
+void loadStep(IMEffectModule& engine, const EffectStep& step);
+// The picture through every step in order; a failing step ends the run with that step's input.
+QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input);
+
+// True when the light darkens the picture before its texture goes on.
+bool lightDarkens(const EffectStep& light);
+// The light laid over `input` at the input's size. A texture that cannot be read, or a failed
+// conversion, gives the input itself (unlit and not darkened).
+QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, TextureCache& cache);
+
+struct BorderResult {
+    QImage image;
+    bool applied = false;   // a selected border was drawn
+    bool ninePiece = false; // the compositor ran, so the picture's size may have changed
+};
+// The picture brought to `size` (not truncated) and framed by every selected border record. A size
+// under one pixel or a null picture applies nothing.
+BorderResult applyBorders(const RenderInputs& inputs, const QImage& picture, platform::Size size, TextureCache& cache);
+
+} // namespace render

@@ -1,0 +1,263 @@
+#include "effects/EffectCarriedView.h"
+
+#include "effects/EffectCarriedViewDocument.h"
+#include "effects/EffectCarriedViewFill.h"
+#include "effects/EffectImageView.h"
+#include "modal/Utilities.h"
+#include "platform/Graphics.h"
+#include "platform/Presenters.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SystemLog.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+const QString kPlaceholderName = QStringLiteral("dragimage.png");
+
+} // namespace
+
+EffectCarriedView::EffectCarriedView(const platform::Rect& frame, platform::Presenters& presenters)
+    : View(frame), presenters_(presenters), originimagesize_(frame.size)
+{}
+
+void EffectCarriedView::awakeFromNib()
+{
+    originimagesize_ = frame().size;
+    if (!imageview_)
+        return;
+    if (imageview_->superview() != this)
+        addSubview(imageview_);
+    imageview_->setFrame(bounds());
+    imageview_->setScview(this);
+}
+
+void EffectCarriedView::loadImage()
+{
+    platform::OpenPanelSpec spec;
+    spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                              QStringLiteral("tiff")};
+    spec.startFolder = QDir::homePath() + QStringLiteral("/Documents");
+    spec.allowsMultipleSelection = false;
+    const QStringList chosen = presenters_.runOpenPanel(spec);
+    if (chosen.isEmpty()) {
+        giveToolsBack();
+        return;
+    }
+    openFile(chosen.first(), false);
+}
+
+void EffectCarriedView::giveToolsBack()
+{
+    if (!canvas_)
+        return;
+    if (imageview_ && imageview_->hasImage())
+        canvas_->showBtnAll();
+    else
+        canvas_->showBtnLoad();
+}
+
+bool EffectCarriedView::openFile(const QString& path, bool dropped)
+{
+    // Decoded before anything changes: a file that cannot be read leaves the document as it was.
+    CarriedDocument document = readCarriedDocument(path);
+    if (!document.ok()) {
+        alertUnreadable(path);
+        if (!dropped)
+            giveToolsBack();
+        return false;
+    }
+    imagepath_ = path;
+    imagedata_ = document.bytes;
+    if (canvas_ && !dropped)
+        canvas_->hideBtnAll();
+    if (canvas_)
+        canvas_->removeAllText();
+    showLoadedPicture(document.image, dropped);
+    // The full-size picture is not needed any more; only the bytes stay with the document.
+    document.image = QImage();
+    isloadimage_ = true;
+    display();
+    loadImageOk();
+    return true;
+}
+
+bool EffectCarriedView::loadImageFromPath(bool flag)
+{
+    const QImage picture = decodeCarriedBytes(imagedata_);
+    if (picture.isNull())
+        return false;
+    showLoadedPicture(picture, flag);
+    return true;
+}
+
+void EffectCarriedView::showLoadedPicture(const QImage& picture, bool flag)
+{
+    const platform::Rect before = frame();
+    originimagesize_ = platform::Size{double(picture.width()), double(picture.height())};
+    if (canvas_) {
+        canvas_->updateViewFromLoadImage(originimagesize_);
+        canvas_->upTiltShiftData();
+    }
+    const QImage shown = fillRuleImage(picture, frame().size);
+    currentimage_ = shown;
+    firstloadimage_ = shown;
+    noteBaseChanged();
+    if (imageview_)
+        imageview_->setImage(currentimage_);
+    if (!canvas_)
+        return;
+    if (flag) {
+        canvas_->upViewsWhenLoadImage();
+        canvas_->hideBtnAll();
+    }
+    const platform::Rect after = frame();
+    canvas_->upVignetteData(std::max(after.width(), after.height()), before, after);
+}
+
+void EffectCarriedView::loadImageOk()
+{
+    if (canvas_)
+        canvas_->showIBProgress();
+    if (imec_) {
+        imec_->clearAllData();
+        imec_->removeSelectState();
+        // A new picture replaces the document: nothing of it is unsaved yet.
+        imec_->setIsChanges(false);
+    }
+    setNRation(0);
+    iscroped_ = false;
+    // The old crop belongs to the old picture; a full-resolution crop is worth giving back.
+    cropimage_ = QImage();
+    cropsmallimage_ = QImage();
+    if (canvas_)
+        canvas_->availableIBWhenLoadImage();
+}
+
+void EffectCarriedView::superviewLoadImage()
+{
+    if (canvas_)
+        canvas_->loadImage(nullptr);
+}
+
+bool EffectCarriedView::performDrop(const DraggingInfo& info)
+{
+    if (!canvas_ || !canvas_->isthreadfinish())
+        return false;
+    // A new picture under the crop overlay or the comparison would leave either showing the old one.
+    if (canvas_->iscroping() || canvas_->isContrast())
+        return false;
+    if (info.hasColor)
+        return true;
+    if (!info.hasFilenames || info.filenames.isEmpty())
+        return true;
+    const QString path = info.filenames.first();
+    // Asking to save for a file that then cannot be opened would be for nothing.
+    if (!canReadPictureFile(path)) {
+        alertUnreadable(path);
+        return false;
+    }
+    if (imec_ && imec_->isChanges()) {
+        platform::AlertSpec spec;
+        spec.message = QStringLiteral("Would you like to save the changes made to the image?");
+        spec.defaultButton = QStringLiteral("Save");
+        spec.alternateButton = QStringLiteral("Don't Save");
+        spec.otherButton = QStringLiteral("Cancel");
+        spec.informativeText = QStringLiteral("Your changes will be lost if you don't save them.");
+        const int answer = presenters_.runAlert(spec);
+        if (answer == platform::AlertOther)
+            return false;
+        if (answer == platform::AlertDefault) {
+            ExportLink* ewc = canvas_->getEwc();
+            if (!ewc)
+                return false;
+            // The document must not change while the save renders it: the load waits for the end,
+            // and happens only when the changes are safely on disk.
+            std::weak_ptr<void> alive = lifeToken();
+            ewc->saveToDisk([this, alive, path](SaveOutcome outcome) {
+                if (!alive.expired() && outcome == SaveOutcome::Saved)
+                    openFile(path, true);
+            });
+            return true;
+        }
+    }
+    return openFile(path, true);
+}
+
+void EffectCarriedView::alertUnreadable(const QString& path)
+{
+    platform::AlertSpec spec;
+    spec.message = QStringLiteral("The picture could not be opened.");
+    spec.defaultButton = QStringLiteral("OK");
+    spec.informativeText = unreadablePictureText(path);
+    presenters_.runAlert(spec);
+}
+
+void EffectCarriedView::updateCurrentImage(const QImage& image)
+{
+    currentimage_ = image;
+}
+
+void EffectCarriedView::updateEffectImage(const QImage& image)
+{
+    if (image.cacheKey() != effectimage_.cacheKey())
+        effectimage_ = image;
+}
+
+void EffectCarriedView::updateLightImage(const QImage& image)
+{
+    if (image.cacheKey() != lightimage_.cacheKey())
+        lightimage_ = image;
+}
+
+void EffectCarriedView::updateFrameImage(const QImage& image)
+{
+    if (image.cacheKey() != frameimage_.cacheKey())
+        frameimage_ = image;
+    if (imageview_)
+        imageview_->setImage(frameimage_);
+}
+
+void EffectCarriedView::updateCropSizeImage(const QImage& crop)
+{
+    iscroped_ = true;
+    cropimage_ = NSImageFromCGImage(crop);
+    cropsmallimage_ = fillRuleImage(cropimage_, frame().size);
+    noteBaseChanged();
+}
+
+void EffectCarriedView::setNRation(int degrees)
+{
+    if (degrees != nRation_)
+        noteBaseChanged();
+    nRation_ = degrees;
+}
+
+void EffectCarriedView::draw(platform::Graphics& g, platform::Rect dirty)
+{
+    if (isloadimage_)
+        return;
+    // Read anew at every redraw; a missing resource draws nothing.
+    const QImage placeholder = LoadCGImageAtPath(platform::joinPath(platform::resourcesPath(), kPlaceholderName));
+    if (placeholder.isNull())
+        return;
+    const double w = placeholder.width();
+    const double h = placeholder.height();
+    g.drawImage(platform::Rect((dirty.width() - w) / 2, (dirty.height() - h) / 2, w, h), placeholder);
+}
+
+void EffectCarriedView::mouseDown(const platform::Event& event)
+{
+    platform::systemLog(QStringLiteral("slideview:mouseDown"));
+    if (event.clickCount == 2)
+        superviewLoadImage();
+    if (superview())
+        superview()->mouseDown(event);
+}
+
+void EffectCarriedView::mouseDragged(const platform::Event& event)
+{
+    if (superview())
+        superview()->mouseDragged(event);
+}

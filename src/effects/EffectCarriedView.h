@@ -1,0 +1,111 @@
+#pragma once
+
+#include "effects/EffectCarriedViewLinks.h"
+#include "platform/View.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class EffectImageView;
+struct DraggingInfo;
+
+namespace platform {
+class Presenters;
+}
+
+// The image carrier: the open document's pictures at display size, the loaded file (its path, its
+// bytes and its pixel size), the rotation and the crop flag. It opens picture files (open panel,
+// double click, drop) and takes each rendered layer from the render chain. Main thread only; the
+// preview and save threads get copies, never the carrier.
+class EffectCarriedView : public platform::View {
+public:
+    EffectCarriedView(const platform::Rect& frame, platform::Presenters& presenters);
+
+    // Outlets and back-references.
+    void setImageview(EffectImageView* view) { imageview_ = view; }
+    EffectImageView* imageview() const { return imageview_; }
+    void setSuperView(CarrierCanvasLink* canvas) { canvas_ = canvas; }
+    CarrierCanvasLink* getSuperview() const { return canvas_; }
+    void setImec(CarrierImecLink* imec) { imec_ = imec; }
+    CarrierImecLink* getImec() const { return imec_; }
+
+    void awakeFromNib() override;
+
+    // Opening.
+    void loadImage();
+    // Reloads the loaded picture from the kept bytes; YES also resets the crop rectangle and
+    // disables the tools. False, with nothing changed, when there is no picture to reload.
+    bool loadImageFromPath(bool flag);
+    void loadImageOk();
+    void superviewLoadImage();
+    // The drop on the image view; true when accepted.
+    bool performDrop(const DraggingInfo& info);
+
+    // The render chain's stores.
+    void updateCurrentImage(const QImage& image);
+    void updateEffectImage(const QImage& image);
+    void updateLightImage(const QImage& image);
+    void updateFrameImage(const QImage& image);
+    // A crop in file pixels.
+    void updateCropSizeImage(const QImage& crop);
+
+    const QImage& currentimage() const { return currentimage_; }
+    const QImage& effectimage() const { return effectimage_; }
+    const QImage& lightimage() const { return lightimage_; }
+    const QImage& frameimage() const { return frameimage_; }
+    const QImage& firstloadimage() const { return firstloadimage_; }
+    const QImage& cropimage() const { return cropimage_; }
+    const QImage& cropsmallimage() const { return cropsmallimage_; }
+
+    const QString& imagepath() const { return imagepath_; }
+    void setImagepath(const QString& path) { imagepath_ = path; }
+    // The encoded file as it was loaded; what crop and export read.
+    const QByteArray& imagedata() const { return imagedata_; }
+    platform::Size originimagesize() const { return originimagesize_; }
+    void setOriginimagesize(platform::Size size) { originimagesize_ = size; }
+    int nRation() const { return nRation_; }
+    void setNRation(int degrees);
+    bool iscroped() const { return iscroped_; }
+    bool isloadimage() const { return isloadimage_; }
+
+    // Grows whenever the base picture changes (load, crop, rotation, mirror), so caches made from an
+    // older base can tell.
+    quint64 baseGeneration() const { return baseGeneration_; }
+    void noteBaseChanged() { ++baseGeneration_; }
+
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+    void mouseDown(const platform::Event& event) override;
+    void mouseDragged(const platform::Event& event) override;
+    bool acceptsFirstResponder() const override { return true; }
+
+private:
+    // Reads the file and, only when it decodes, makes it the document. `dropped` follows the drop's
+    // order of steps (the tools are disabled after the layout, and the crop rectangle reset).
+    bool openFile(const QString& path, bool dropped);
+    // Steps 1 and 3 to 7 of a load, for a decoded picture.
+    void showLoadedPicture(const QImage& picture, bool flag);
+    void alertUnreadable(const QString& path);
+    // As after a cancelled panel: every tool when a picture is shown, else only Open.
+    void giveToolsBack();
+
+    platform::Presenters& presenters_;
+    EffectImageView* imageview_ = nullptr;
+    CarrierCanvasLink* canvas_ = nullptr;
+    CarrierImecLink* imec_ = nullptr;
+
+    QString imagepath_;
+    QByteArray imagedata_;
+    bool isloadimage_ = false;
+    QImage firstloadimage_;
+    QImage cropimage_;
+    QImage cropsmallimage_;
+    QImage currentimage_;
+    QImage effectimage_;
+    QImage lightimage_;
+    QImage frameimage_;
+    bool iscroped_ = false;
+    platform::Size originimagesize_;
+    int nRation_ = 0;
+    quint64 baseGeneration_ = 0;
+};

@@ -1,0 +1,93 @@
+#include "effects/EffectImageView.h"
+
+#include "effects/EffectCarriedView.h"
+#include "platform/Graphics.h"
+#include "platform/SystemLog.h"
+
+#include <QColor>
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+DraggingInfo DraggingInfo::fromMimeData(const QMimeData& data)
+{
+    DraggingInfo info;
+    info.hasColor = data.hasColor();
+    if (data.hasUrls()) {
+        info.hasFilenames = true;
+        for (const QUrl& url : data.urls()) {
+            if (url.isLocalFile())
+                info.filenames << url.toLocalFile();
+        }
+    }
+    return info;
+}
+
+void EffectImageView::setImage(const QImage& image)
+{
+    if (image.cacheKey() == image_.cacheKey() && !image.isNull())
+        return;
+    image_ = image;
+    scaled_ = QImage();
+    setNeedsDisplay();
+}
+
+platform::Rect EffectImageView::imageRect() const
+{
+    const platform::Rect b = bounds();
+    if (image_.isNull() || b.isEmpty())
+        return {};
+    // Never enlarged: a picture smaller than the view keeps its size.
+    const double s = std::min({1.0, b.width() / image_.width(), b.height() / image_.height()});
+    const double w = image_.width() * s;
+    const double h = image_.height() * s;
+    return platform::Rect((b.width() - w) / 2, (b.height() - h) / 2, w, h);
+}
+
+void EffectImageView::draw(platform::Graphics& g, platform::Rect)
+{
+    const platform::Rect r = imageRect();
+    if (r.isEmpty())
+        return;
+    const QSize target(std::max(1, int(std::lround(r.width()))), std::max(1, int(std::lround(r.height()))));
+    if (target == image_.size()) {
+        g.drawImage(r, image_);
+        return;
+    }
+    if (scaled_.size() != target || scaledKey_ != image_.cacheKey()) {
+        scaled_ = image_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledKey_ = image_.cacheKey();
+    }
+    g.drawImage(r, scaled_);
+}
+
+bool EffectImageView::performDragOperation(const DraggingInfo& info)
+{
+    return ecview_ && ecview_->performDrop(info);
+}
+
+void EffectImageView::mouseDown(const platform::Event& event)
+{
+    platform::systemLog(QStringLiteral("image:mouseDown"));
+    if (event.clickCount == 2 && ecview_)
+        ecview_->superviewLoadImage();
+    // The carrier would open the panel a second time on the same double click: the press goes
+    // straight to the canvas, which routes every press on the picture.
+    if (ecview_ && ecview_->superview())
+        ecview_->superview()->mouseDown(event);
+}
+
+void EffectImageView::mouseDragged(const platform::Event& event)
+{
+    if (superview())
+        superview()->mouseDragged(event);
+}
+
+void EffectImageView::keyDown(const platform::Event& event)
+{
+    // Delete never clears the picture.
+    if (event.characters.startsWith(QChar(127)))
+        return;
+    View::keyDown(event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QImage>
+#include <QStringList>
+
+class EffectCarriedView;
+class QMimeData;
+
+// What a drag brings to the picture: a colour swatch, file names, or neither.
+struct DraggingInfo {
+    bool hasColor = false;
+    bool hasFilenames = false;
+    QStringList filenames;
+
+    // Local files become file names; a colour is a colour whatever else comes with it.
+    static DraggingInfo fromMimeData(const QMimeData& data);
+};
+
+// The child of the image carrier that shows the current rendering, scaled down proportionally and
+// centred, and takes the files dropped on the picture.
+class EffectImageView : public platform::View {
+public:
+    using View::View;
+
+    void setScview(EffectCarriedView* carrier) { ecview_ = carrier; }
+    EffectCarriedView* scview() const { return ecview_; }
+
+    const QImage& image() const { return image_; }
+    void setImage(const QImage& image);
+    bool hasImage() const { return !image_.isNull(); }
+
+    // The drop: true when it was accepted.
+    bool performDragOperation(const DraggingInfo& info);
+
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+    void mouseDown(const platform::Event& event) override;
+    void mouseDragged(const platform::Event& event) override;
+    void keyDown(const platform::Event& event) override;
+    bool acceptsFirstResponder() const override { return true; }
+
+    // Where the picture is drawn inside the bounds.
+    platform::Rect imageRect() const;
+
+private:
+    EffectCarriedView* ecview_ = nullptr;
+    QImage image_;
+    // The picture at the size it was last drawn, so repaints do not rescale it.
+    QImage scaled_;
+    qint64 scaledKey_ = 0;
+};

@@ -1,0 +1,100 @@
+#include "RenderFixture.h"
+
+#include "controller/FullSizeRender.h"
+#include "platform/ImageIO.h"
+#include "platform/WorkerThread.h"
+
+namespace {
+
+class FullSizeRender : public RenderFixture {
+protected:
+    // A 300 x 200 file opened through the open panel, so the document keeps its bytes.
+    void openPicture()
+    {
+        const QString path = root + "/photo.png";
+        ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(300, 200), path));
+        presenters.scriptOpenPanel({path});
+        carrier->loadImage();
+        ASSERT_TRUE(carrier->isloadimage());
+        canvas.calls.clear();
+    }
+};
+
+TEST_F(FullSizeRender, SizeTable)
+{
+    openPicture();
+    struct Case {
+        int nRation;
+        bool custom;
+        QSize size;
+        QSize expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, false, {}, {300, 200}, "own size"},
+        {90, false, {}, {200, 300}, "turned, own size"},
+        {0, true, {150, 100}, {150, 100}, "half size"},
+        {0, true, {300, 999}, {300, 200}, "the same width is not scaled"},
+        {90, true, {300, 450}, {300, 450}, "turned: compared with the turned width"},
+        {90, true, {200, 999}, {200, 300}, "turned, the turned width kept"},
+        {180, true, {0, 100}, {300, 200}, "a zero width keeps the size"},
+    };
+    for (const Case& c : cases) {
+        carrier->setNRation(c.nRation);
+        const QImage out = controller->getSaveImage(c.custom, c.size);
+        EXPECT_EQ(out.size(), c.expected) << c.why;
+        EXPECT_FALSE(controller->isExportSaving());
+    }
+}
+
+TEST_F(FullSizeRender, BordersAtFullSize)
+{
+    openPicture();
+    controller->setNborderselectedindex(0);
+    select(3, true);
+    EXPECT_EQ(controller->getSaveImage(false, {}).size(), QSize(300, 200));
+    select(3, false);
+    select(4, true);
+    const QImage nine = controller->getSaveImage(false, {});
+    EXPECT_LE(nine.width(), 300);
+    EXPECT_LE(nine.height(), 200);
+    EXPECT_FALSE(nine.isNull());
+    // The canvas is never refitted by the full-size render.
+    EXPECT_FALSE(canvas.calls.contains("updateViewFromLoadImage"));
+}
+
+TEST_F(FullSizeRender, TheSnapshotIsolatesTheRenderFromEditsWhileItRuns)
+{
+    openPicture();
+    controller->setNeffectselectedindex(2);
+    const RenderSnapshot snapshot = controller->saveSnapshot(false, {});
+    QImage out;
+    {
+        // The save thread renders while the user turns the picture and changes the selection.
+        platform::WorkerThread save([&] { out = controller->renderSaveImage(snapshot); });
+        for (int i = 0; i < 4; ++i) {
+            controller->setNeffectselectedindex(i % 2 ? -1 : 0);
+            controller->btnRotation();
+        }
+    }
+    EXPECT_EQ(out.size(), QSize(300, 200));
+    EXPECT_EQ(out, controller->getDarkImage(2, testsupport::cornerImage(300, 200)));
+    EXPECT_FALSE(controller->isExportSaving());
+}
+
+TEST_F(FullSizeRender, ReadsTheKeptBytesNotTheReplacedFile)
+{
+    openPicture();
+    ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(50, 50), root + "/photo.png"));
+    EXPECT_EQ(controller->getSaveImage(false, {}).size(), QSize(300, 200));
+}
+
+TEST_F(FullSizeRender, UnreadableBytesGiveNoPicture)
+{
+    RenderSnapshot snapshot = controller->saveSnapshot(false, {});
+    snapshot.filebytes = "not a picture";
+    EXPECT_TRUE(controller->renderSaveImage(snapshot).isNull());
+    EXPECT_FALSE(controller->isExportSaving());
+}
+
+} // namespace

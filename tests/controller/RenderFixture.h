@@ -1,0 +1,141 @@
+#pragma once
+
+#include "FakeCanvas.h"
+
+#include "controller/IMEffectController.h"
+#include "controller/TextureCache.h"
+#include "effects/EffectCarriedView.h"
+#include "effects/EffectData.h"
+#include "effects/EffectImageView.h"
+#include "platform/FakePresenters.h"
+#include "platform/ProgramPaths.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A tiny catalogue, its textures and frames in a resources folder of the test's own, and the real
+// carrier and controller over a recording canvas.
+//
+// Effects: 0 negate then a step that fails; 1 the darkening effect (negate); 2 negate.
+// Lights and borders: 0 "/lighttexture03.jpg", 1 "/lighttexture07.jpg", 2 a missing texture (all
+// composed with Dst, so the result is the picture under the texture); 3 a plain frame (rule "0");
+// 4 a nine-piece frame (rule "1", 30/30 pieces).
+class RenderFixture : public ::testing::Test {
+protected:
+    static constexpr int kNegate = 115;
+
+    void SetUp() override
+    {
+        root = testsupport::makeTempFolder(dir);
+        writeFile("zentroeffect.xml", effectsXml());
+        writeFile("zentrolightborder.xml", lightsAndBordersXml());
+        QImage texture(64, 64, QImage::Format_ARGB32_Premultiplied);
+        texture.fill(QColor(200, 180, 40));
+        ASSERT_TRUE(texture.save(root + "/lighttexture03.jpg", "JPG"));
+        ASSERT_TRUE(texture.save(root + "/lighttexture07.jpg", "JPG"));
+        QImage frame(90, 90, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(QColor(255, 0, 0));
+        ASSERT_TRUE(frame.save(root + "/frame0.png", "PNG"));
+        ASSERT_TRUE(frame.save(root + "/frame9.png", "PNG"));
+        platform::setResourcesOverride(root);
+        TextureCache::shared().clear();
+
+        catalogue = std::make_unique<EffectData>();
+        ASSERT_EQ(catalogue->effectarray().size(), 3u);
+        ASSERT_EQ(catalogue->lightandborderarray().size(), 5u);
+        carrier = std::make_unique<EffectCarriedView>(platform::Rect(0, 0, 400, 300), presenters);
+        imageview = std::make_unique<EffectImageView>();
+        carrier->setImageview(imageview.get());
+        canvas.setCarrier(carrier.get());
+        carrier->setSuperView(&canvas);
+        controller = std::make_unique<IMEffectController>(*catalogue, TextureCache::shared());
+        controller->setEcview(carrier.get());
+        controller->setSuperview(&canvas);
+        carrier->awakeFromNib();
+        controller->awakeFromNib();
+        canvas.calls.clear();
+    }
+
+    void TearDown() override
+    {
+        platform::setResourcesOverride(QString());
+        TextureCache::shared().clear();
+    }
+
+    // The carrier as a load leaves it, without reading a file: the picture fitted, the base built.
+    void showPicture(const QImage& picture)
+    {
+        canvas.updateViewFromLoadImage({double(picture.width()), double(picture.height())});
+        carrier->updateCropSizeImage(picture);
+        controller->renderSelectionChange();
+        canvas.calls.clear();
+    }
+
+    void select(int index, bool selected) { catalogue->lightandborderarray()[index]->setSelected(selected); }
+
+    void writeFile(const QString& name, const QByteArray& data)
+    {
+        QFile file(root + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    static QByteArray step(const char* name, int code)
+    {
+        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"effect\"/><xmlneffectfunction value=\"" +
+               QByteArray::number(code) +
+               "\"/><xmlarguments xmlimchannel=\"0\" xmlradius=\"0\" xmlsigma=\"0\" xmlbrightness=\"0\" "
+               "xmlcontrast=\"0\" xmlnenum=\"0\" xmlimboolval1=\"0\" xmlimboolval2=\"0\"/><xmlselected value=\"NO\"/>"
+               "</item>";
+    }
+
+    static QByteArray effectsXml()
+    {
+        return "<?xml version=\"1.0\"?><effects>"
+               "<group name=\"A\">" +
+               step("A1", kNegate) + step("A2", 9999) +
+               "</group>"
+               "<group name=\"Dark\">" +
+               step("D1", kNegate) +
+               "</group>"
+               "<group name=\"B\">" +
+               step("B1", kNegate) + "</group></effects>";
+    }
+
+    static QByteArray light(const char* name, const char* image)
+    {
+        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"light\"/><xmleffectimage value=\"" +
+               image + "\"/><xmlarguments xmlnenum=\"22\"/><xmlselected value=\"NO\"/></item>";
+    }
+
+    static QByteArray border(const char* name, const char* image, const char* rule)
+    {
+        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"border\"/><xmleffectimage value=\"" +
+               image +
+               "\"/><xmlarguments xmlnenum=\"40\"/><xmlselected value=\"NO\"/>"
+               "<xmlframes xmllefttopsize=\"30/30\" xmltopsize=\"30/30\" xmlrighttopsize=\"30/30\" "
+               "xmlleftsize=\"30/30\" xmlrightsize=\"30/30\" xmlleftbottomsize=\"30/30\" xmlbottomsize=\"30/30\" "
+               "xmlrightbottomsize=\"30/30\"/><xmlframerule rule=\"" +
+               rule + "\" resize=\"0\"/></item>";
+    }
+
+    static QByteArray lightsAndBordersXml()
+    {
+        return "<?xml version=\"1.0\"?><lightsandborders><group name=\"Lights\">" +
+               light("L03", "/lighttexture03.jpg") + light("L07", "/lighttexture07.jpg") +
+               light("L05", "/missingtexture05.jpg") + "</group><group name=\"Borders\">" +
+               border("Plain", "/frame0.png", "0") + border("Nine", "/frame9.png", "1") + "</group></lightsandborders>";
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    platform::FakePresenters presenters;
+    FakeCanvas canvas;
+    std::unique_ptr<EffectData> catalogue;
+    std::unique_ptr<EffectCarriedView> carrier;
+    std::unique_ptr<EffectImageView> imageview;
+    std::unique_ptr<IMEffectController> controller;
+};
