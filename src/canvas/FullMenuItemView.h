@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/View.h"
+
+// The blue background of a chosen menu entry.
+class FullMenuItemView : public platform::View {
+public:
+    using View::View;
+
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/View.h"
+
+// A translucent grey menu panel.
+class MenuView : public platform::View {
+public:
+    using View::View;
+
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+};

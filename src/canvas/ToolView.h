@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/View.h"
+
+// The tool bar strip. It draws nothing; the canvas lays the picture out around its height.
+class ToolView : public platform::View {
+public:
+    using View::View;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "canvas/PanelBackgroundView.h"
+
+// The vignette panel's background.
+class VignetteView : public PanelBackgroundView {
+public:
+    using PanelBackgroundView::PanelBackgroundView;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The look of the native controls and menus: quiet dark greys around the photograph, one blue
+// accent for what is on or chosen, and dimmed text for what is disabled.
+namespace platform {
+
+QString controlsStyleSheet();
+QString menuStyleSheet();
+
+// Gives a control's widget the style sheet and keeps keyboard focus off it, so that Escape, Return
+// and the arrows reach the canvas.
+void styleControl(QWidget* widget);
+
+} // namespace platform

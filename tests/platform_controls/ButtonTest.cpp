@@ -1,0 +1,148 @@
+#include "ShownWindow.h"
+
+#include "platform/Button.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/ProgressIndicator.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A plain window (no host) with one button at (10, 10, 40, 30).
+struct ButtonWindow {
+    Window window{Rect(0, 0, 200, 100)};
+    View content{Rect(0, 0, 200, 100)};
+    Button button{Rect(10, 10, 40, 30)};
+    ActionLog log;
+
+    ButtonWindow()
+    {
+        window.setContentView(&content);
+        content.addSubview(&button);
+        button.setAction(log.action());
+    }
+    ~ButtonWindow() { window.setContentView(nullptr); }
+
+    void send(EventType type, Point p) { window.dispatch(Event::mouse(type, p)); }
+};
+
+QImage solid(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+QImage paint(View& view, Size size)
+{
+    QImage out(int(size.width), int(size.height), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    Graphics g(painter, size.height);
+    view.paintTree(g);
+    return out;
+}
+
+} // namespace
+
+TEST(Button, SendsItsActionOnlyOnAReleaseInside)
+{
+    const struct {
+        const char* name;
+        bool enabled;
+        Point release;
+        int actions;
+    } cases[] = {
+        {"release inside", true, {30, 20}, 1},
+        {"release outside", true, {100, 80}, 0},
+        {"disabled", false, {30, 20}, 0},
+    };
+    for (const auto& c : cases) {
+        ButtonWindow w;
+        w.button.setEnabled(c.enabled);
+        w.send(EventType::LeftMouseDown, {20, 20});
+        EXPECT_EQ(w.button.isHighlighted(), c.enabled) << c.name;
+        w.send(EventType::LeftMouseDragged, c.release);
+        w.send(EventType::LeftMouseUp, c.release);
+        EXPECT_EQ(w.log.count, c.actions) << c.name;
+        EXPECT_FALSE(w.button.isHighlighted()) << c.name;
+        if (c.actions) {
+            EXPECT_EQ(w.log.sender, &w.button) << c.name;
+        }
+    }
+}
+
+TEST(Button, DragOutAndBackInStillClicks)
+{
+    ButtonWindow w;
+    w.send(EventType::LeftMouseDown, {20, 20});
+    w.send(EventType::LeftMouseDragged, {120, 20});
+    EXPECT_FALSE(w.button.isHighlighted());
+    w.send(EventType::LeftMouseDragged, {25, 25});
+    EXPECT_TRUE(w.button.isHighlighted());
+    w.send(EventType::LeftMouseUp, {25, 25});
+    EXPECT_EQ(w.log.count, 1);
+}
+
+TEST(Button, ShowsTheAlternateImageWhilePressedOrOnAndDimsWhenDisabled)
+{
+    ButtonWindow w;
+    w.button.setFrameOrigin({0, 0});
+    w.button.setImage(solid(40, 30, Qt::red));
+    w.button.setAlternateImage(solid(40, 30, Qt::blue));
+    const Size size{40, 30};
+    auto centre = [&] { return paint(w.button, size).pixelColor(20, 15); };
+
+    EXPECT_EQ(centre(), QColor(Qt::red));
+    w.send(EventType::LeftMouseDown, {20, 15});
+    EXPECT_EQ(centre(), QColor(Qt::blue));
+    w.send(EventType::LeftMouseUp, {20, 15});
+    w.button.setState(1);
+    EXPECT_EQ(centre(), QColor(Qt::blue));
+    w.button.setState(0);
+
+    w.button.setEnabled(false);
+    const QColor dimmed = centre();
+    EXPECT_EQ(dimmed.red(), 255);
+    EXPECT_LT(dimmed.alpha(), 128);
+    EXPECT_GT(dimmed.alpha(), 0);
+}
+
+TEST(Button, CentresAPictureAtItsPointSize)
+{
+    Button button(Rect(0, 0, 40, 40));
+    QImage retina = solid(20, 20, Qt::green);
+    retina.setDevicePixelRatio(2); // 10 x 10 points
+    button.setImage(retina);
+    const QImage out = paint(button, {40, 40});
+    EXPECT_EQ(out.pixelColor(15, 15), QColor(Qt::green));
+    EXPECT_EQ(out.pixelColor(24, 24), QColor(Qt::green));
+    EXPECT_EQ(out.pixelColor(14, 14).alpha(), 0);
+    EXPECT_EQ(out.pixelColor(25, 25).alpha(), 0);
+}
+
+TEST(ProgressIndicator, TurnsOnlyWhileAnimating)
+{
+    ManualClock clock;
+    Clock::setShared(&clock);
+    {
+        ProgressIndicator spinner(Rect(0, 0, 32, 32));
+        clock.advance(1);
+        EXPECT_EQ(spinner.phase(), 0);
+        spinner.startAnimation();
+        EXPECT_TRUE(spinner.isAnimating());
+        clock.advance(3.5 * ProgressIndicator::StepSeconds);
+        EXPECT_EQ(spinner.phase(), 3);
+        spinner.stopAnimation();
+        clock.advance(1);
+        EXPECT_EQ(spinner.phase(), 3);
+        spinner.startAnimation();
+    }
+    // Destroyed while animating: its timer must not outlive it.
+    clock.advance(1);
+    Clock::setShared(nullptr);
+}
