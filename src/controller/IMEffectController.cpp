@@ -237,7 +237,7 @@ void IMEffectController::doEffectArg()
     const QImage& picture = nlightselectedindex_ >= 0    ? ecview_->lightimage()
                             : neffectselectedindex_ >= 0 ? ecview_->effectimage()
                                                          : ecview_->currentimage();
-    isChanges_.store(true);
+    setIsChanges(true);
     if (nborderselectedindex_ >= 0)
         doborder(picture);
     else if (ecview_->imageview())

@@ -63,7 +63,15 @@ public:
     bool isflip() const { return isflip_; }
     bool isflop() const { return isflop_; }
     bool isChanges() const override { return isChanges_.load(); }
-    void setIsChanges(bool changed) override { isChanges_.store(changed); }
+    void setIsChanges(bool changed) override
+    {
+        if (changed)
+            ++changeCount_;
+        isChanges_.store(changed);
+    }
+    // Grows with every change marked; a save compares it before and after writing to know whether
+    // the file holds the picture as it is now.
+    quint64 changeCount() const { return changeCount_.load(); }
     bool isExportSaving() const { return isExportSaving_.load(); }
 
     // Actions.
@@ -125,7 +133,8 @@ private:
     QString& kind(int tab);
     DropDownButton* kindButton(int tab) const;
     platform::Menu* kindMenu(int tab) const;
-    void showKindButtonOf(int tab);
+    // The tab buttons' states and the tab's category button, shown alone.
+    void showTabControls(int tab);
     bool optionPanelsHidden() const;
     void toggleMirror(bool& mirrored);
     void refitCanvas(const QImage& picture);
@@ -148,6 +157,7 @@ private:
     bool isflip_ = false;
     bool isflop_ = false;
     std::atomic<bool> isChanges_{false};
+    std::atomic<quint64> changeCount_{0};
     std::atomic<bool> isExportSaving_{false};
     IMEffectControllerSelectionState selection_;
 };

@@ -188,24 +188,45 @@ QStringList QtPresenters::openPanel(const OpenPanelSpec& spec)
 
 QString QtPresenters::savePanel(const SavePanelSpec& spec)
 {
-    // Qt's own dialog, because a native one cannot take the accessory.
-    QFileDialog panel(parentForDialogs(), QString(), spec.startFolder);
-    panel.setOption(QFileDialog::DontUseNativeDialog);
-    panel.setAcceptMode(QFileDialog::AcceptSave);
-    panel.setFileMode(QFileDialog::AnyFile);
-    savePanel_ = &panel;
-    saveTypes_ = spec.allowedFileTypes;
-    if (!spec.nameFieldValue.isEmpty())
-        panel.selectFile(spec.nameFieldValue);
-    requireFileTypes(panel, saveTypes_);
-    attachAccessory(panel, spec.accessory);
-    const bool accepted = exec(panel) == QDialog::Accepted;
-    detachAccessory(panel, spec.accessory);
-    savePanel_ = nullptr;
-    const QStringList chosen = panel.selectedFiles();
-    if (!accepted || chosen.isEmpty())
-        return {};
-    return withRequiredExtension(chosen.first(), saveTypes_);
+    SavePanelSpec run = spec;
+    for (;;) {
+        // Qt's own dialog, because a native one cannot take the accessory.
+        QFileDialog panel(parentForDialogs(), QString(), run.startFolder);
+        panel.setOption(QFileDialog::DontUseNativeDialog);
+        panel.setAcceptMode(QFileDialog::AcceptSave);
+        panel.setFileMode(QFileDialog::AnyFile);
+        savePanel_ = &panel;
+        saveTypes_ = run.allowedFileTypes;
+        if (!run.nameFieldValue.isEmpty())
+            panel.selectFile(run.nameFieldValue);
+        requireFileTypes(panel, saveTypes_);
+        attachAccessory(panel, run.accessory);
+        const bool accepted = exec(panel) == QDialog::Accepted;
+        detachAccessory(panel, run.accessory);
+        savePanel_ = nullptr;
+        const QStringList chosen = panel.selectedFiles();
+        if (!accepted || chosen.isEmpty())
+            return {};
+        const QString path = withRequiredExtension(chosen.first(), saveTypes_);
+        // The panel asked before replacing the name as typed; a name the required extension was
+        // added to gets its own question, and Cancel goes back to the panel.
+        if (path == chosen.first() || !QFileInfo::exists(path) || alert(replaceQuestion(path)) == AlertDefault)
+            return path;
+        run.startFolder = QFileInfo(chosen.first()).absolutePath();
+        run.nameFieldValue = QFileInfo(chosen.first()).fileName();
+        run.allowedFileTypes = saveTypes_;
+    }
+}
+
+AlertSpec QtPresenters::replaceQuestion(const QString& path)
+{
+    AlertSpec spec;
+    spec.message =
+        QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?").arg(QFileInfo(path).fileName());
+    spec.defaultButton = QStringLiteral("Replace");
+    spec.otherButton = QStringLiteral("Cancel");
+    spec.informativeText = QStringLiteral("The file in its folder will be replaced by the one you are saving.");
+    return spec;
 }
 
 QString QtPresenters::folderPanel(const FolderPanelSpec& spec)

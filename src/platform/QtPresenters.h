@@ -28,6 +28,8 @@ public:
     static int alertAnswer(const QMessageBox& box);
     // `path` when it already ends in one of `types` (any case), else with ".<first type>" added.
     static QString withRequiredExtension(const QString& path, const QStringList& types);
+    // Asked when the required extension was added to a chosen name and that file exists: 1 replaces it.
+    static AlertSpec replaceQuestion(const QString& path);
 
     // The steps of a save panel's run around exec(): the accessory goes below the file list and comes
     // back hidden and without a parent, so the panel never deletes it; a new required type also

@@ -1,0 +1,204 @@
+#include "controller/ExportWindowController.h"
+
+#include "controller/ExportWindowControllerLinks.h"
+#include "controller/SaveJob.h"
+#include "effects/EffectData.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "platform/UserDefaults.h"
+#include "platform/Window.h"
+#include "platform/WorkerThread.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// The controller's start, the sheet's mode buttons and its closing. The sheet's widgets are made in
+// ExportWindowControllerSheet.cpp, the size fields handled in ExportWindowControllerSizes.cpp, saving
+// and printing in ExportWindowControllerSave.cpp.
+
+const QString ExportWindowController::SaveModelKey = QStringLiteral("SAVEMODEL");
+
+namespace {
+enum Mode { Disk = 0, Print = 1, Mail = 2, PhotoSharing = 3, SocialNetwork = 4 };
+
+// A mode button in state 0 (the chosen mode) shows pressed.
+void setState(QPushButton* button, int state)
+{
+    if (button)
+        button->setChecked(state == 0);
+}
+} // namespace
+
+ExportWindowController::ExportWindowController(platform::Services& services) : services_(services)
+{
+    buildSheet();
+}
+
+ExportWindowController::~ExportWindowController()
+{
+    // A save still writing finishes first: its job refers to the effect controller.
+    if (threadsaveimage_)
+        threadsaveimage_->join();
+    if (loadtimersaveimage_)
+        loadtimersaveimage_->invalidate();
+    delete window_;
+}
+
+void ExportWindowController::awakeFromNib()
+{
+    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib begin"));
+    webView->hide();
+    ibtextinfo->show();
+    customsize_ = customnewsize_ = customnewsizeexp_ = platform::Size();
+    for (QLineEdit* field : {ibwidth, ibheight, ibwidthexp, ibheightexp}) {
+        field->setText(QStringLiteral("0"));
+        field->setEnabled(false);
+    }
+    // Mail and uploads show only when they are part of the program.
+    for (QPushButton* button : {btnemail, btnflikr, btnfacebook, ibupload})
+        button->setVisible(sharing != nullptr);
+    ibfblogout->setVisible(sharing != nullptr);
+    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib end"));
+}
+
+void ExportWindowController::showSheet(platform::Window* window)
+{
+    if (!window)
+        return;
+    sheetWindow_ = window;
+    window->beginSheet(window_, [this](int returnCode) {
+        if (sheetDidEnd)
+            sheetDidEnd(returnCode);
+    });
+    // Keys reach the controller while the sheet is up (Escape closes it).
+    window_->setFocus();
+}
+
+void ExportWindowController::closeSheet()
+{
+    window_->hide();
+    if (platform::Window* shownOn = sheetWindow_) {
+        sheetWindow_ = nullptr;
+        shownOn->endSheet(window_, 1);
+    }
+}
+
+void ExportWindowController::twCancel(QObject*)
+{
+    closeSheet();
+}
+
+void ExportWindowController::setModeButtons(int flikr, int facebook, int email)
+{
+    setState(btnflikr, flikr);
+    setState(btnfacebook, facebook);
+    setState(btnemail, email);
+}
+
+void ExportWindowController::chooseMode(int mode, bool showWeb, bool closes)
+{
+    webView->setVisible(showWeb);
+    services_.defaults().setInteger(mode, SaveModelKey);
+    if (closes)
+        closeSheet();
+    beginExport();
+}
+
+void ExportWindowController::btnDisk(QObject*)
+{
+    chooseMode(Disk, false, true);
+}
+
+void ExportWindowController::btnPrint(QObject*)
+{
+    chooseMode(Print, false, true);
+}
+
+void ExportWindowController::btnEmail(QObject*)
+{
+    setModeButtons(1, 1, 0);
+    chooseMode(Mail, false, true);
+}
+
+void ExportWindowController::btnFlickr(QObject*)
+{
+    setModeButtons(0, 1, 1);
+    chooseMode(PhotoSharing, true, false);
+}
+
+void ExportWindowController::btnFacebook(QObject*)
+{
+    setModeButtons(1, 0, 1);
+    chooseMode(SocialNetwork, true, false);
+}
+
+// Disk and print start from the canvas's own commands, never from here.
+void ExportWindowController::beginExport()
+{
+    if (!sharing)
+        return;
+    switch (services_.defaults().integerForKey(SaveModelKey)) {
+    case Mail:
+        sharing->senderToEmail();
+        break;
+    case PhotoSharing:
+        sharing->senderToFlickr();
+        break;
+    case SocialNetwork:
+        sharing->senderToFacebook();
+        break;
+    default:
+        break;
+    }
+}
+
+void ExportWindowController::upload(QObject*)
+{
+    if (!sharing)
+        return;
+    switch (services_.defaults().integerForKey(SaveModelKey)) {
+    case SocialNetwork:
+        sharing->getTempImage();
+        sharing->fbUpload();
+        break;
+    case PhotoSharing:
+        sharing->getTempImage();
+        sharing->flkUpload();
+        break;
+    default:
+        break;
+    }
+}
+
+// The photo-sharing service has no logout of its own: both login modes log out of the social network.
+void ExportWindowController::logoutfb(QObject*)
+{
+    const int mode = services_.defaults().integerForKey(SaveModelKey);
+    if (sharing && (mode == PhotoSharing || mode == SocialNetwork))
+        sharing->fbLogout();
+}
+
+void ExportWindowController::showStaticWebView()
+{
+    webView->show();
+}
+
+void ExportWindowController::hideStaticWebView()
+{
+    webView->hide();
+}
+
+void ExportWindowController::btnCSWCancel()
+{
+    if (customSizeWindow)
+        customSizeWindow->btnCSWCancel();
+}
+
+void ExportWindowController::showUploadButtons()
+{
+    ibupload->setVisible(sharing != nullptr);
+    ibfblogout->hide();
+}

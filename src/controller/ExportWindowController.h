@@ -1,0 +1,154 @@
+#pragma once
+
+#include "canvas/CanvasExportLink.h"
+#include "platform/Geometry.h"
+
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ExportCustomSizeLink;
+class ExportPrintLink;
+class ExportQualityLink;
+class ExportSharingLink;
+class IMEffectController;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class SaveJob;
+
+namespace platform {
+class Services;
+class Timer;
+class WorkerThread;
+class Window;
+} // namespace platform
+
+// The export controller: the export sheet with its two pairs of aspect-locked output-size fields and
+// its remembered mode, the save to disk on a worker thread, and printing. Main thread only, except the
+// body of the save thread, which works on a snapshot taken before it starts.
+class ExportWindowController : public CanvasExportLink {
+public:
+    explicit ExportWindowController(platform::Services& services);
+    ~ExportWindowController() override;
+    ExportWindowController(const ExportWindowController&) = delete;
+    ExportWindowController& operator=(const ExportWindowController&) = delete;
+
+    // The user default that remembers the export mode: 0 disk, 1 print, 2 mail, 3 photo sharing,
+    // 4 social network.
+    static const QString SaveModelKey;
+
+    // The sheet and its outlets; the controller makes them and keeps them.
+    QWidget* window() const { return window_; }
+    QWidget* webView = nullptr;
+    QLabel* ibtextinfo = nullptr;
+    QPushButton* ibupload = nullptr;
+    QPushButton* ibfblogout = nullptr;
+    QPushButton* btndisk = nullptr;
+    QPushButton* btnprint = nullptr;
+    QPushButton* btnflikr = nullptr;
+    QPushButton* btnfacebook = nullptr;
+    QPushButton* btnemail = nullptr;
+    QLineEdit* ibwidth = nullptr;
+    QLineEdit* ibheight = nullptr;
+    QLineEdit* ibwidthexp = nullptr;
+    QLineEdit* ibheightexp = nullptr;
+    // Disk size choice by column, mail and upload size choice by row: 0 original, 1 custom.
+    QButtonGroup* ibmatrix = nullptr;
+    QButtonGroup* ibmatrixexp = nullptr;
+
+    // Outlets set by the builder; a null one leaves its part of the program out.
+    ExportQualityLink* qualityview = nullptr;
+    ExportPrintLink* printview = nullptr;
+    ExportCustomSizeLink* customSizeWindow = nullptr;
+    ExportSharingLink* sharing = nullptr;
+    // Told the return code when the sheet shown by showSheet ends.
+    std::function<void(int)> sheetDidEnd;
+
+    QString strsavename = QStringLiteral("Untitled");
+
+    void awakeFromNib();
+
+    void setImec(IMEffectController* imec) override { imec_ = imec; }
+    IMEffectController* imec() const { return imec_; }
+
+    // The output sizes, which the canvas refreshes after every load, crop and rotation.
+    platform::Size customsize() const { return customsize_; }
+    platform::Size customnewsize() const { return customnewsize_; }
+    platform::Size customnewsizeexp() const { return customnewsizeexp_; }
+    void setCustomsize(platform::Size size) { customsize_ = size; }
+    void setCustomnewsize(platform::Size size) { customnewsize_ = size; }
+    void setCustomnewsizeexp(platform::Size size) { customnewsizeexp_ = size; }
+    // What the canvas does with the output size of a picture: all three sizes and the four fields.
+    void upSizeForOutput(QSize size);
+    // The size a save to disk writes: the disk fields when the choice is custom and both are non-zero,
+    // otherwise the original size.
+    QSize diskOutputSize() const;
+    // Whether a save to disk uses the custom size: the custom choice with both fields non-zero.
+    bool diskSizeIsCustom() const;
+
+    // The sheet.
+    void showSheet(platform::Window* window) override;
+    void twCancel(QObject* sender = nullptr);
+    void btnDisk(QObject* sender = nullptr);
+    void btnPrint(QObject* sender = nullptr);
+    void btnEmail(QObject* sender);
+    void btnFlickr(QObject* sender);
+    void btnFacebook(QObject* sender);
+    void btnEmail() override { btnEmail(nullptr); }
+    void btnFlickr() override { btnFlickr(nullptr); }
+    void btnFacebook() override { btnFacebook(nullptr); }
+    void beginExport();
+    void upload(QObject* sender = nullptr);
+    void logoutfb(QObject* sender = nullptr);
+    void btnChooseSizeQuality(QObject* sender = nullptr);
+    void btnChooseSize(QObject* sender = nullptr);
+    void showStaticWebView();
+    void hideStaticWebView();
+    // The aspect lock: a user's edit of one of the four size fields.
+    void textDidChange(QLineEdit* field);
+    void btnCSWCancel() override;
+
+    // Saving. `onEnded` runs on the main thread once the file is written, the write failed or the
+    // panel was cancelled. A request made while a save runs waits for it to end.
+    void saveToDisk(std::function<void(SaveOutcome)> onEnded) override;
+    // The 0.3 s poll of the save thread.
+    void upIbAfterSaveImage();
+    bool isSaving() const;
+    // Runs `then` once the running save has ended, at once when none runs.
+    void afterSave(std::function<void()> then);
+
+    void senderToPrint() override;
+
+private:
+    void buildSheet();
+    void setModeButtons(int flikr, int facebook, int email);
+    void chooseMode(int mode, bool showWeb, bool closes);
+    void closeSheet();
+    void fillPair(QLineEdit* width, QLineEdit* height, platform::Size size, bool enabled);
+    void chooseSize(QButtonGroup* matrix, QLineEdit* width, QLineEdit* height, platform::Size recorded);
+    void startSave(std::function<void(SaveOutcome)> onEnded);
+    void endSave(SaveOutcome outcome, const QString& error, const std::function<void(SaveOutcome)>& onEnded);
+    void showUploadButtons();
+
+    platform::Services& services_;
+    IMEffectController* imec_ = nullptr;
+    QWidget* window_ = nullptr;
+    platform::Window* sheetWindow_ = nullptr;
+    platform::Size customsize_;
+    platform::Size customnewsize_;
+    platform::Size customnewsizeexp_;
+
+    std::unique_ptr<platform::WorkerThread> threadsaveimage_;
+    std::shared_ptr<platform::Timer> loadtimersaveimage_;
+    std::shared_ptr<SaveJob> job_;
+    quint64 jobChangeCount_ = 0;
+    bool panelRunning_ = false;
+    std::function<void(SaveOutcome)> onEnded_;
+    std::vector<std::function<void(SaveOutcome)>> waitingSaves_;
+    std::vector<std::function<void()>> afterSave_;
+};

@@ -1,0 +1,156 @@
+#include "controller/ExportWindowController.h"
+
+#include "controller/CanvasLink.h"
+#include "controller/ExportWindowControllerLinks.h"
+#include "controller/IMEffectController.h"
+#include "controller/SaveJob.h"
+#include "platform/Presenters.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "platform/WorkerThread.h"
+
+#include <QImage>
+#include <new>
+
+// Saving to disk and printing. A save runs its panel on the main thread, takes the snapshot there,
+// renders and writes on the save thread and is ended by the main thread's poll: the failure alert,
+// the tools back, the unsaved-changes flag, then whoever asked for the save.
+
+namespace {
+constexpr double kSavePollSeconds = 0.3;
+constexpr float kDefaultQuality = 0.9f;
+} // namespace
+
+bool ExportWindowController::isSaving() const
+{
+    return panelRunning_ || threadsaveimage_ != nullptr;
+}
+
+void ExportWindowController::afterSave(std::function<void()> then)
+{
+    if (isSaving())
+        afterSave_.push_back(std::move(then));
+    else
+        then();
+}
+
+void ExportWindowController::saveToDisk(std::function<void(SaveOutcome)> onEnded)
+{
+    // The close button stays live during a save; a second request must not replace the document's
+    // file under the first, so it waits for the first to end.
+    if (isSaving()) {
+        waitingSaves_.push_back(std::move(onEnded));
+        return;
+    }
+    startSave(std::move(onEnded));
+}
+
+void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
+{
+    showUploadButtons();
+    if (!imec_) {
+        endSave(SaveOutcome::Cancelled, {}, onEnded);
+        return;
+    }
+    platform::Presenters& presenters = services_.presenters();
+    platform::SavePanelSpec spec;
+    spec.nameFieldValue = strsavename;
+    spec.allowedFileTypes = {SaveJob::requiredFileType(qualityview ? qualityview->nFormat() : 0)};
+    if (qualityview) {
+        qualityview->setSp(&presenters);
+        spec.accessory = qualityview->accessoryView();
+    }
+    panelRunning_ = true;
+    const QString path = presenters.runSavePanel(spec);
+    panelRunning_ = false;
+    btnChooseSizeQuality();
+    if (path.isEmpty()) {
+        endSave(SaveOutcome::Cancelled, {}, onEnded);
+        return;
+    }
+    SaveJob::Request request;
+    // The original size is the picture's own: rendered without a requested size, it follows every
+    // crop and turn even where nothing has refreshed the size fields since.
+    request.snapshot =
+        diskSizeIsCustom() ? imec_->saveSnapshot(true, diskOutputSize()) : imec_->saveSnapshot(false, {});
+    request.path = path;
+    request.nFormat = qualityview ? qualityview->nFormat() : 0;
+    request.nQuality = qualityview ? qualityview->nQuality() : kDefaultQuality;
+    jobChangeCount_ = imec_->changeCount();
+    onEnded_ = std::move(onEnded);
+    job_ = std::make_shared<SaveJob>(*imec_, std::move(request));
+    threadsaveimage_ = std::make_unique<platform::WorkerThread>([job = job_] { job->run(); });
+    loadtimersaveimage_ =
+        platform::Timer::scheduled(services_.clock(), kSavePollSeconds, true, [this] { upIbAfterSaveImage(); });
+}
+
+void ExportWindowController::upIbAfterSaveImage()
+{
+    if (!threadsaveimage_ || !threadsaveimage_->isFinished())
+        return;
+    // Stopped before anything modal runs, so the held poll cannot end the save twice.
+    threadsaveimage_->join();
+    threadsaveimage_.reset();
+    if (loadtimersaveimage_) {
+        loadtimersaveimage_->invalidate();
+        loadtimersaveimage_.reset();
+    }
+    const std::shared_ptr<SaveJob> job = std::move(job_);
+    const platform::ImageWriteResult& result = job->result();
+    endSave(result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.error, std::exchange(onEnded_, {}));
+}
+
+void ExportWindowController::endSave(SaveOutcome outcome, const QString& error,
+                                     const std::function<void(SaveOutcome)>& onEnded)
+{
+    if (outcome == SaveOutcome::Failed) {
+        platform::AlertSpec alert;
+        alert.message = QStringLiteral("The picture was not saved.");
+        alert.defaultButton = QStringLiteral("OK");
+        alert.informativeText = error;
+        services_.presenters().runAlert(alert);
+    }
+    if (imec_ && imec_->getSuperView())
+        imec_->getSuperView()->showBtnAll();
+    // An edit made while the thread rendered is not in the file: the picture stays changed.
+    if (outcome == SaveOutcome::Saved && imec_ && imec_->changeCount() == jobChangeCount_)
+        imec_->setIsChanges(false);
+    if (onEnded)
+        onEnded(outcome);
+    for (const std::function<void()>& then : std::exchange(afterSave_, {}))
+        then();
+    while (!waitingSaves_.empty() && !isSaving()) {
+        std::function<void(SaveOutcome)> next = std::move(waitingSaves_.front());
+        waitingSaves_.erase(waitingSaves_.begin());
+        // The save that just ended may already have written everything the waiting caller wanted.
+        if (imec_ && !imec_->isChanges()) {
+            if (next)
+                next(SaveOutcome::Saved);
+            continue;
+        }
+        startSave(std::move(next));
+    }
+}
+
+void ExportWindowController::senderToPrint()
+{
+    showUploadButtons();
+    if (!imec_ || !printview)
+        return;
+    QImage picture;
+    try {
+        picture = imec_->getSaveImage(false, {});
+    } catch (const std::bad_alloc&) {
+        picture = QImage();
+    }
+    if (picture.isNull()) {
+        platform::AlertSpec alert;
+        alert.message = QStringLiteral("The picture could not be printed.");
+        alert.defaultButton = QStringLiteral("OK");
+        alert.informativeText =
+            QStringLiteral("There is not enough memory, or the picture's file can no longer be read.");
+        services_.presenters().runAlert(alert);
+        return;
+    }
+    printview->printImage(picture);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controller/RenderSnapshot.h"
+#include "platform/ImageIO.h"
+
+#include <QString>
+
+class IMEffectController;
+
+// One save to disk as the save thread runs it: the full-size render from a snapshot taken on the
+// main thread, brought to the output size, then written. It reads nothing live, so the user may go on
+// editing while it runs; every failure (a size beyond the limits, a failed render, no memory, a failed
+// write) ends in a result with a sentence for the user, never in an abort.
+class SaveJob {
+public:
+    struct Request {
+        // With `snapshot.customsize` the file has `snapshot.size` unless a border decides; without it
+        // the picture's own size.
+        RenderSnapshot snapshot;
+        QString path;
+        int nFormat = 0;
+        float nQuality = 0.9f;
+    };
+
+    SaveJob(IMEffectController& imec, Request request);
+
+    // The body of the save thread.
+    void run();
+    // Valid once run has returned.
+    const platform::ImageWriteResult& result() const { return result_; }
+
+    // The extension a save panel requires for a format: "jpg", "tiff", "png".
+    static QString requiredFileType(int nFormat);
+    // Writes a picture in the chosen format with no metadata: no text keys, 72 dots per inch.
+    static platform::ImageWriteResult saveImage3(const QImage& picture, const QString& path, int nFormat,
+                                                 float nQuality);
+
+private:
+    platform::ImageWriteResult renderAndWrite();
+
+    IMEffectController& imec_;
+    Request request_;
+    platform::ImageWriteResult result_;
+};

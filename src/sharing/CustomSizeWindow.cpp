@@ -1,0 +1,34 @@
+#include "sharing/CustomSizeWindow.h"
+
+#include "effects/EffectData.h"
+#include "platform/Presenters.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QWidget>
+
+CustomSizeWindow::CustomSizeWindow(platform::Presenters& presenters) : presenters_(presenters)
+{
+    window_ = new QWidget;
+    auto* row = new QHBoxLayout(window_);
+    ibwidth = new QLineEdit(window_);
+    ibheight = new QLineEdit(window_);
+    row->addWidget(ibwidth);
+    row->addWidget(ibheight);
+}
+
+CustomSizeWindow::~CustomSizeWindow()
+{
+    delete window_;
+}
+
+void CustomSizeWindow::awakeFromNib()
+{
+    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("CustomSizeWindow awakeFromNib ok"));
+}
+
+void CustomSizeWindow::btnCSWCancel()
+{
+    window_->hide();
+    presenters_.endSheet(window_, 1);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controller/ExportWindowControllerLinks.h"
+
+#include <QImage>
+#include <QRectF>
+
+class PrintPresenter;
+class QPainter;
+class QPrinter;
+
+// The printing view: the picture at one point per pixel, printed through the print panel on pages
+// laid out by printLayout, with no margins. It keeps the picture only while a print runs.
+class PrintView : public ExportPrintLink {
+public:
+    explicit PrintView(PrintPresenter& presenter) : presenter_(presenter) {}
+
+    void setCGImage(const QImage& picture) { img_ = picture; }
+    const QImage& img() const { return img_; }
+    QRectF frame() const { return frame_; }
+    void setFrame(const QRectF& frame) { frame_ = frame; }
+
+    // Draws the part of the picture inside `dirty` into the frame made integral; nothing without one.
+    void drawRect(QPainter& painter, const QRectF& dirty) const;
+    // Runs the print panel and, unless it is cancelled, prints the picture.
+    void printImage(const QImage& picture) override;
+    // Paints the view's picture on the printer as it is set up: one page per part of the layout.
+    bool printPages(QPrinter& printer) const;
+
+private:
+    PrintPresenter& presenter_;
+    QImage img_;
+    QRectF frame_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "RenderFixture.h"
+
+#include "controller/ExportWindowController.h"
+#include "controller/ExportWindowControllerLinks.h"
+#include "platform/Clock.h"
+#include "platform/ImageIO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Services.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QThread>
+#include <functional>
+#include <optional>
+
+class ExportNoWorkspace : public platform::Workspace {
+public:
+    bool openURL(const QUrl&) override { return false; }
+    bool openFile(const QString&) override { return false; }
+};
+
+// The save panel's accessory, without a widget: PNG unless a test picks another format.
+class ExportFakeQuality : public ExportQualityLink {
+public:
+    int format = 2;
+    platform::Presenters* panel = nullptr;
+    int nFormat() const override { return format; }
+    float nQuality() const override { return 0.9f; }
+    QWidget* accessoryView() override { return nullptr; }
+    void setSp(platform::Presenters* sp) override { panel = sp; }
+};
+
+class ExportRecordingPrinter : public ExportPrintLink {
+public:
+    std::vector<QImage> printed;
+    void printImage(const QImage& picture) override { printed.push_back(picture); }
+};
+
+// The real carrier, effect controller and catalogue of the render fixture under the export
+// controller, with a manual clock for the save poll and a 300 x 200 picture opened from a file.
+class ExportFixture : public RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        services = std::make_unique<platform::Services>(platform::UserDefaults::standard(),
+                                                        platform::NotificationCenter::defaultCenter(), clock,
+                                                        presenters, workspace);
+        ewc = std::make_unique<ExportWindowController>(*services);
+        ewc->setImec(controller.get());
+        ewc->printview = &printer;
+        ewc->qualityview = &quality;
+        canvas.ewc = ewc.get();
+        ewc->awakeFromNib();
+        const QString path = root + "/photo.png";
+        ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(300, 200), path));
+        presenters.scriptOpenPanel({path});
+        carrier->loadImage();
+        ASSERT_TRUE(carrier->isloadimage());
+        ewc->upSizeForOutput({300, 200});
+        controller->setIsChanges(true);
+        canvas.calls.clear();
+    }
+
+    void TearDown() override
+    {
+        ewc.reset();
+        RenderFixture::TearDown();
+    }
+
+    // Starts a save into `path` and returns how it ended, running the poll until it has. `inPanel`
+    // runs while the panel is up, `whileSaving` once the save thread has started.
+    SaveOutcome save(const QString& path, std::function<void()> whileSaving = {}, std::function<void()> inPanel = {})
+    {
+        std::optional<SaveOutcome> outcome;
+        presenters.scriptSavePanel(path, std::move(inPanel));
+        ewc->saveToDisk([&](SaveOutcome o) { outcome = o; });
+        if (whileSaving)
+            whileSaving();
+        finish();
+        EXPECT_TRUE(outcome.has_value());
+        return outcome.value_or(SaveOutcome::Cancelled);
+    }
+
+    void finish()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (ewc->isSaving() && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            clock.advance(0.3);
+        }
+        ASSERT_FALSE(ewc->isSaving());
+    }
+
+    void chooseCustom(const QString& width)
+    {
+        ewc->ibmatrix->button(1)->click();
+        ewc->ibwidth->setText(width);
+        emit ewc->ibwidth->textEdited(width);
+    }
+
+    static QImage readBack(const QString& path) { return platform::readImageFile(path).image; }
+
+    platform::ManualClock clock;
+    ExportNoWorkspace workspace;
+    std::unique_ptr<platform::Services> services;
+    ExportRecordingPrinter printer;
+    ExportFakeQuality quality;
+    std::unique_ptr<ExportWindowController> ewc;
+};

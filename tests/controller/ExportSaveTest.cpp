@@ -1,0 +1,210 @@
+#include "ExportFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using ExportSave = ExportFixture;
+
+TEST_F(ExportSave, FileSizeTable)
+{
+    struct Case {
+        const char* why;
+        int nRation;
+        QSize crop;     // empty: the whole file
+        QString width;  // empty: the original size
+        int border;     // -1 none
+        QSize expected; // invalid: the size of the full-size render itself
+    };
+    const Case cases[] = {
+        {"own size", 0, {}, {}, -1, {300, 200}},
+        {"turned", 90, {}, {}, -1, {200, 300}},
+        {"custom 800 wide", 0, {}, "800", -1, {800, 533}},
+        {"half size", 180, {}, "150", -1, {150, 100}},
+        {"turned, custom width compared with the turned width", 90, {}, "300", -1, {300, 450}},
+        {"turned 270, custom", 270, {}, "100", -1, {100, 150}},
+        {"plain border keeps the size", 0, {}, {}, 3, {300, 200}},
+        {"nine-piece border: the compositor decides", 0, {}, "600", 4, {}},
+        // A crop stays for the rest of the table.
+        {"cropped", 0, {120, 80}, {}, -1, {120, 80}},
+        {"cropped and turned", 90, {120, 80}, {}, -1, {80, 120}},
+        {"cropped, custom", 0, {120, 80}, "240", -1, {240, 160}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        if (!c.crop.isEmpty())
+            carrier->updateCropSizeImage(testsupport::cornerImage(c.crop.width(), c.crop.height()));
+        carrier->setNRation(c.nRation);
+        const QSize turned = c.crop.isEmpty() ? QSize(300, 200) : c.crop;
+        ewc->upSizeForOutput(c.nRation % 180 ? turned.transposed() : turned);
+        ewc->ibmatrix->button(0)->click();
+        if (!c.width.isEmpty())
+            chooseCustom(c.width);
+        controller->setNborderselectedindex(c.border);
+        if (c.border >= 0)
+            select(c.border, true);
+        const QSize expected =
+            c.expected.isValid() ? c.expected : controller->getSaveImage(true, ewc->diskOutputSize()).size();
+        const QString path = root + QStringLiteral("/out%1.png").arg(n++);
+        ASSERT_EQ(save(path), SaveOutcome::Saved) << c.why;
+        EXPECT_EQ(readBack(path).size(), expected) << c.why;
+        if (c.border >= 0)
+            select(c.border, false);
+    }
+}
+
+TEST_F(ExportSave, TheOriginalSizeFollowsATurnTheSizeFieldsMissed)
+{
+    // Turned after the fields were filled, with nothing refreshing them: the file is still upright.
+    carrier->setNRation(90);
+    const QString path = root + "/turned.png";
+    ASSERT_EQ(save(path), SaveOutcome::Saved);
+    EXPECT_EQ(readBack(path).size(), QSize(200, 300));
+}
+
+TEST_F(ExportSave, TheSnapshotIsolatesTheSaveFromEditsWhileItRuns)
+{
+    controller->setNeffectselectedindex(2);
+    const QString path = root + "/isolated.png";
+    const SaveOutcome outcome = save(path, [&] {
+        // The user turns the picture and picks other effects while the thread renders.
+        for (int i = 0; i < 3; ++i) {
+            controller->setNeffectselectedindex(i % 2 ? -1 : 0);
+            controller->btnRotation();
+        }
+    });
+    ASSERT_EQ(outcome, SaveOutcome::Saved);
+    const QImage a = readBack(path).convertToFormat(QImage::Format_RGB32);
+    const QImage b =
+        controller->getDarkImage(2, testsupport::cornerImage(300, 200)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(a, b);
+    // Those edits are not in the file: the picture is still changed.
+    EXPECT_TRUE(controller->isChanges());
+}
+
+TEST_F(ExportSave, ASuccessfulSaveClearsTheChangesAndGivesTheToolsBackAfterTheWrite)
+{
+    quality.format = 0;
+    const QString path = root + "/done.jpg";
+    std::optional<SaveOutcome> outcome;
+    bool fileThereWhenCalled = false;
+    QStringList callsWhenCalled;
+    presenters.scriptSavePanel(path);
+    ewc->saveToDisk([&](SaveOutcome o) {
+        outcome = o;
+        fileThereWhenCalled = QFileInfo::exists(path);
+        callsWhenCalled = canvas.calls;
+    });
+    // saveToDisk returns with the thread started; the continuation waits for the poll.
+    EXPECT_FALSE(outcome.has_value());
+    EXPECT_TRUE(ewc->isSaving());
+    finish();
+    ASSERT_EQ(outcome, SaveOutcome::Saved);
+    EXPECT_TRUE(fileThereWhenCalled);
+    EXPECT_TRUE(callsWhenCalled.contains("showBtnAll"));
+    EXPECT_FALSE(controller->isChanges());
+    EXPECT_TRUE(presenters.alerts().empty());
+    ASSERT_EQ(presenters.savePanels().size(), 1u);
+    EXPECT_EQ(presenters.savePanels()[0].nameFieldValue, "Untitled");
+    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList{"jpg"});
+}
+
+TEST_F(ExportSave, CancelWritesNothingAndGivesTheToolsBackAtOnce)
+{
+    std::optional<SaveOutcome> outcome;
+    presenters.scriptSavePanel(QString());
+    ewc->saveToDisk([&](SaveOutcome o) { outcome = o; });
+    EXPECT_EQ(outcome, SaveOutcome::Cancelled);
+    EXPECT_FALSE(ewc->isSaving());
+    EXPECT_EQ(canvas.calls, QStringList{"showBtnAll"});
+    EXPECT_TRUE(controller->isChanges());
+    EXPECT_EQ(QDir(root).entryList({"Untitled*"}).size(), 0);
+}
+
+TEST_F(ExportSave, FailuresAreReportedAndKeepTheOldFileAndTheChanges)
+{
+    const QString notAFolder = root + "/plainfile";
+    {
+        QFile f(notAFolder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString existing = root + "/existing.jpg";
+    struct Case {
+        const char* why;
+        QString path;
+        QSize custom; // empty: the original size
+    };
+    const Case cases[] = {
+        {"a folder that cannot exist", notAFolder + "/out.jpg", {}},
+        {"a size beyond the limit, over an existing file", existing, {30000, 200}},
+        {"an existing folder in place of the file", root, {}},
+    };
+    for (const Case& c : cases) {
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+        old.close();
+        ewc->upSizeForOutput(c.custom.isEmpty() ? QSize(300, 200) : c.custom);
+        ewc->ibmatrix->button(c.custom.isEmpty() ? 0 : 1)->click();
+        canvas.calls.clear();
+        const size_t alertsBefore = presenters.alerts().size();
+        presenters.scriptAlert(platform::AlertDefault);
+        EXPECT_EQ(save(c.path), SaveOutcome::Failed) << c.why;
+        ASSERT_EQ(presenters.alerts().size(), alertsBefore + 1) << c.why;
+        EXPECT_EQ(presenters.alerts().back().message, "The picture was not saved.");
+        EXPECT_FALSE(presenters.alerts().back().informativeText.isEmpty()) << c.why;
+        EXPECT_TRUE(canvas.calls.contains("showBtnAll")) << c.why;
+        EXPECT_TRUE(controller->isChanges()) << c.why;
+        QFile kept(existing);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old bytes") << c.why;
+        EXPECT_TRUE(QFileInfo(root).isDir());
+    }
+}
+
+TEST_F(ExportSave, ASecondRequestWaitsForTheRunningSave)
+{
+    std::vector<std::pair<int, SaveOutcome>> ended;
+    bool quitRan = false;
+    presenters.scriptSavePanel(root + "/first.png");
+    ewc->saveToDisk([&](SaveOutcome o) { ended.push_back({1, o}); });
+    // The close prompt's Save while the first save writes: no second panel, no overlap.
+    ewc->saveToDisk([&](SaveOutcome o) { ended.push_back({2, o}); });
+    ewc->afterSave([&] { quitRan = true; });
+    EXPECT_EQ(presenters.savePanels().size(), 1u);
+    EXPECT_FALSE(quitRan);
+    finish();
+    // The first save wrote the picture as it is, so the waiting one has nothing left to write.
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0], std::make_pair(1, SaveOutcome::Saved));
+    EXPECT_EQ(ended[1], std::make_pair(2, SaveOutcome::Saved));
+    EXPECT_TRUE(quitRan);
+    EXPECT_EQ(presenters.savePanels().size(), 1u);
+}
+
+TEST_F(ExportSave, AWaitingRequestRunsItsOwnPanelWhenTheFirstSaveFailed)
+{
+    std::vector<SaveOutcome> second;
+    presenters.scriptSavePanel(root + "/plain/../missing/first.png");
+    presenters.scriptAlert(platform::AlertDefault);
+    presenters.scriptSavePanel(root + "/second.png");
+    ewc->saveToDisk([](SaveOutcome) {});
+    ewc->saveToDisk([&](SaveOutcome o) { second.push_back(o); });
+    finish();
+    ASSERT_EQ(second, std::vector<SaveOutcome>{SaveOutcome::Saved});
+    EXPECT_EQ(presenters.savePanels().size(), 2u);
+    EXPECT_TRUE(QFileInfo::exists(root + "/second.png"));
+}
+
+TEST_F(ExportSave, PrintRendersAtTheOriginalSizeAndKeepsTheChanges)
+{
+    carrier->setNRation(90);
+    chooseCustom("100");
+    ewc->senderToPrint();
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].size(), QSize(200, 300));
+    EXPECT_TRUE(controller->isChanges());
+}
+
+} // namespace
