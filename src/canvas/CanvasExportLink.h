@@ -1,0 +1,26 @@
+#pragma once
+
+#include "effects/EffectCarriedViewLinks.h"
+
+class IMEffectController;
+
+namespace platform {
+class Window;
+}
+
+// The export controller as the canvas's tools reach it; saving to disk comes from ExportLink.
+class CanvasExportLink : public ExportLink {
+public:
+    // The effect controller that renders the full-size picture.
+    virtual void setImec(IMEffectController* imec) = 0;
+    // Prints the picture (a modal run).
+    virtual void senderToPrint() = 0;
+    // Shows the export window as a sheet on `window`, ended through the main window controller, and
+    // makes the export controller the sheet's first responder.
+    virtual void showSheet(platform::Window* window) = 0;
+    virtual void btnEmail() = 0;
+    virtual void btnFlickr() = 0;
+    virtual void btnFacebook() = 0;
+    // The custom size sheet's cancel, which closes that sheet.
+    virtual void btnCSWCancel() = 0;
+};

@@ -1,0 +1,91 @@
+#include "canvas/CanvasInterface.h"
+
+#include "canvas/SuperView.h"
+#include "platform/Button.h"
+#include "platform/Menu.h"
+#include "platform/ProgramPaths.h"
+#include "platform/ProgressIndicator.h"
+
+#include <QImage>
+#include <QString>
+
+using platform::Rect;
+
+namespace {
+constexpr double ButtonSize = 36;
+constexpr double ButtonGap = 6;
+constexpr double GroupGap = 22;
+constexpr double IndicatorSize = 32;
+
+// The icons of the fourteen buttons in their order; a group break comes before the named ones.
+struct ButtonSpec {
+    const char* icon;
+    bool startsGroup;
+};
+const ButtonSpec Buttons[] = {
+    {"open", false}, {"compare", true},    {"crop", false},     {"rotate", false}, {"flip", false},
+    {"flop", false}, {"save", true},       {"share", false},    {"print", false},  {"random", true},
+    {"text", true},  {"tiltshift", false}, {"vignette", false}, {"adjust", false},
+};
+
+// The sharper picture when the resources have one: "name@2x.png" at two pixels a point.
+QImage icon(const QString& name)
+{
+    const QString base = platform::joinPath(platform::resourcesPath(), QStringLiteral("icons/") + name);
+    QImage sharp(base + QStringLiteral("@2x.png"));
+    if (!sharp.isNull()) {
+        sharp.setDevicePixelRatio(2);
+        return sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+CanvasInterface::CanvasInterface() = default;
+CanvasInterface::~CanvasInterface() = default;
+
+std::unique_ptr<CanvasInterface> makeCanvasInterface(platform::Size toolbarSize)
+{
+    auto parts = std::make_unique<CanvasInterface>();
+    parts->ibprogress = std::make_unique<platform::ProgressIndicator>(Rect(0, 0, IndicatorSize, IndicatorSize));
+
+    const double y = (toolbarSize.height - ButtonSize) / 2;
+    double x = 12;
+    for (const ButtonSpec& spec : Buttons) {
+        if (spec.startsGroup)
+            x += GroupGap - ButtonGap;
+        auto button = std::make_unique<platform::Button>(Rect(x, y, ButtonSize, ButtonSize));
+        const QString name = QString::fromLatin1(spec.icon);
+        button->setImage(icon(name));
+        button->setAlternateImage(icon(name + QStringLiteral("_hover")));
+        parts->buttons.push_back(std::move(button));
+        x += ButtonSize + ButtonGap;
+    }
+
+    parts->editMenu = std::make_unique<platform::Menu>(QStringLiteral("Edit"));
+    return parts;
+}
+
+void connectCanvasInterface(CanvasInterface& parts, SuperView& c, platform::View* toolview)
+{
+    platform::Button** outlets[] = {&c.btnload, &c.btncontrast,  &c.btncrop,     &c.btnrotation, &c.btnflip,
+                                    &c.btnflop, &c.btnsave,      &c.btnshare,    &c.btnprint,    &c.btnrandom,
+                                    &c.btnText, &c.btnTilfShift, &c.btnVignette, &c.btnArgument};
+    for (size_t i = 0; i < parts.buttons.size(); ++i) {
+        *outlets[i] = parts.buttons[i].get();
+        if (toolview)
+            toolview->addSubview(parts.buttons[i].get());
+    }
+
+    // Items start without an action, so disabled, until the canvas gives the tools out.
+    const std::pair<const char*, platform::MenuItem**> items[] = {
+        {"Crop", &c.ibmenueditcrop}, {"Rotate", &c.ibmenueditrotation}, {"Flip", &c.ibmenueditflip},
+        {"Flop", &c.ibmenueditflop}, {"Compare", &c.ibmenueditcompare}, {"Random", &c.ibmenueditrandom},
+        {"Save", &c.ibmenueditsave}, {"Share", &c.ibmenueditshare},     {"Print", &c.ibmenueditprint},
+    };
+    for (const auto& [title, outlet] : items)
+        *outlet = parts.editMenu->addItem(QString::fromLatin1(title));
+
+    c.ibprogress = parts.ibprogress.get();
+    c.connectActions();
+}

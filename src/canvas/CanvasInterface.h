@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <memory>
+#include <vector>
+
+class SuperView;
+
+namespace platform {
+class Button;
+class Menu;
+class ProgressIndicator;
+class View;
+} // namespace platform
+
+// What the canvas brings to the main window besides itself: its fourteen tool buttons along the
+// tool bar, the busy indicator and the Edit menu of tool commands. Made and connected in the
+// builder's phases; it owns what it made.
+struct CanvasInterface {
+    std::unique_ptr<platform::ProgressIndicator> ibprogress;
+    // Open, Compare, Crop, Rotate, Flip, Flop, Save, Share, Print, Random, then the four panel
+    // buttons: text, tilt-shift, vignette, adjustments.
+    std::vector<std::unique_ptr<platform::Button>> buttons;
+    std::unique_ptr<platform::Menu> editMenu;
+
+    CanvasInterface();
+    ~CanvasInterface();
+};
+
+// Construct: the buttons, placed in a tool bar of `toolbarSize`, the indicator and the menu.
+std::unique_ptr<CanvasInterface> makeCanvasInterface(platform::Size toolbarSize);
+
+// Connect: the buttons join `toolview`, and the canvas gets its button, menu and indicator outlets
+// and its buttons their actions. The other outlets and links are the builder's to set.
+void connectCanvasInterface(CanvasInterface& parts, SuperView& canvas, platform::View* toolview);

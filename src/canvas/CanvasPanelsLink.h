@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+// The option panels and compare mode as the canvas's tools reach them.
+class CanvasPanelsLink {
+public:
+    virtual ~CanvasPanelsLink() = default;
+
+    // The Compare tool.
+    virtual void contrast() = 0;
+    // The four panel buttons.
+    virtual void openTextPanel() = 0;
+    virtual void btTiltShiftView() = 0;
+    virtual void btnVignetteView() = 0;
+    virtual void btnArgumentview() = 0;
+    // The compare view follows a new rendering; a turn also moves it.
+    virtual void updateCompareImageState(bool isBtnRotation) = 0;
+
+    // The first focus area of the tilt-shift editor, made while the canvas wakes.
+    virtual void setUpTiltShift() = 0;
+    // The confirmed focus area and the vignette follow the picture's new display size.
+    virtual void upTiltShiftData() = 0;
+    virtual void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+// The text-object layer and its selection as the canvas's keys and loads reach them.
+class CanvasTextLink {
+public:
+    virtual ~CanvasTextLink() = default;
+
+    // The layer's objects.
+    virtual int nodeCount() const = 0;
+    virtual void deleteNodeAtIndex(int index) = 0;
+    // 0 none, 1 one object, 2 all.
+    virtual void setSelectMode(int mode) = 0;
+    // The selection outline follows the selection.
+    virtual void updateShapeViewState() = 0;
+
+    // Deletes the selected objects.
+    virtual void deleteSelected() = 0;
+    // Gives the selected object the selection outline's new frame.
+    virtual void setSubViewFrame(const platform::Rect& outlineFrame) = 0;
+};

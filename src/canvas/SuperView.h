@@ -1,0 +1,233 @@
+#pragma once
+
+#include "canvas/CanvasLayout.h"
+#include "controller/CanvasLink.h"
+#include "platform/View.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class CanvasBrowserLink;
+class CanvasCropLink;
+class CanvasExportLink;
+class CanvasPanelsLink;
+class CanvasTextLink;
+class EffectCarriedView;
+class MainWindowController;
+class RatioButtonLink;
+
+namespace platform {
+class Button;
+class MenuItem;
+class ProgressIndicator;
+class Services;
+class Timer;
+class WorkerThread;
+} // namespace platform
+
+// The editing canvas: it lays out the picture in the free area, turns the tools on and off, runs the
+// loading of a picture with its preview thread, passes the tool commands on and handles the keys.
+// Features that are not part of the program yet are reached through links that stay null; their
+// tools then stay disabled. Main thread only.
+class SuperView : public platform::View, public CanvasLink {
+public:
+    SuperView(const platform::Rect& frame, platform::Services& services);
+    ~SuperView() override;
+
+    // Outlets, set before the canvas wakes.
+    platform::View* toolview = nullptr;
+    platform::View* browserview = nullptr;
+    platform::View* headview = nullptr;
+    EffectCarriedView* ecview = nullptr;
+    platform::View* acv = nullptr;
+    platform::View* cropshapeview = nullptr;
+    platform::View* shapebgview = nullptr;
+    platform::View* sizeview = nullptr;
+    platform::View* eaview = nullptr;
+    RatioButtonLink* ibratiomenu = nullptr;
+    platform::View* textargmentview = nullptr;
+    platform::View* tiltshiftargmentview = nullptr;
+    platform::View* vignetteargmentview = nullptr;
+    platform::View* effectargumentview = nullptr;
+    platform::View* myview = nullptr;
+    platform::View* shapeView = nullptr;
+    platform::View* rectView = nullptr;
+    platform::View* bigView = nullptr;
+    platform::ProgressIndicator* ibprogress = nullptr;
+
+    platform::Button* btnload = nullptr;
+    platform::Button* btncontrast = nullptr;
+    platform::Button* btncrop = nullptr;
+    platform::Button* btnrotation = nullptr;
+    platform::Button* btnflip = nullptr;
+    platform::Button* btnflop = nullptr;
+    platform::Button* btnsave = nullptr;
+    platform::Button* btnshare = nullptr;
+    platform::Button* btnprint = nullptr;
+    platform::Button* btnrandom = nullptr;
+    platform::Button* btnText = nullptr;
+    platform::Button* btnTilfShift = nullptr;
+    platform::Button* btnVignette = nullptr;
+    platform::Button* btnArgument = nullptr;
+
+    platform::MenuItem* ibmenueditsave = nullptr;
+    platform::MenuItem* ibmenueditshare = nullptr;
+    platform::MenuItem* ibmenueditprint = nullptr;
+    platform::MenuItem* ibmenueditcrop = nullptr;
+    platform::MenuItem* ibmenueditrotation = nullptr;
+    platform::MenuItem* ibmenueditflip = nullptr;
+    platform::MenuItem* ibmenueditflop = nullptr;
+    platform::MenuItem* ibmenueditcompare = nullptr;
+    platform::MenuItem* ibmenueditrandom = nullptr;
+
+    // The features behind the tools; a null link leaves its tools disabled.
+    CanvasBrowserLink* browser = nullptr;
+    CanvasCropLink* crop = nullptr;
+    CanvasPanelsLink* panels = nullptr;
+    CanvasTextLink* textLayer = nullptr;
+    CanvasExportLink* epwController = nullptr;
+
+    // Gives every tool button its action; part of connecting the interface.
+    void connectActions();
+    void awakeFromNib() override;
+
+    // What the shell and the effect controller hand over.
+    void setMwc(MainWindowController* controller) { mwc_ = controller; }
+    MainWindowController* mwc() const { return mwc_; }
+    void setImec(IMEffectController* controller) override;
+    IMEffectController* imec() const { return imec_; }
+    ExportLink* getEwc() override;
+
+    // Flags.
+    bool isthreadfinish() const override { return isthreadfinish_; }
+    void setIsthreadfinish(bool finished) { isthreadfinish_ = finished; }
+    bool iscroping() const override { return iscroping_; }
+    void setIscroping(bool cropping) { iscroping_ = cropping; }
+    bool isContrast() const override { return isContrast_; }
+    void setIsContrast(bool comparing) { isContrast_ = comparing; }
+    int nviewstate() const override { return nviewstate_; }
+    void setNviewstate(int state) { nviewstate_ = state; }
+    bool isbtnaddtext() const { return isbtnaddtext_; }
+    void setIsbtnaddtext(bool added) { isbtnaddtext_ = added; }
+    double dwh() const { return dwh_; }
+    void setDwh(double ratio) { dwh_ = ratio; }
+    int mode() const { return mode_; }
+    void setMode(int selectionMode) { mode_ = selectionMode; }
+    bool isChange() const { return isChange_; }
+    void setIsChange(bool changed) { isChange_ = changed; }
+    const platform::Rect& cropokrect() const { return cropokrect_; }
+    const platform::Rect& imgrect() const { return imgrect_; }
+    const QString& strpopmenuforcrop() const { return strpopmenuforcrop_; }
+    bool ismouseincropshapeview() const { return ismouseincropshapeview_; }
+    bool isDrag() const { return isDrag_; }
+    int inde() const { return inde_; }
+    int indexOfPoint() const { return indexOfPoint_; }
+    bool firstvignette() const { return firstvignette_; }
+    bool firsttiltshift() const { return firsttiltshift_; }
+    bool enabletiltshiftforview() const { return enabletiltshiftforview_; }
+    // A load runs from the Open command (or a drop) until the poll has seen its preview thread end.
+    bool isLoading() const { return loading_; }
+    // The preview thread of the load in progress; null once the poll has released it.
+    platform::WorkerThread* thread() const { return thread_.get(); }
+
+    // Layout.
+    CanvasLayout layout() const;
+    void updateViewFromLoadImage(platform::Size pictureSize) override;
+    void windowShouldResize();
+    void upViewsWhenLoadImage() override;
+    void resetViewSize();
+
+    // Tools.
+    void hideBtnAll() override;
+    void showBtnAll() override;
+    void showBtnLoad() override;
+    void showIBProgress() override;
+    void hideIBProgress();
+    void loadImageFinish();
+
+    // Loading.
+    void loadImage(QObject* sender = nullptr) override;
+    void availableIBWhenLoadImage() override;
+    void upIbAfterLoadImage();
+    void removeAllText() override;
+
+    // What the render chain passes on to the panels and compare mode.
+    void upTiltShiftData() override;
+    void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
+    void updateCompareImageState(bool isBtnRotation) override;
+
+    void redraw();
+    void keyDown(const platform::Event& event) override;
+    void mouseUp(const platform::Event& event) override;
+
+    // Commands.
+    void cropImage(QObject* sender = nullptr);
+    void contrast(QObject* sender = nullptr);
+    void btnRotation(QObject* sender = nullptr);
+    void btnFlip(QObject* sender = nullptr);
+    void btnFlop(QObject* sender = nullptr);
+    void btnRandom(QObject* sender = nullptr);
+    void saveImage(QObject* sender = nullptr);
+    void shareImage(QObject* sender = nullptr);
+    void senderToPrint(QObject* sender = nullptr);
+    void senderToEmail(QObject* sender = nullptr);
+    void senderToFlikr(QObject* sender = nullptr);
+    void senderToFaceBook(QObject* sender = nullptr);
+    void btnCSWSave(QObject* sender = nullptr);
+    void btnCSWCancel(QObject* sender = nullptr);
+    void openTextPanel(QObject* sender = nullptr);
+    void btTiltShiftView(QObject* sender = nullptr);
+    void btnVignetteView(QObject* sender = nullptr);
+    void btnArgumentview(QObject* sender = nullptr);
+
+private:
+    // One tool: its button, its Edit-menu item (none for Open), its command, and whether the feature
+    // behind it is part of the program.
+    struct Tool {
+        platform::Button* button;
+        platform::MenuItem* item;
+        void (SuperView::*command)(QObject*);
+        bool available;
+    };
+    std::vector<Tool> tools() const;
+    platform::Button* panelButton(int state) const;
+    platform::View* panelView(int state) const;
+    // The steps of waking, in order.
+    void placePictureViews(const platform::Rect& area);
+    void placePanels();
+    void disableToolsAtLaunch();
+    void placeOverlays();
+    void setEditMenuActions(bool enabled);
+    void resetRatioButton();
+    void hideCropViews();
+    // The load proper, once any unsaved changes are dealt with.
+    void beginLoad();
+
+    platform::Services& services_;
+    MainWindowController* mwc_ = nullptr;
+    IMEffectController* imec_ = nullptr;
+
+    platform::Rect cropokrect_;
+    platform::Rect imgrect_;
+    double dwh_ = 0;
+    bool ismouseincropshapeview_ = false;
+    bool isContrast_ = false;
+    bool iscroping_ = false;
+    bool firstvignette_ = false;
+    bool firsttiltshift_ = false;
+    bool enabletiltshiftforview_ = false;
+    int nviewstate_ = 0;
+    QString strpopmenuforcrop_;
+    std::unique_ptr<platform::WorkerThread> thread_;
+    std::shared_ptr<platform::Timer> loadtimer_;
+    int inde_ = -1;
+    int indexOfPoint_ = -1;
+    int mode_ = 0;
+    bool isDrag_ = false;
+    std::shared_ptr<platform::Timer> timer_;
+    bool isChange_ = false;
+    bool isbtnaddtext_ = false;
+    bool isthreadfinish_ = false;
+    bool loading_ = false;
+};

@@ -1,0 +1,145 @@
+#include "canvas/SuperView.h"
+
+#include "canvas/CanvasBrowserLink.h"
+#include "canvas/RatioButtonLink.h"
+#include "effects/EffectCarriedView.h"
+#include "platform/Button.h"
+#include "platform/MenuItem.h"
+#include "platform/ProgressIndicator.h"
+
+// Turning the tools on and off. A tool whose feature is not part of the program stays disabled.
+
+namespace {
+void setEnabled(platform::Button* button, bool enabled)
+{
+    if (button)
+        button->setEnabled(enabled);
+}
+} // namespace
+
+std::vector<SuperView::Tool> SuperView::tools() const
+{
+    return {
+        {btnload, nullptr, &SuperView::loadImage, ecview != nullptr},
+        {btncontrast, ibmenueditcompare, &SuperView::contrast, panels != nullptr},
+        {btncrop, ibmenueditcrop, &SuperView::cropImage, crop != nullptr},
+        {btnrotation, ibmenueditrotation, &SuperView::btnRotation, imec_ != nullptr},
+        {btnflip, ibmenueditflip, &SuperView::btnFlip, imec_ != nullptr},
+        {btnflop, ibmenueditflop, &SuperView::btnFlop, imec_ != nullptr},
+        {btnsave, ibmenueditsave, &SuperView::saveImage, epwController != nullptr},
+        {btnshare, ibmenueditshare, &SuperView::shareImage, epwController != nullptr},
+        {btnprint, ibmenueditprint, &SuperView::senderToPrint, epwController != nullptr},
+        {btnrandom, ibmenueditrandom, &SuperView::btnRandom, browser != nullptr},
+    };
+}
+
+void SuperView::connectActions()
+{
+    for (const Tool& tool : tools()) {
+        if (tool.button)
+            tool.button->setAction([this, command = tool.command](QObject* sender) { (this->*command)(sender); });
+    }
+    const std::pair<platform::Button*, void (SuperView::*)(QObject*)> panelButtons[] = {
+        {btnText, &SuperView::openTextPanel},
+        {btnTilfShift, &SuperView::btTiltShiftView},
+        {btnVignette, &SuperView::btnVignetteView},
+        {btnArgument, &SuperView::btnArgumentview},
+    };
+    for (const auto& [button, command] : panelButtons) {
+        if (button)
+            button->setAction([this, command](QObject* sender) { (this->*command)(sender); });
+    }
+}
+
+void SuperView::setEditMenuActions(bool enabled)
+{
+    for (const Tool& tool : tools()) {
+        if (!tool.item)
+            continue;
+        if (enabled && tool.available)
+            tool.item->setAction([this, command = tool.command](QObject* sender) { (this->*command)(sender); });
+        else
+            tool.item->setAction(nullptr);
+    }
+}
+
+void SuperView::hideBtnAll()
+{
+    isthreadfinish_ = false;
+    showIBProgress();
+    for (const Tool& tool : tools())
+        setEnabled(tool.button, false);
+    if (browser)
+        browser->invalidationEffectBtn();
+    setEditMenuActions(false);
+    for (int state = 2; state <= 5; ++state)
+        setEnabled(panelButton(state), false);
+    if (platform::Button* open = panelButton(nviewstate_)) {
+        open->setEnabled(panels != nullptr);
+        hideIBProgress();
+    }
+}
+
+void SuperView::showBtnAll()
+{
+    isthreadfinish_ = true;
+    hideIBProgress();
+    for (const Tool& tool : tools())
+        setEnabled(tool.button, tool.available);
+    if (browser)
+        browser->availableEffectBtn();
+    setEditMenuActions(true);
+    for (int state = 2; state <= 5; ++state)
+        setEnabled(panelButton(state), panels != nullptr);
+}
+
+void SuperView::showBtnLoad()
+{
+    setEnabled(btnload, ecview != nullptr);
+}
+
+void SuperView::showIBProgress()
+{
+    if (!ibprogress || !ecview)
+        return;
+    const platform::Rect f = ecview->frame();
+    ibprogress->setFrameOrigin({f.midX(), f.midY()});
+    ibprogress->setHidden(false);
+    ibprogress->startAnimation();
+}
+
+void SuperView::hideIBProgress()
+{
+    if (!ibprogress)
+        return;
+    if (browserview) {
+        const platform::Rect f = browserview->frame();
+        ibprogress->setFrameOrigin({f.midX(), f.midY()});
+    }
+    ibprogress->stopAnimation();
+    ibprogress->setHidden(true);
+}
+
+void SuperView::loadImageFinish()
+{
+    if (!ibprogress)
+        return;
+    ibprogress->stopAnimation();
+    ibprogress->setHidden(true);
+}
+
+void SuperView::disableToolsAtLaunch()
+{
+    for (const Tool& tool : tools()) {
+        if (tool.button != btnload)
+            setEnabled(tool.button, false);
+    }
+    for (int state = 2; state <= 5; ++state)
+        setEnabled(panelButton(state), false);
+    if (browser)
+        browser->invalidationEffectBtn();
+    if (ibratiomenu)
+        ibratiomenu->setUsesMenu(false);
+    resetRatioButton();
+    setEditMenuActions(false);
+}

@@ -1,0 +1,122 @@
+#include "CanvasFixture.h"
+
+#include "platform/Presenters.h"
+#include "platform/WorkerThread.h"
+
+namespace canvastest {
+
+namespace {
+const char* const ButtonNames[] = {"load",  "contrast", "crop",   "rotation", "flip",      "flop",     "save",
+                                   "share", "print",    "random", "text",     "tiltshift", "vignette", "argument"};
+const char* const MenuNames[] = {"save", "share", "print", "crop", "rotation", "flip", "flop", "compare", "random"};
+} // namespace
+
+CanvasFixture::CanvasFixture()
+    : presenters([](const QString& what) { ADD_FAILURE() << "unscripted " << what.toStdString(); }),
+      services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(), clock, presenters,
+               workspace)
+{
+    canvas = std::make_unique<SuperView>(platform::Rect(0, 0, 1000, 650), services);
+    ecview = std::make_unique<EffectCarriedView>(platform::Rect(0, 0, 600, 400), presenters);
+    ecview->setImageview(&imageview);
+    ecview->setImec(&imec);
+    imec.setSuperview(canvas.get());
+    imec.setEcview(ecview.get());
+
+    SuperView& c = *canvas;
+    c.toolview = &toolview;
+    c.browserview = &browserview;
+    c.headview = &headview;
+    c.ecview = ecview.get();
+    c.acv = &acv;
+    c.cropshapeview = &cropshapeview;
+    c.shapebgview = &shapebgview;
+    c.sizeview = &sizeview;
+    c.eaview = &eaview;
+    c.ibratiomenu = &ratio;
+    c.textargmentview = &textargmentview;
+    c.tiltshiftargmentview = &tiltshiftargmentview;
+    c.vignetteargmentview = &vignetteargmentview;
+    c.effectargumentview = &effectargumentview;
+    c.shapeView = &shapeView;
+    c.rectView = &rectView;
+    c.bigView = &bigView;
+    c.ibprogress = &ibprogress;
+
+    for (const char* name : ButtonNames) {
+        buttons.push_back(std::make_unique<platform::Button>(platform::Rect(0, 0, 30, 30)));
+        buttonNames_ << QString::fromLatin1(name);
+    }
+    platform::Button** outlets[] = {&c.btnload, &c.btncontrast,  &c.btncrop,     &c.btnrotation, &c.btnflip,
+                                    &c.btnflop, &c.btnsave,      &c.btnshare,    &c.btnprint,    &c.btnrandom,
+                                    &c.btnText, &c.btnTilfShift, &c.btnVignette, &c.btnArgument};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        *outlets[i] = buttons[i].get();
+
+    for (const char* name : MenuNames)
+        menuItems.push_back(std::make_unique<platform::MenuItem>(QString::fromLatin1(name)));
+    platform::MenuItem** itemOutlets[] = {&c.ibmenueditsave, &c.ibmenueditshare,    &c.ibmenueditprint,
+                                          &c.ibmenueditcrop, &c.ibmenueditrotation, &c.ibmenueditflip,
+                                          &c.ibmenueditflop, &c.ibmenueditcompare,  &c.ibmenueditrandom};
+    for (size_t i = 0; i < menuItems.size(); ++i)
+        *itemOutlets[i] = menuItems[i].get();
+
+    // The interface file places the carrier below the canvas's other views and the text panel itself.
+    c.addSubview(ecview.get());
+    c.addSubview(&textargmentview);
+}
+
+CanvasFixture::~CanvasFixture()
+{
+    browser.openGate();
+    if (canvas && canvas->thread())
+        canvas->thread()->join();
+}
+
+void CanvasFixture::connectAllLinks()
+{
+    canvas->browser = &browser;
+    canvas->crop = &crop;
+    canvas->panels = &panels;
+    canvas->textLayer = &text;
+    canvas->epwController = &exporter;
+}
+
+void CanvasFixture::wake()
+{
+    canvas->connectActions();
+    ecview->awakeFromNib();
+    canvas->awakeFromNib();
+    imec.awakeFromNib();
+    log.clear();
+}
+
+std::vector<platform::Button*> CanvasFixture::allButtons() const
+{
+    std::vector<platform::Button*> all;
+    for (const auto& b : buttons)
+        all.push_back(b.get());
+    return all;
+}
+
+QStringList CanvasFixture::enabledButtons() const
+{
+    QStringList names;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isEnabled())
+            names << buttonNames_[int(i)];
+    }
+    return names;
+}
+
+QStringList CanvasFixture::enabledMenuItems() const
+{
+    QStringList names;
+    for (const auto& item : menuItems) {
+        if (item->isEnabled())
+            names << item->title();
+    }
+    return names;
+}
+
+} // namespace canvastest

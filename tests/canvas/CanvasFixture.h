@@ -1,0 +1,242 @@
+#pragma once
+
+#include "canvas/CanvasBrowserLink.h"
+#include "canvas/CanvasCropLink.h"
+#include "canvas/CanvasExportLink.h"
+#include "canvas/CanvasPanelsLink.h"
+#include "canvas/CanvasTextLink.h"
+#include "canvas/RatioButtonLink.h"
+#include "canvas/SuperView.h"
+#include "controller/IMEffectController.h"
+#include "effects/EffectCarriedView.h"
+#include "effects/EffectImageView.h"
+#include "platform/Button.h"
+#include "platform/Clock.h"
+#include "platform/FakePresenters.h"
+#include "platform/MenuItem.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ProgressIndicator.h"
+#include "platform/Services.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace canvastest {
+
+// What the fakes were asked, in order, on the main thread.
+using CallLog = QStringList;
+
+class NoWorkspace : public platform::Workspace {
+public:
+    bool openURL(const QUrl&) override { return false; }
+    bool openFile(const QString&) override { return false; }
+};
+
+// The browser. Its thumbnail work waits for open() when the test holds the gate shut, so a test
+// decides when the preview thread ends.
+class FakeBrowser : public CanvasBrowserLink {
+public:
+    explicit FakeBrowser(CallLog& log) : log_(log) {}
+
+    void holdGate()
+    {
+        std::lock_guard lock(mutex_);
+        gateOpen_ = false;
+    }
+    void openGate()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            gateOpen_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    void prepareReloadImageDate() override { log_ << "prepareReloadImageDate"; }
+    void reloadImageDate(const QImage& currentimage) override
+    {
+        pictureSize = currentimage.size();
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return gateOpen_; });
+        reloads.fetch_add(1);
+    }
+    void reloadImageFinish() override { log_ << "reloadImageFinish"; }
+    void availableEffectBtn() override { log_ << "availableEffectBtn"; }
+    void invalidationEffectBtn() override { log_ << "invalidationEffectBtn"; }
+    void selectFrontItemView() override { log_ << "selectFrontItemView"; }
+    void selectNextItemView() override { log_ << "selectNextItemView"; }
+    void btnRandom() override { log_ << "btnRandom"; }
+
+    std::atomic<int> reloads{0};
+    QSize pictureSize; // written by the worker before it finishes, read after the join
+
+private:
+    CallLog& log_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool gateOpen_ = true;
+};
+
+class FakeCrop : public CanvasCropLink {
+public:
+    explicit FakeCrop(CallLog& log) : log_(log) {}
+    void cropImage() override { log_ << "cropImage"; }
+    void cropOk() override { log_ << "cropOk"; }
+    void cropCancel() override { log_ << "cropCancel"; }
+    void upSizeForOutput() override { log_ << "upSizeForOutput"; }
+
+private:
+    CallLog& log_;
+};
+
+class FakePanels : public CanvasPanelsLink {
+public:
+    explicit FakePanels(CallLog& log) : log_(log) {}
+    void contrast() override { log_ << "contrast"; }
+    void openTextPanel() override { log_ << "openTextPanel"; }
+    void btTiltShiftView() override { log_ << "btTiltShiftView"; }
+    void btnVignetteView() override { log_ << "btnVignetteView"; }
+    void btnArgumentview() override { log_ << "btnArgumentview"; }
+    void updateCompareImageState(bool) override { log_ << "updateCompareImageState"; }
+    void setUpTiltShift() override { log_ << "setUpTiltShift"; }
+    void upTiltShiftData() override {}
+    void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
+
+private:
+    CallLog& log_;
+};
+
+class FakeText : public CanvasTextLink {
+public:
+    explicit FakeText(CallLog& log) : log_(log) {}
+    int nodeCount() const override { return nodes; }
+    void deleteNodeAtIndex(int index) override
+    {
+        log_ << QStringLiteral("deleteNodeAtIndex %1").arg(index);
+        --nodes;
+    }
+    void setSelectMode(int mode) override { log_ << QStringLiteral("setSelectMode %1").arg(mode); }
+    void updateShapeViewState() override { log_ << "updateShapeViewState"; }
+    void deleteSelected() override { log_ << "deleteSelected"; }
+    void setSubViewFrame(const platform::Rect& frame) override
+    {
+        log_ << QStringLiteral("setSubViewFrame %1").arg(platform::stringFromRect(frame));
+    }
+
+    int nodes = 0;
+
+private:
+    CallLog& log_;
+};
+
+// The export side: a save ends only when the test says how.
+class FakeExport : public CanvasExportLink {
+public:
+    explicit FakeExport(CallLog& log) : log_(log) {}
+    void saveToDisk(std::function<void(SaveOutcome)> onEnded) override
+    {
+        log_ << "saveToDisk";
+        pending = std::move(onEnded);
+    }
+    void endSave(SaveOutcome outcome)
+    {
+        auto ended = std::move(pending);
+        pending = nullptr;
+        ended(outcome);
+    }
+    void setImec(IMEffectController*) override { log_ << "setImec"; }
+    void senderToPrint() override
+    {
+        log_ << "senderToPrint";
+        if (duringPrint)
+            duringPrint();
+    }
+    void showSheet(platform::Window*) override { log_ << "showSheet"; }
+    void btnEmail() override { log_ << "btnEmail"; }
+    void btnFlickr() override { log_ << "btnFlickr"; }
+    void btnFacebook() override { log_ << "btnFacebook"; }
+    void btnCSWCancel() override { log_ << "btnCSWCancel"; }
+
+    std::function<void(SaveOutcome)> pending;
+    std::function<void()> duringPrint;
+
+private:
+    CallLog& log_;
+};
+
+class FakeRatioButton : public RatioButtonLink {
+public:
+    void setUsesMenu(bool uses) override { usesMenu = uses; }
+    void setStritemname(const QString& title) override { name = title; }
+    QString stritemname() const override { return name; }
+    void display() override {}
+
+    bool usesMenu = true;
+    QString name;
+};
+
+// The canvas of the default metrics (1000 x 650, tool bar 46, header 44, browser 248, panels 110
+// high) with every outlet connected, a manual clock and scripted dialogs. Links are connected by
+// each test before wake(), so a test can leave a feature out.
+class CanvasFixture : public ::testing::Test {
+protected:
+    CanvasFixture();
+    ~CanvasFixture() override;
+
+    // Connects every link, as the finished program would.
+    void connectAllLinks();
+    // Wakes the carrier and the canvas, in the builder's order.
+    void wake();
+
+    // The fourteen buttons, the tools first, then the four panel buttons.
+    std::vector<platform::Button*> allButtons() const;
+    // Names of the enabled buttons and of the Edit-menu items that have an action.
+    QStringList enabledButtons() const;
+    QStringList enabledMenuItems() const;
+
+    platform::ManualClock clock;
+    platform::FakePresenters presenters;
+    NoWorkspace workspace;
+    platform::Services services;
+
+    CallLog log;
+    FakeBrowser browser{log};
+    FakeCrop crop{log};
+    FakePanels panels{log};
+    FakeText text{log};
+    FakeExport exporter{log};
+    FakeRatioButton ratio;
+    IMEffectController imec;
+
+    std::unique_ptr<SuperView> canvas;
+    platform::View toolview{platform::Rect(0, 0, 1000, 46)};
+    platform::View headview{platform::Rect(0, 606, 1000, 44)};
+    platform::View browserview{platform::Rect(752, 46, 248, 560)};
+    std::unique_ptr<EffectCarriedView> ecview;
+    EffectImageView imageview;
+    platform::View acv;
+    platform::View cropshapeview, shapebgview, sizeview;
+    platform::View eaview{platform::Rect(0, 0, 740, 60)};
+    platform::View textargmentview{platform::Rect(0, 0, 740, 110)};
+    platform::View tiltshiftargmentview{platform::Rect(0, 0, 740, 100)};
+    platform::View vignetteargmentview{platform::Rect(0, 0, 740, 90)};
+    platform::View effectargumentview{platform::Rect(0, 0, 740, 80)};
+    platform::View shapeView, rectView, bigView;
+    platform::ProgressIndicator ibprogress{platform::Rect(0, 0, 32, 32)};
+    std::vector<std::unique_ptr<platform::Button>> buttons;
+    std::vector<std::unique_ptr<platform::MenuItem>> menuItems;
+
+private:
+    QStringList buttonNames_;
+};
+
+} // namespace canvastest

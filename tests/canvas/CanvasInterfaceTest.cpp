@@ -1,0 +1,77 @@
+#include "canvas/CanvasInterface.h"
+
+#include "canvas/SuperView.h"
+#include "effects/EffectCarriedView.h"
+#include "effects/EffectImageView.h"
+#include "platform/Button.h"
+#include "platform/Clock.h"
+#include "platform/FakePresenters.h"
+#include "platform/Menu.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ProgressIndicator.h"
+#include "platform/Services.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoDesktop : public platform::Workspace {
+public:
+    bool openURL(const QUrl&) override { return false; }
+    bool openFile(const QString&) override { return false; }
+};
+
+TEST(CanvasInterface, BuildsTheToolBarAndTheEditMenuOfTheCanvas)
+{
+    platform::ManualClock clock;
+    platform::FakePresenters presenters([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    NoDesktop desktop;
+    platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
+                                clock, presenters, desktop);
+    platform::View toolview(platform::Rect(0, 0, 1000, 46));
+    platform::View browserview(platform::Rect(752, 46, 248, 560));
+    platform::View headview(platform::Rect(0, 606, 1000, 44));
+    EffectCarriedView ecview(platform::Rect(0, 0, 100, 100), presenters);
+    EffectImageView imageview;
+    ecview.setImageview(&imageview);
+
+    SuperView canvas(platform::Rect(0, 0, 1000, 650), services);
+    auto parts = makeCanvasInterface({1000, 46});
+    canvas.toolview = &toolview;
+    canvas.browserview = &browserview;
+    canvas.headview = &headview;
+    canvas.ecview = &ecview;
+    canvas.addSubview(&ecview);
+    connectCanvasInterface(*parts, canvas, &toolview);
+    ecview.awakeFromNib();
+    canvas.awakeFromNib();
+
+    // Fourteen buttons inside the tool bar, side by side.
+    ASSERT_EQ(parts->buttons.size(), 14u);
+    double right = 0;
+    for (const auto& button : parts->buttons) {
+        EXPECT_EQ(button->superview(), &toolview);
+        EXPECT_TRUE(platform::rectContainsRect(toolview.bounds(), button->frame()));
+        EXPECT_GE(button->frame().minX(), right);
+        right = button->frame().maxX();
+        EXPECT_FALSE(button->image().isNull());
+    }
+    // Before a picture only Open works; every Edit item waits for the tools.
+    EXPECT_EQ(canvas.btnload, parts->buttons.front().get());
+    for (const auto& button : parts->buttons)
+        EXPECT_EQ(button->isEnabled(), button.get() == canvas.btnload);
+    ASSERT_EQ(parts->editMenu->numberOfItems(), 9);
+    for (platform::MenuItem* item : parts->editMenu->itemArray())
+        EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(canvas.ibprogress, parts->ibprogress.get());
+    EXPECT_EQ(parts->ibprogress->superview(), &canvas);
+
+    // The Open button runs the open panel.
+    presenters.scriptOpenPanel({});
+    canvas.btnload->action()(canvas.btnload);
+    EXPECT_EQ(presenters.openPanels().size(), 1u);
+}
+
+} // namespace

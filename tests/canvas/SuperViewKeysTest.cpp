@@ -1,0 +1,112 @@
+#include "CanvasFixture.h"
+
+namespace canvastest {
+namespace {
+
+namespace Key = platform::KeyCharacter;
+namespace Mod = platform::EventModifier;
+
+struct KeyCase {
+    const char* name;
+    bool cropping;
+    int mode;
+    bool isChange;
+    QString characters;
+    std::uint64_t flags;
+    QStringList calls;
+    platform::Point outlineMove;
+};
+
+platform::Event keyEvent(const QString& characters, std::uint64_t flags)
+{
+    platform::Event e;
+    e.type = platform::EventType::KeyDown;
+    e.characters = characters;
+    e.charactersIgnoringModifiers = characters;
+    e.modifierFlags = flags;
+    return e;
+}
+
+const QString Left(QChar(Key::LeftArrow));
+const QString Right(QChar(Key::RightArrow));
+const QString Up(QChar(Key::UpArrow));
+const QString Down(QChar(Key::DownArrow));
+const QString Escape(QChar(Key::Escape));
+const QString Return(QChar(Key::Return));
+const QString Backspace(QChar(Key::Backspace));
+constexpr std::uint64_t Arrow = Mod::NumericPad | Mod::Function;
+// The outline's frame after a nudge, as the selected object receives it.
+const platform::Rect Outline(100, 200, 80, 60);
+
+QString movedTo(platform::Point d)
+{
+    return QStringLiteral("setSubViewFrame ") + platform::stringFromRect(platform::offsetRect(Outline, d.x, d.y));
+}
+
+class SuperViewKeys : public CanvasFixture {};
+
+TEST_F(SuperViewKeys, KeyTable)
+{
+    connectAllLinks();
+    wake();
+    const KeyCase cases[] = {
+        {"Escape outside crop mode", false, 0, false, Escape, 0, {}, {}},
+        {"Return outside crop mode", false, 1, true, Return, 0, {}, {}},
+        {"Escape in crop mode", true, 0, false, Escape, 0, {"cropCancel"}, {}},
+        {"Return in crop mode", true, 0, false, Return, 0, {"cropOk"}, {}},
+        {"left arrow with nothing selected", false, 0, false, Left, Arrow, {"selectFrontItemView"}, {}},
+        {"up arrow in crop mode", true, 0, false, Up, Arrow, {"selectFrontItemView"}, {}},
+        {"down arrow with nothing selected", false, 0, true, Down, Arrow, {"selectNextItemView"}, {}},
+        {"right arrow nudges a pressed object",
+         false,
+         1,
+         true,
+         Right,
+         Arrow,
+         {"selectNextItemView", movedTo({1, 0})},
+         {1, 0}},
+        {"up arrow with shift still nudges by one point",
+         false,
+         2,
+         true,
+         Up,
+         Arrow | Mod::Shift,
+         {"selectFrontItemView", movedTo({0, 1})},
+         {0, 1}},
+        {"left arrow nudges left", false, 1, true, Left, Arrow, {"selectFrontItemView", movedTo({-1, 0})}, {-1, 0}},
+        {"down arrow nudges down", false, 1, true, Down, Arrow, {"selectNextItemView", movedTo({0, -1})}, {0, -1}},
+        {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, {"selectNextItemView"}, {}},
+        {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, {"selectNextItemView"}, {}},
+        {"Backspace deletes the selection", false, 1, true, Backspace, 0, {"deleteSelected"}, {}},
+        {"Backspace with nothing selected", false, 0, false, Backspace, 0, {}, {}},
+        {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, {}, {}},
+        {"a letter", false, 1, true, QStringLiteral("a"), 0, {}, {}},
+        {"no characters", true, 1, true, QString(), 0, {}, {}},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        shapeView.setFrame(Outline);
+        canvas->setIscroping(c.cropping);
+        canvas->setMode(c.mode);
+        canvas->setIsChange(c.isChange);
+        canvas->keyDown(keyEvent(c.characters, c.flags));
+        EXPECT_EQ(log, c.calls);
+        EXPECT_EQ(shapeView.frame(), platform::offsetRect(Outline, c.outlineMove.x, c.outlineMove.y));
+    }
+}
+
+TEST_F(SuperViewKeys, ArrowsNeedNoBrowserToNudge)
+{
+    // Before the browser is part of the program the arrows still move a pressed object.
+    canvas->textLayer = &text;
+    wake();
+    shapeView.setFrame(Outline);
+    canvas->setMode(1);
+    canvas->setIsChange(true);
+    canvas->keyDown(keyEvent(Right, Arrow));
+    EXPECT_EQ(log, QStringList{movedTo({1, 0})});
+}
+
+} // namespace
+} // namespace canvastest

@@ -1,0 +1,219 @@
+#include "CanvasFixture.h"
+
+#include "canvas/ImecBrowserLink.h"
+#include "platform/WorkerThread.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace canvastest {
+namespace {
+
+class SuperViewLoad : public CanvasFixture {
+protected:
+    void SetUp() override
+    {
+        connectAllLinks();
+        wake();
+        folder = testsupport::makeTempFolder(dir);
+        picture = QDir(folder).filePath("photo.png");
+        ASSERT_TRUE(testsupport::cornerImage(900, 600).save(picture));
+    }
+
+    // Lets the preview thread end and waits for it, as the poll would see it later.
+    void finishPreviewThread()
+    {
+        browser.openGate();
+        ASSERT_NE(canvas->thread(), nullptr);
+        canvas->thread()->join();
+    }
+
+    bool toolsOff() const { return !canvas->isthreadfinish() && enabledButtons().isEmpty(); }
+
+    QTemporaryDir dir;
+    QString folder;
+    QString picture;
+};
+
+TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
+{
+    browser.holdGate();
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+
+    EXPECT_TRUE(canvas->isLoading());
+    EXPECT_TRUE(toolsOff());
+    EXPECT_FALSE(ibprogress.isHidden());
+    EXPECT_FALSE(ratio.usesMenu);
+    EXPECT_EQ(log.count("prepareReloadImageDate"), 1);
+    const double fittedHeight = 724.0 * 600 / 900;
+    EXPECT_EQ(ecview->frame(), platform::Rect(8, 46 + (560 - fittedHeight) / 2, 724, fittedHeight));
+
+    // The thread still runs: a tick changes nothing.
+    clock.advance(0.5);
+    EXPECT_TRUE(toolsOff());
+
+    finishPreviewThread();
+    EXPECT_TRUE(toolsOff()); // no tick yet
+
+    // A tick due while an alert runs waits for the alert to end.
+    bool offDuringAlert = false;
+    presenters.scriptAlert(platform::AlertDefault, [&] {
+        clock.advance(0.5);
+        offDuringAlert = toolsOff();
+    });
+    presenters.runAlert(platform::AlertSpec{"Busy", "OK", {}, {}, {}});
+    EXPECT_TRUE(offDuringAlert);
+
+    EXPECT_TRUE(canvas->isthreadfinish());
+    EXPECT_FALSE(canvas->isLoading());
+    EXPECT_EQ(canvas->thread(), nullptr);
+    EXPECT_EQ(enabledButtons().size(), 14);
+    EXPECT_TRUE(ibprogress.isHidden());
+    EXPECT_EQ(ratio.stritemname(), "Free");
+    EXPECT_EQ(canvas->strpopmenuforcrop(), "Free");
+    EXPECT_EQ(canvas->cropokrect(), platform::insetRect(ecview->frame(), 70, 70));
+    EXPECT_EQ(canvas->imgrect(), ecview->frame());
+    // The thumbnails were made once, from the display copy, and shown after the tools came back.
+    EXPECT_EQ(browser.reloads.load(), 1);
+    EXPECT_EQ(browser.pictureSize, ecview->currentimage().size());
+    const QStringList tick = log.mid(log.indexOf("upSizeForOutput"));
+    EXPECT_EQ(tick, (QStringList{"upSizeForOutput", "availableEffectBtn", "reloadImageFinish"}));
+
+    // The poll has stopped.
+    log.clear();
+    clock.advance(2);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(SuperViewLoad, ASecondLoadIsRefusedWhileOneRuns)
+{
+    browser.holdGate();
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    ASSERT_TRUE(canvas->isLoading());
+
+    // Neither the Open command nor a double click on the picture runs another panel; an unscripted
+    // panel would fail the test.
+    canvas->loadImage();
+    ecview->superviewLoadImage();
+    EXPECT_EQ(presenters.openPanels().size(), 1u);
+
+    finishPreviewThread();
+    clock.advance(0.5);
+    ASSERT_FALSE(canvas->isLoading());
+
+    presenters.scriptOpenPanel({});
+    canvas->loadImage();
+    EXPECT_EQ(presenters.openPanels().size(), 2u);
+}
+
+TEST_F(SuperViewLoad, ACancelledPanelEndsTheLoad)
+{
+    presenters.scriptOpenPanel({});
+    canvas->loadImage();
+    EXPECT_FALSE(canvas->isLoading());
+    EXPECT_EQ(canvas->thread(), nullptr);
+    // No picture yet: only Open comes back.
+    EXPECT_EQ(enabledButtons(), QStringList{"load"});
+}
+
+TEST_F(SuperViewLoad, AnUnreadableFileEndsTheLoadAndKeepsThePicture)
+{
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    finishPreviewThread();
+    clock.advance(0.5);
+    const platform::Rect shown = ecview->frame();
+
+    const QString broken = QDir(folder).filePath("broken.png");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    presenters.scriptOpenPanel({broken});
+    presenters.scriptAlert(platform::AlertDefault);
+    canvas->loadImage();
+
+    EXPECT_FALSE(canvas->isLoading());
+    EXPECT_EQ(ecview->imagepath(), picture);
+    EXPECT_EQ(ecview->frame(), shown);
+    EXPECT_TRUE(canvas->isthreadfinish());
+    EXPECT_EQ(enabledButtons().size(), 14);
+}
+
+TEST_F(SuperViewLoad, TheEffectControllersRebuildRunsOnThePreviewThread)
+{
+    // The program's browser link: the thumbnails of the shipped catalogue, made through the engine
+    // at the size every launch writes.
+    platform::UserDefaults::standard().setInteger(120, QStringLiteral("BrowseImageWidth"));
+    platform::UserDefaults::standard().setInteger(94, QStringLiteral("BrowseImageHeight"));
+    ImecBrowserLink rebuild(imec);
+    canvas->browser = &rebuild;
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    ASSERT_NE(canvas->thread(), nullptr);
+    canvas->thread()->join();
+    EXPECT_TRUE(toolsOff());
+    clock.advance(0.5);
+    EXPECT_TRUE(canvas->isthreadfinish());
+    EXPECT_EQ(enabledButtons().size(), 14);
+
+    // The picture turns: the render chain refits the carrier through the canvas.
+    const platform::Rect wide = ecview->frame();
+    canvas->btnRotation();
+    EXPECT_EQ(ecview->frame().size.height, 544);
+    EXPECT_LT(ecview->frame().size.width, wide.size.width);
+}
+
+struct UnsavedCase {
+    const char* name;
+    int answer;
+    std::optional<SaveOutcome> saveEnds; // set when the answer starts a save
+    bool opensPanel;
+};
+
+TEST_F(SuperViewLoad, UnsavedChangesAreDealtWithBeforeThePanel)
+{
+    const UnsavedCase cases[] = {
+        {"Cancel: nothing happens", platform::AlertOther, std::nullopt, false},
+        {"Don't Save: the panel runs", platform::AlertAlternate, std::nullopt, true},
+        {"Save, written: the panel runs after the save", platform::AlertDefault, SaveOutcome::Saved, true},
+        {"Save, failed: the picture stays", platform::AlertDefault, SaveOutcome::Failed, false},
+        {"Save, panel cancelled: the picture stays", platform::AlertDefault, SaveOutcome::Cancelled, false},
+    };
+    canvas->showBtnAll();
+    for (const UnsavedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        imec.setIsChanges(true);
+        const size_t panelsBefore = presenters.openPanels().size();
+        const QStringList toolsBefore = enabledButtons();
+        presenters.scriptAlert(c.answer);
+        if (c.opensPanel)
+            presenters.scriptOpenPanel({});
+        canvas->loadImage();
+        EXPECT_EQ(presenters.alerts().back().message, "Would you like to save the changes made to the image?");
+
+        if (c.saveEnds) {
+            // While the save runs the load waits, and another Open is refused.
+            ASSERT_TRUE(exporter.pending);
+            EXPECT_TRUE(canvas->isLoading());
+            EXPECT_EQ(presenters.openPanels().size(), panelsBefore);
+            canvas->loadImage();
+            EXPECT_EQ(presenters.alerts().size(), size_t(&c - cases) + 1);
+            exporter.endSave(*c.saveEnds);
+        }
+        EXPECT_EQ(presenters.openPanels().size(), panelsBefore + (c.opensPanel ? 1 : 0));
+        EXPECT_FALSE(canvas->isLoading());
+        if (!c.opensPanel) {
+            EXPECT_EQ(enabledButtons(), toolsBefore);
+        }
+        EXPECT_TRUE(presenters.allScriptsUsed());
+    }
+}
+
+} // namespace
+} // namespace canvastest
