@@ -18,6 +18,8 @@ public:
     // Shows the export window as a sheet on `window`, ended through the main window controller, and
     // makes the export controller the sheet's first responder.
     virtual void showSheet(platform::Window* window) = 0;
+    // Whether mail and uploads are there to offer: without them the Share command stays off.
+    virtual bool canShare() const = 0;
     virtual void btnEmail() = 0;
     virtual void btnFlickr() = 0;
     virtual void btnFacebook() = 0;

@@ -1,6 +1,7 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasBrowserLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Button.h"
@@ -27,7 +28,7 @@ std::vector<SuperView::Tool> SuperView::tools() const
         {btnflip, ibmenueditflip, &SuperView::btnFlip, imec_ != nullptr},
         {btnflop, ibmenueditflop, &SuperView::btnFlop, imec_ != nullptr},
         {btnsave, ibmenueditsave, &SuperView::saveImage, epwController != nullptr},
-        {btnshare, ibmenueditshare, &SuperView::shareImage, epwController != nullptr},
+        {btnshare, ibmenueditshare, &SuperView::shareImage, epwController && epwController->canShare()},
         {btnprint, ibmenueditprint, &SuperView::senderToPrint, epwController != nullptr},
         {btnrandom, ibmenueditrandom, &SuperView::btnRandom, browser != nullptr},
     };

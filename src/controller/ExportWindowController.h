@@ -93,6 +93,7 @@ public:
 
     // The sheet.
     void showSheet(platform::Window* window) override;
+    bool canShare() const override { return sharing != nullptr; }
     void twCancel(QObject* sender = nullptr);
     void btnDisk(QObject* sender = nullptr);
     void btnPrint(QObject* sender = nullptr);

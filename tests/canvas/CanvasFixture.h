@@ -161,6 +161,7 @@ public:
             duringPrint();
     }
     void showSheet(platform::Window*) override { log_ << "showSheet"; }
+    bool canShare() const override { return shares; }
     void btnEmail() override { log_ << "btnEmail"; }
     void btnFlickr() override { log_ << "btnFlickr"; }
     void btnFacebook() override { log_ << "btnFacebook"; }
@@ -168,6 +169,7 @@ public:
 
     std::function<void(SaveOutcome)> pending;
     std::function<void()> duringPrint;
+    bool shares = true;
 
 private:
     CallLog& log_;

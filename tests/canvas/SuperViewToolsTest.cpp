@@ -73,6 +73,17 @@ TEST_F(SuperViewTools, ToolsOfFeaturesNotInTheProgramStayDisabled)
     EXPECT_EQ(enabledMenuItems(), (QStringList{"rotation", "flip", "flop"}));
 }
 
+TEST_F(SuperViewTools, ShareStaysOffWhileTheExportHasNoMailOrUploads)
+{
+    exporter.shares = false;
+    connectAllLinks();
+    wake();
+    canvas->showBtnAll();
+    EXPECT_FALSE(enabledButtons().contains("share"));
+    EXPECT_TRUE(enabledButtons().contains("save"));
+    EXPECT_FALSE(enabledMenuItems().contains("share"));
+}
+
 TEST_F(SuperViewTools, ShowBtnLoadEnablesOnlyOpen)
 {
     connectAllLinks();
