@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controller/BrowserLink.h"
+#include "controller/BrowserLists.h"
+#include "controller/BrowserThumbnailCache.h"
+#include "platform/Menu.h"
+#include "platform/NotificationCenter.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+class BrowserView;
+class DropDownButton;
+class EffectsViewController;
+
+// What the effect controller's selection half keeps besides the selection itself: its outlets, the
+// category menus it builds from the catalogue, the random generator, and the browser rebuild's job,
+// result and thumbnail cache.
+struct IMEffectControllerSelectionState {
+    // Removes the controller's observer when the controller goes.
+    class ObserverGuard {
+    public:
+        ObserverGuard() = default;
+        ObserverGuard(const ObserverGuard&) = delete;
+        ObserverGuard& operator=(const ObserverGuard&) = delete;
+        ~ObserverGuard() { reset(); }
+        void reset(platform::NotificationCenter::Token token = 0)
+        {
+            if (token_)
+                platform::NotificationCenter::defaultCenter().removeObserver(token_);
+            token_ = token;
+        }
+
+    private:
+        platform::NotificationCenter::Token token_ = 0;
+    };
+
+    BrowserView* browserview = nullptr;
+    EffectsViewController* evc = nullptr;
+    DropDownButton* ibkindmenueffect = nullptr;
+    DropDownButton* ibkindmenulight = nullptr;
+    DropDownButton* ibkindmenuborder = nullptr;
+    std::unique_ptr<platform::Menu> kindmenueffect;
+    std::unique_ptr<platform::Menu> kindmenulight;
+    std::unique_ptr<platform::Menu> kindmenuborder;
+    // The process's generator unless a test scripts it.
+    std::function<int()> rand = [] { return std::rand(); };
+
+    // The rebuild: the job is taken on the main thread just before the preview thread starts, the
+    // lists are built on that thread and installed on the main thread once it has ended.
+    BrowserThumbnailCache thumbnails;
+    BrowserRebuildJob job;
+    BrowserLists built;
+    // The browser as the render half empties it at a load.
+    std::unique_ptr<BrowserLink> link;
+    ObserverGuard observer;
+};

@@ -1,0 +1,40 @@
+#include "effects/BrowserEffectImageView.h"
+
+#include "platform/Graphics.h"
+#include "platform/UserDefaults.h"
+
+#include <QPainterPath>
+
+namespace {
+
+constexpr double kCornerRadius = 6;
+const QColor kBackdrop = QColor::fromRgbF(0.5, 0.5, 0.5, 0.9);
+
+} // namespace
+
+BrowserEffectImageView::BrowserEffectImageView(const platform::Rect& frame) : View(frame)
+{
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    defaults.setInteger(int(frame.width()), BrowseImageWidth);
+    defaults.setInteger(int(frame.height()), BrowseImageHeight);
+}
+
+void BrowserEffectImageView::setImage(const QImage& image)
+{
+    image_ = image;
+    setNeedsDisplay();
+}
+
+void BrowserEffectImageView::draw(platform::Graphics& g, platform::Rect)
+{
+    const platform::Rect r = platform::insetRect(bounds(), 1, 1);
+    QPainterPath rounded;
+    rounded.addRoundedRect(platform::toQt(r), kCornerRadius, kCornerRadius);
+    g.fillPath(rounded, kBackdrop);
+    if (image_.isNull())
+        return;
+    g.save();
+    g.clipToPath(rounded);
+    g.drawImage(r, image_);
+    g.restore();
+}

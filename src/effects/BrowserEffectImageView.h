@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QImage>
+
+// A cell's thumbnail, drawn with rounded corners over a grey backdrop. Made with a frame, it records
+// its size as the size thumbnails are rendered at ("BrowseImageWidth", "BrowseImageHeight"), so the
+// cell's layout decides it.
+class BrowserEffectImageView : public platform::View {
+public:
+    static constexpr const char* BrowseImageWidth = "BrowseImageWidth";
+    static constexpr const char* BrowseImageHeight = "BrowseImageHeight";
+
+    explicit BrowserEffectImageView(const platform::Rect& frame);
+
+    QImage image() const { return image_; }
+    void setImage(const QImage& image);
+
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+    // Clicks and drags belong to the cell.
+    platform::View* hitTest(platform::Point) override { return nullptr; }
+
+private:
+    QImage image_;
+};

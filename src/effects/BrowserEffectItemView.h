@@ -1,0 +1,61 @@
+#pragma once
+
+#include "effects/BrowserItem.h"
+#include "platform/View.h"
+
+#include <functional>
+#include <memory>
+
+class BrowserEffectImageView;
+
+// One cell of the browser: the thumbnail, the name under it and the selection mark. A press posts
+// "UPDTESELECTITEMVIEW" with the cell as object and goes no further; what it selects is decided by
+// the effect controller. Main thread only.
+class BrowserEffectItemView : public platform::View {
+public:
+    static constexpr const char* UPDTESELECTITEMVIEW = "UPDTESELECTITEMVIEW";
+    // Two cells side by side fill the browser's width.
+    static constexpr double kWidth = 124;
+    static constexpr double kHeight = 124;
+
+    explicit BrowserEffectItemView(const platform::Rect& frame);
+    ~BrowserEffectItemView() override;
+
+    const BrowserItem& representedObject() const { return item_; }
+    void setRepresentedObject(const BrowserItem& item);
+
+    // The selection mark.
+    void setLayerShow();
+    void setLayerHide();
+    bool isLayerShown() const;
+    bool isselect() const { return isselect_; }
+    void setIsselect(bool value);
+    // While set, a drag starting on the cell drags its thumbnail out.
+    bool isdrag() const { return isdrag_; }
+    void setIsdrag(bool value);
+    void setDragHandler(std::function<void()> handler) { dragHandler_ = std::move(handler); }
+
+    // The thumbnail's and the name's frames as laid out, y up in the cell.
+    platform::Rect ir() const { return ir_; }
+    platform::Rect it() const { return it_; }
+    // Tab 0 shows the name under the thumbnail; the other tabs stretch the thumbnail over it.
+    void setShowsName(bool shows);
+    bool showsName() const { return showsName_; }
+    platform::Rect thumbnailFrame() const;
+
+    void mouseDown(const platform::Event& event) override;
+    void mouseDragged(const platform::Event& event) override;
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+
+private:
+    BrowserItem item_;
+    std::unique_ptr<BrowserEffectImageView> beiview_;
+    std::unique_ptr<platform::View> selectlayer_;
+    platform::Rect ir_;
+    platform::Rect it_;
+    bool isselect_ = false;
+    bool isdrag_ = false;
+    bool showsName_ = true;
+    bool dragStarted_ = false;
+    std::function<void()> dragHandler_;
+};

@@ -1,0 +1,106 @@
+#include "effects/BrowserEffectsScrollView.h"
+
+#include "platform/Event.h"
+#include "platform/Graphics.h"
+
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+constexpr double kScrollerWidth = 7;
+
+} // namespace
+
+// The knob slot and the knob; dragging anywhere in it moves the document.
+class BrowserEffectsScrollView::Scroller : public platform::View {
+public:
+    explicit Scroller(BrowserEffectsScrollView& owner) : owner_(owner) {}
+
+    void draw(platform::Graphics& g, platform::Rect) override
+    {
+        const double content = owner_.documentHeight();
+        const double shown = owner_.bounds().height();
+        if (content <= shown)
+            return;
+        QPainterPath slot;
+        slot.addRoundedRect(platform::toQt(bounds()), 5, 5);
+        g.fillPath(slot, QColor::fromRgbF(0.35, 0.35, 0.35, 0.6));
+        const double h = std::max(20.0, bounds().height() * shown / content);
+        const double top = (bounds().height() - h) * owner_.documentVisibleRect().minY() / (content - shown);
+        QPainterPath knob;
+        knob.addRoundedRect(QRectF(1, bounds().height() - top - h, bounds().width() - 2, h), 3, 3);
+        g.fillPath(knob, QColor::fromRgbF(0.8, 0.8, 0.8, 0.8));
+    }
+    void mouseDown(const platform::Event& event) override { last_ = event.locationInWindow.y; }
+    void mouseDragged(const platform::Event& event) override
+    {
+        const double content = owner_.documentHeight();
+        const double shown = owner_.bounds().height();
+        if (content <= shown)
+            return;
+        // The knob follows the pointer: a move of the whole slot is a move of the whole document.
+        const double moved = last_ - event.locationInWindow.y;
+        last_ = event.locationInWindow.y;
+        owner_.scrollToPoint(owner_.documentVisibleRect().minY() + moved * content / bounds().height());
+    }
+
+private:
+    BrowserEffectsScrollView& owner_;
+    double last_ = 0;
+};
+
+BrowserEffectsScrollView::BrowserEffectsScrollView(const platform::Rect& frame)
+    : View(frame), document_(std::make_unique<platform::View>()), scroller_(std::make_unique<Scroller>(*this))
+{
+    addSubview(document_.get());
+    addSubview(scroller_.get());
+    place();
+}
+
+BrowserEffectsScrollView::~BrowserEffectsScrollView() = default;
+
+double BrowserEffectsScrollView::documentHeight() const
+{
+    return document_->frame().height();
+}
+
+void BrowserEffectsScrollView::setDocumentHeight(double height)
+{
+    document_->setFrameSize({bounds().width(), std::max(0.0, height)});
+    scrollToPoint(offset_);
+}
+
+platform::Rect BrowserEffectsScrollView::documentVisibleRect() const
+{
+    return platform::Rect(0, offset_, bounds().width(), bounds().height());
+}
+
+void BrowserEffectsScrollView::scrollToPoint(double y)
+{
+    offset_ = std::clamp(y, 0.0, std::max(0.0, documentHeight() - bounds().height()));
+    place();
+}
+
+void BrowserEffectsScrollView::scrollRectToVisible(const platform::Rect& r)
+{
+    const platform::Rect shown = documentVisibleRect();
+    if (r.minY() < shown.minY())
+        scrollToPoint(r.minY());
+    else if (r.maxY() > shown.maxY())
+        scrollToPoint(r.maxY() - shown.height());
+}
+
+void BrowserEffectsScrollView::viewGeometryChanged()
+{
+    place();
+}
+
+void BrowserEffectsScrollView::place()
+{
+    // y up: the document's top sits `offset_` above the view's top.
+    document_->setFrameOrigin({0, bounds().height() - documentHeight() + offset_});
+    scroller_->setFrame(platform::Rect(bounds().width() - kScrollerWidth, 0, kScrollerWidth, bounds().height()));
+    setNeedsDisplay();
+    scroller_->setNeedsDisplay();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <memory>
+
+class EffectsViewController;
+
+namespace platform {
+class Button;
+}
+
+// The browser's host: the three tab buttons along its top and the list of thumbnails below them.
+// It draws nothing of its own. The tab buttons' actions are the effect controller's.
+class BrowserView : public platform::View {
+public:
+    static constexpr double kTabHeight = 26;
+
+    explicit BrowserView(const platform::Rect& frame);
+    ~BrowserView() override;
+
+    EffectsViewController* getEvc() const { return evc_.get(); }
+    platform::Button* btneffects() const { return btneffects_.get(); }
+    platform::Button* btnlights() const { return btnlights_.get(); }
+    platform::Button* btnborders() const { return btnborders_.get(); }
+    // Where a category button fits: the strip under the list.
+    platform::Rect kindButtonFrame() const;
+
+    void availableEffectBtn();
+    void invalidationEffectBtn();
+
+private:
+    std::unique_ptr<EffectsViewController> evc_;
+    std::unique_ptr<platform::Button> btneffects_;
+    std::unique_ptr<platform::Button> btnlights_;
+    std::unique_ptr<platform::Button> btnborders_;
+};

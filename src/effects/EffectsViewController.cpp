@@ -1,0 +1,184 @@
+#include "effects/EffectsViewController.h"
+
+#include "effects/BrowserDragOut.h"
+#include "effects/BrowserEffectItemView.h"
+#include "effects/BrowserEffectsScrollView.h"
+#include "effects/EffectKinds.h"
+#include "modal/MyLog.h"
+#include "platform/Window.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+
+EffectsViewController::EffectsViewController(const platform::Rect& frame)
+    : scrollview_(std::make_unique<BrowserEffectsScrollView>(frame))
+{
+    saveMyLog(QStringLiteral("EffectsViewController awakeFromNib begin"));
+    // Nothing is shown before the first picture's lists are ready.
+    scrollview_->setHidden(true);
+    saveMyLog(QStringLiteral("EffectsViewController awakeFromNib end"));
+}
+
+EffectsViewController::~EffectsViewController() = default;
+
+BrowserEffectItemView* EffectsViewController::itemAtIndex(int index) const
+{
+    return index >= 0 && index < count() ? cells_[std::size_t(index)].get() : nullptr;
+}
+
+int EffectsViewController::indexOfItem(const void* cell) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (cells_[std::size_t(i)].get() == cell)
+            return i;
+    }
+    return -1;
+}
+
+void EffectsViewController::setImages(const BrowserItems& items)
+{
+    if (!cells_.empty() && sameItems(items, images_))
+        return;
+    images_ = items;
+    cells_.clear();
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        auto cell = std::make_unique<BrowserEffectItemView>(
+            platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight));
+        cell->setRepresentedObject(images_[i]);
+        cell->setDragHandler([this, index = int(i)] { startDrag(index); });
+        scrollview_->documentView()->addSubview(cell.get());
+        cells_.push_back(std::move(cell));
+    }
+    layoutCells();
+}
+
+void EffectsViewController::layoutCells()
+{
+    const int rows = (count() + 1) / 2;
+    const double height = rows * BrowserEffectItemView::kHeight;
+    scrollview_->setDocumentHeight(height);
+    for (int i = 0; i < count(); ++i) {
+        // Row by row from the top, two to a row; frames are y up.
+        const double x = (i % 2) * BrowserEffectItemView::kWidth;
+        const double y = height - (i / 2 + 1) * BrowserEffectItemView::kHeight;
+        cells_[std::size_t(i)]->setFrameOrigin({x, y});
+    }
+    scrollview_->setNeedsDisplay();
+}
+
+void EffectsViewController::setBuiltLists(BrowserItems effects, BrowserItems lights, BrowserItems borders)
+{
+    effectimages_ = std::move(effects);
+    lightimages_ = std::move(lights);
+    borderimages_ = std::move(borders);
+}
+
+void EffectsViewController::loadList(const BrowserItems& list)
+{
+    if (displaying_)
+        setImages(list);
+    setEffectItemViewSizeWithEffecctType(neffectype_);
+}
+
+void EffectsViewController::loadEffectsview()
+{
+    loadList(effectimages_);
+}
+
+void EffectsViewController::loadLightview()
+{
+    loadList(lightimages_);
+}
+
+void EffectsViewController::loadBorderview()
+{
+    loadList(borderimages_);
+}
+
+void EffectsViewController::filter(const BrowserItems& list, const QString& kind)
+{
+    if (kind == effectkinds::all) {
+        loadList(list);
+        return;
+    }
+    BrowserItems shown;
+    if (!list.empty()) {
+        shown.push_back(list.front());
+        for (const BrowserItem& item : list) {
+            if (item.xmlkind == kind)
+                shown.push_back(item);
+        }
+    }
+    displaying_ = true;
+    setImages(shown);
+    setEffectItemViewSizeWithEffecctType(neffectype_);
+}
+
+void EffectsViewController::upBrowseViewForEffect(const QString& kind)
+{
+    filter(effectimages_, kind);
+}
+
+void EffectsViewController::upBrowseViewForLight(const QString& kind)
+{
+    filter(lightimages_, kind);
+}
+
+void EffectsViewController::upBrowseViewForBorder(const QString& kind)
+{
+    filter(borderimages_, kind);
+}
+
+void EffectsViewController::setEffects()
+{
+    displaying_ = true;
+    setImages(effectimages_);
+    setEffectItemViewSizeWithEffecctType(neffectype_);
+}
+
+void EffectsViewController::clearData()
+{
+    displaying_ = false;
+    images_.clear();
+    cells_.clear();
+    layoutCells();
+}
+
+void EffectsViewController::clearAllData()
+{
+    clearData();
+    effectimages_.clear();
+    lightimages_.clear();
+    borderimages_.clear();
+}
+
+void EffectsViewController::setEffectItemViewSizeWithEffecctType(int type)
+{
+    for (const auto& cell : cells_)
+        cell->setShowsName(type == 0);
+}
+
+std::unique_ptr<QMimeData> EffectsViewController::writeItemsAtIndexes(const std::vector<int>& indexes) const
+{
+    const QString folder = dragFolder_.isEmpty() ? browserdragout::defaultFolder() : dragFolder_;
+    return browserdragout::dragOutMime(images_, indexes, folder);
+}
+
+void EffectsViewController::startDrag(int index)
+{
+    platform::Window* window = scrollview_->window();
+    if (!window || !window->hostWidget())
+        return;
+    std::unique_ptr<QMimeData> mime = writeItemsAtIndexes({index});
+    if (!mime)
+        return;
+    auto* drag = new QDrag(window->hostWidget());
+    drag->setMimeData(mime.release());
+    if (const QImage& thumbnail = images_[std::size_t(index)].browse_image; !thumbnail.isNull())
+        drag->setPixmap(QPixmap::fromImage(thumbnail.scaled(60, 47, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Other programs may only copy the file.
+    drag->exec(Qt::CopyAction);
+    drag->deleteLater();
+}

@@ -1,0 +1,238 @@
+#include "effects/BrowserDragOut.h"
+#include "effects/BrowserEffectImageView.h"
+#include "effects/BrowserEffectItemView.h"
+#include "effects/BrowserEffectsScrollView.h"
+#include "effects/BrowserView.h"
+#include "effects/EffectsViewController.h"
+#include "platform/Button.h"
+#include "platform/Event.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage filled(const QColor& colour)
+{
+    QImage image(12, 9, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+BrowserItems sample()
+{
+    return {{QImage(), "Original", "0", "Original"},
+            {filled(Qt::red), "A", "0", "K1"},
+            {filled(Qt::green), "B", "1", "K2"},
+            {filled(Qt::blue), "C", "2", "K1"}};
+}
+
+QStringList names(const EffectsViewController& evc)
+{
+    QStringList list;
+    for (const BrowserItem& item : evc.images())
+        list << item.browse_name;
+    return list;
+}
+
+} // namespace
+
+TEST(BrowserDragOutTest, WritesTiffFilesAndOffersOnlyThoseWritten)
+{
+    QTemporaryDir dir;
+    // Indexes in any order come out in increasing order; the picture-less "Original" is skipped.
+    const std::unique_ptr<QMimeData> mime = browserdragout::dragOutMime(sample(), {2, 0, 1}, dir.path());
+    ASSERT_TRUE(mime);
+    const QList<QUrl> urls = mime->urls();
+    ASSERT_EQ(urls.size(), 2);
+    EXPECT_EQ(urls[0].toLocalFile(), dir.path() + "/A.tiff");
+    EXPECT_EQ(urls[1].toLocalFile(), dir.path() + "/B.tiff");
+    for (const QUrl& url : urls) {
+        QImageReader reader(url.toLocalFile());
+        EXPECT_EQ(QByteArray(reader.format()), "tiff");
+        EXPECT_EQ(reader.read().size(), QSize(12, 9));
+    }
+    EXPECT_FALSE(browserdragout::dragOutMime(sample(), {0, 7, -1}, dir.path())) << "nothing to write";
+}
+
+TEST(BrowserDragOutTest, NamesStayInTheFolder)
+{
+    QTemporaryDir dir;
+    const BrowserItems items{{filled(Qt::red), "../x", "0", "K"}, {filled(Qt::red), "..", "1", "K"}};
+    const std::unique_ptr<QMimeData> mime = browserdragout::dragOutMime(items, {0, 1}, dir.path());
+    ASSERT_TRUE(mime);
+    ASSERT_EQ(mime->urls().size(), 2);
+    for (const QUrl& url : mime->urls()) {
+        EXPECT_EQ(QFileInfo(url.toLocalFile()).absolutePath(), dir.path()) << url.toString().toStdString();
+        EXPECT_TRUE(QFile::exists(url.toLocalFile()));
+    }
+
+    const struct {
+        QString name, safe;
+    } cases[] = {{"a/b", "a_b"},
+                 {QString("a") + QChar(0) + "b", "a_b"},
+                 {"tab\there", "tab_here"},
+                 {".", "_."},
+                 {"..", "_.."},
+                 {"Café 1", "Café 1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(browserdragout::safeFileName(c.name), c.safe) << c.name.toStdString();
+}
+
+TEST(BrowserDragOutTest, AFileInPlaceOfTheFolderRefusesTheDrag)
+{
+    QTemporaryDir dir;
+    const QString notAFolder = dir.path() + "/drag";
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(browserdragout::dragOutMime(sample(), {1, 2}, notAFolder));
+
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    evc.setBuiltLists(sample(), {}, {});
+    evc.setEffects();
+    evc.setDragFolder(notAFolder);
+    EXPECT_FALSE(evc.writeItemsAtIndexes({1}));
+    evc.setDragFolder(dir.path());
+    EXPECT_TRUE(evc.writeItemsAtIndexes({1}));
+}
+
+TEST(BrowserDragOutTest, TheDefaultFolderIsTheUsersOwn)
+{
+    const QString folder = browserdragout::defaultFolder();
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+}
+
+TEST(EffectsViewControllerTest, ShowsBuiltListsAndFiltersByCategory)
+{
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    evc.setBuiltLists(sample(), {sample()[0], {filled(Qt::white), "L", "35", "Glow"}}, {});
+    // Nothing is displayed yet, so loading a tab shows nothing.
+    evc.loadLightview();
+    EXPECT_EQ(evc.count(), 0);
+    evc.setEffects();
+    EXPECT_EQ(names(evc), QStringList({"Original", "A", "B", "C"}));
+    evc.upBrowseViewForEffect("K1");
+    EXPECT_EQ(names(evc), QStringList({"Original", "A", "C"}));
+    evc.upBrowseViewForEffect("None");
+    EXPECT_EQ(names(evc), QStringList({"Original"}));
+    evc.upBrowseViewForEffect("All");
+    EXPECT_EQ(names(evc).size(), 4);
+    evc.loadLightview();
+    EXPECT_EQ(names(evc), QStringList({"Original", "L"}));
+    evc.upBrowseViewForBorder("Film");
+    EXPECT_EQ(evc.count(), 0) << "an empty built list gives an empty display";
+
+    evc.clearAllData();
+    EXPECT_EQ(evc.count(), 0);
+    EXPECT_TRUE(evc.effectimages().empty());
+}
+
+TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
+{
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    const BrowserItems items = sample();
+    evc.setImages(items);
+    BrowserEffectItemView* first = evc.itemAtIndex(1);
+    evc.setImages(items);
+    EXPECT_EQ(evc.itemAtIndex(1), first);
+    EXPECT_EQ(evc.indexOfItem(first), 1);
+
+    // The same pixels in another picture object make another list.
+    BrowserItems copy = items;
+    copy[1].browse_image = items[1].browse_image.copy();
+    evc.setImages(copy);
+    EXPECT_EQ(evc.count(), 4);
+    EXPECT_EQ(evc.indexOfItem(first), -1);
+}
+
+TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
+{
+    EffectsViewController evc(platform::Rect(0, 0, 248, 200));
+    evc.setImages(sample());
+    const double h = BrowserEffectItemView::kHeight;
+    EXPECT_EQ(evc.scrollview()->documentHeight(), 2 * h);
+    EXPECT_EQ(evc.itemAtIndex(0)->frame().origin, platform::Point(0, h));
+    EXPECT_EQ(evc.itemAtIndex(1)->frame().origin, platform::Point(BrowserEffectItemView::kWidth, h));
+    EXPECT_EQ(evc.itemAtIndex(2)->frame().origin, platform::Point(0, 0));
+
+    BrowserEffectsScrollView* scroll = evc.scrollview();
+    scroll->scrollToPoint(1000);
+    EXPECT_EQ(scroll->documentVisibleRect().minY(), 2 * h - 200) << "clamped to the document";
+    scroll->scrollToPoint(-5);
+    EXPECT_EQ(scroll->documentVisibleRect().minY(), 0);
+    scroll->scrollRectToVisible(platform::Rect(0, 10, 248, 50));
+    EXPECT_EQ(scroll->documentVisibleRect().minY(), 0) << "already shown";
+    scroll->scrollRectToVisible(platform::Rect(0, h, 248, h));
+    EXPECT_EQ(scroll->documentVisibleRect().minY(), 2 * h - 200);
+}
+
+TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
+{
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    evc.setImages(sample());
+    BrowserEffectItemView* cell = evc.itemAtIndex(1);
+    const platform::Rect ir = cell->ir();
+    const platform::Rect it = cell->it();
+    EXPECT_EQ(cell->thumbnailFrame(), ir);
+    evc.setEffectItemViewSizeWithEffecctType(1);
+    EXPECT_FALSE(cell->showsName());
+    EXPECT_EQ(cell->thumbnailFrame(),
+              platform::Rect(ir.minX(), it.minY() + 10, ir.width(), ir.maxY() - it.minY() - 20));
+    evc.setEffectItemViewSizeWithEffecctType(0);
+    EXPECT_TRUE(cell->showsName());
+}
+
+TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
+{
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight));
+    std::vector<const void*> posted;
+    platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
+    const auto token = centre.addObserver(this, BrowserEffectItemView::UPDTESELECTITEMVIEW, nullptr,
+                                          [&](const platform::Notification& n) { posted.push_back(n.object); });
+    int drags = 0;
+    cell.setDragHandler([&] { ++drags; });
+    const auto press = platform::Event::mouse(platform::EventType::LeftMouseDown, {10, 10});
+    const auto drag = platform::Event::mouse(platform::EventType::LeftMouseDragged, {20, 10});
+    cell.mouseDown(press);
+    cell.mouseDown(press);
+    EXPECT_EQ(posted, std::vector<const void*>({&cell, &cell})) << "the cell marks nothing itself";
+    EXPECT_FALSE(cell.isselect());
+    cell.mouseDragged(drag);
+    EXPECT_EQ(drags, 0);
+    cell.setIsdrag(true);
+    cell.mouseDown(press);
+    cell.mouseDragged(drag);
+    cell.mouseDragged(drag);
+    EXPECT_EQ(drags, 1) << "one drag per press";
+    centre.removeObserver(token);
+}
+
+TEST(BrowserViewTest, TabsWaitForAPictureAndThumbnailsTakeTheCellSize)
+{
+    BrowserView view(platform::Rect(0, 0, 248, 560));
+    for (platform::Button* tab : {view.btneffects(), view.btnlights(), view.btnborders()})
+        EXPECT_FALSE(tab->isEnabled());
+    view.availableEffectBtn();
+    EXPECT_TRUE(view.btnlights()->isEnabled());
+    view.invalidationEffectBtn();
+    EXPECT_FALSE(view.btnlights()->isEnabled());
+    EXPECT_TRUE(view.getEvc()->view()->isHidden());
+
+    platform::UserDefaults::standard().setInteger(1, BrowserEffectImageView::BrowseImageWidth);
+    BrowserEffectImageView thumbnail(platform::Rect(0, 0, 100.9, 80.2));
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageWidth), 100);
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageHeight), 80);
+}
