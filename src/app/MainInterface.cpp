@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowController.h"
 #include "app/TavrinAppDelegate.h"
+#include "canvas/CanvasInterface.h"
 #include "canvas/HeadView.h"
 #include "canvas/SubWindowView.h"
 #include "canvas/TestBotton.h"
@@ -23,7 +24,12 @@
 using platform::Rect;
 
 MainInterface::MainInterface() = default;
-MainInterface::~MainInterface() = default;
+MainInterface::~MainInterface()
+{
+    // The editor, and with it the drop target, goes before the window that owns the host.
+    if (host)
+        host->setDropTarget(nullptr);
+}
 
 namespace {
 
@@ -55,15 +61,14 @@ Rect initialWindowFrame(const Metrics& m)
 }
 
 // Phase 1: every long-lived object, with its frame. Nothing refers to anything else yet.
-void construct(MainInterface& ui, platform::Services& services, const Metrics& m)
+void construct(MainInterface& ui, platform::Services& services, const Metrics& m, PrintPresenter& print)
 {
     ui.window = std::make_unique<MainWindow>(initialWindowFrame(m));
     ui.host = ui.window->attachHost();
 
     ui.background = std::make_unique<SubWindowView>(m.windowContent());
-    ui.canvas = std::make_unique<platform::View>(m.windowContent());
+    ui.editor = makeEditorInterface(services, m, print);
     ui.toolview = std::make_unique<ToolView>(m.toolbarFrame());
-    ui.browserArea = std::make_unique<platform::View>(m.browserFrame());
     ui.headview = std::make_unique<HeadView>(m.headerFrame());
     ui.menuBar = std::make_unique<platform::NativeView<QMenuBar>>(
         Rect(m.menuBarLeft, (m.headerHeight - m.menuBarHeight) / 2, m.menuBarWidth, m.menuBarHeight));
@@ -110,6 +115,7 @@ void buildMenus(MainInterface& ui)
                                       "QMenuBar::item:pressed { background: rgba(255, 255, 255, 40); }"));
     bar->setFocusPolicy(Qt::NoFocus);
     bar->addMenu(ui.appMenu->qMenu());
+    bar->addMenu(ui.editor->canvasParts->editMenu->qMenu());
     bar->addMenu(ui.helpMenu->qMenu());
 }
 
@@ -127,12 +133,9 @@ void connect(MainInterface& ui, platform::Services& services)
     ui.delegate->menusurpport = ui.menusurpport;
 
     ui.window->setContentView(ui.background.get());
-    ui.background->addSubview(ui.canvas.get());
-    // The canvas holds, bottom to top: the tool bar, the browser, the header, then the carrier, the
-    // text layer, crop views, panels, selection views, bigView and the tilt-shift editor.
-    ui.canvas->addSubview(ui.toolview.get());
-    ui.canvas->addSubview(ui.browserArea.get());
-    ui.canvas->addSubview(ui.headview.get());
+    connectEditorInterface(*ui.editor,
+                           {ui.background.get(), ui.toolview.get(), ui.headview.get(), ui.host, ui.mwc.get()});
+    ui.delegate->imec = ui.mwc->imec;
     ui.headview->addSubview(ui.menuBar.get());
     for (TestBotton* b : {ui.btnClose.get(), ui.btnMin.get()})
         ui.headview->addSubview(b);
@@ -151,20 +154,19 @@ void wake(MainInterface& ui)
     wakeUp(QStringLiteral("HeadView"), ui.headview.get());
     wakeUp(QStringLiteral("TestBotton:close"), ui.btnClose.get());
     wakeUp(QStringLiteral("TestBotton:minimise"), ui.btnMin.get());
-    // Then, as they join: the drop-down buttons, EffectArgumentView, the carrier and its image view,
-    // MyView, AssetCollectionView, ShapeView, SuperView, IMEffectController, the export and upload
-    // objects.
-    ui.mwc->awakeFromNib();
+    wakeEditorInterface(*ui.editor, [&ui](const QString& name) { ui.wakeOrder << name; });
+    ui.mwc->awakeFromNib(); // hands itself to the canvas (setMwc)
     ui.wakeOrder << QStringLiteral("MainWindowController");
     ui.wakeOrder << QStringLiteral("TavrinAppDelegate");
 }
 
 } // namespace
 
-std::unique_ptr<MainInterface> loadMainInterface(platform::Services& services, const Metrics& metrics)
+std::unique_ptr<MainInterface> loadMainInterface(platform::Services& services, const Metrics& metrics,
+                                                 PrintPresenter& print)
 {
     auto ui = std::make_unique<MainInterface>();
-    construct(*ui, services, metrics);
+    construct(*ui, services, metrics, print);
     connect(*ui, services);
     wake(*ui);
     ui->delegate->applicationDidFinishLaunching();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EditorInterface.h"
 #include "app/Metrics.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 class HeadView;
 class MainWindow;
 class MainWindowController;
+class PrintPresenter;
 class SubWindowView;
 class TavrinAppDelegate;
 class TestBotton;
@@ -32,9 +34,8 @@ struct MainInterface {
 
     // Views, back to front.
     std::unique_ptr<SubWindowView> background; // the window's content view
-    std::unique_ptr<platform::View> canvas;    // the editing area; the canvas class takes its place
+    std::unique_ptr<EditorInterface> editor;   // the canvas fills the content view
     std::unique_ptr<ToolView> toolview;
-    std::unique_ptr<platform::View> browserArea;
     std::unique_ptr<HeadView> headview;
     std::unique_ptr<platform::NativeView<QMenuBar>> menuBar;
     std::unique_ptr<TestBotton> btnClose;
@@ -61,5 +62,6 @@ struct MainInterface {
 // Builds the main window and everything in it in three phases: construct (frames from `metrics`;
 // the window controller writes its defaults here), connect (outlets, actions, menus, subviews in
 // z-order), wake (in the fixed order recorded in wakeOrder). Then finishes launching and shows the
-// window.
-std::unique_ptr<MainInterface> loadMainInterface(platform::Services& services, const Metrics& metrics);
+// window. Printing runs its panel through `print`.
+std::unique_ptr<MainInterface> loadMainInterface(platform::Services& services, const Metrics& metrics,
+                                                 PrintPresenter& print);

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
+#include "sharing/QtPrintPresenter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,10 +41,12 @@ int main(int argc, char** argv)
     platform::Application::prepare();
 
     platform::QtPresenters presenters;
+    // The print dialog opens before the window exists to parent it; it centres on the screen.
+    QtPrintPresenter print;
     platform::DesktopWorkspace workspace;
     platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
                                 platform::Clock::shared(), presenters, workspace);
-    const std::unique_ptr<MainInterface> ui = loadMainInterface(services, defaultMetrics);
+    const std::unique_ptr<MainInterface> ui = loadMainInterface(services, defaultMetrics, print);
     presenters.setDialogParent(ui->host);
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -256,6 +257,41 @@ void HostWidget::moveEvent(QMoveEvent*)
 bool HostWidget::focusNextPrevChild(bool)
 {
     return false; // Tab is a key like any other for the views
+}
+
+void HostWidget::setDropTarget(DropTarget* target)
+{
+    dropTarget_ = target;
+    setAcceptDrops(target != nullptr);
+}
+
+void HostWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Accepted on its kind alone, so that the moves that follow can answer for each position.
+    if (dropTarget_ && event->mimeData() && dropTarget_->wantsDrag(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void HostWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPointF p = event->position();
+    if (dropTarget_ && dropTarget_->canDropAt({p.x(), height() - p.y()}))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void HostWidget::dropEvent(QDropEvent* event)
+{
+    const QPointF p = event->position();
+    const Point at{p.x(), height() - p.y()};
+    if (dropTarget_ && event->mimeData() && dropTarget_->canDropAt(at) &&
+        dropTarget_->performDrop(*event->mimeData(), at))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void HostWidget::deliver(const Event& event)

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QMimeData;
+
 namespace platform {
 
 class Window;
@@ -14,6 +16,18 @@ class Window;
 // Events for the window to route. The Window owns it.
 class HostWidget : public QWidget, public WindowBackend {
 public:
+    // Where files and colours dragged onto the window go. Points are in window coordinates, y up.
+    class DropTarget {
+    public:
+        virtual ~DropTarget() = default;
+        // Whether the drag carries anything the target takes at all; asked when the drag enters.
+        virtual bool wantsDrag(const QMimeData& data) = 0;
+        // Whether a drop at `inWindow` lands on the target.
+        virtual bool canDropAt(Point inWindow) = 0;
+        // The drop; true when it was taken.
+        virtual bool performDrop(const QMimeData& data, Point inWindow) = 0;
+    };
+
     // Makes the host of `window` and hands it to the window, which then owns it.
     static HostWidget* attach(Window& window);
 
@@ -34,6 +48,9 @@ public:
     void restackNativeViews() override;
     void applyCursor() override;
 
+    // Drags are refused while there is no target; the target outlives the host or is cleared first.
+    void setDropTarget(DropTarget* target);
+
     // Qt's y-down rectangle of the window's y-up one, grown to whole pixels.
     QRect toQtRect(const Rect& inWindow) const;
 
@@ -50,6 +67,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     explicit HostWidget(Window& window);
@@ -63,6 +83,7 @@ private:
     QPointF lastGlobal_;
     bool anyMouse_ = false;
     quint64 cursorGeneration_ = 0;
+    DropTarget* dropTarget_ = nullptr;
 };
 
 } // namespace platform

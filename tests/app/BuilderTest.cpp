@@ -49,10 +49,13 @@ void clickHost(platform::HostWidget* host, platform::Point inWindow, quint64 ms)
 TEST(Builder, WakesInItsFixedOrderThenFinishesLaunching)
 {
     shellfakes::Services fakes;
-    const auto ui = loadMainInterface(fakes.services, defaultMetrics);
-    EXPECT_EQ(ui->wakeOrder,
-              QStringList({"SubWindowView", "ToolView", "HeadView", "TestBotton:close", "TestBotton:minimise",
-                           "MainWindowController", "TavrinAppDelegate", "applicationDidFinishLaunching"}));
+    const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
+    EXPECT_EQ(
+        ui->wakeOrder,
+        QStringList({"SubWindowView", "ToolView", "HeadView", "TestBotton:close", "TestBotton:minimise", "BrowserView",
+                     "DropDownButton:effect", "DropDownButton:light", "DropDownButton:border", "EffectCarriedView",
+                     "EffectImageView", "SuperView", "IMEffectController", "ExportWindowController", "CustomSizeWindow",
+                     "MainWindowController", "TavrinAppDelegate", "applicationDidFinishLaunching"}));
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey("BrowseImageHeight"), 94);
     EXPECT_FALSE(ui->menusurpport->isHidden());
     EXPECT_EQ(ui->delegate->window(), ui->window.get());
@@ -67,7 +70,7 @@ TEST(Builder, LaunchRemovesTheScratchFolderAndLogs)
     const QString temp = platform::programFolderPath() + "/tempimage";
     QDir().mkpath(temp);
     QDir().mkpath(platform::logFolderPath());
-    const auto ui = loadMainInterface(fakes.services, defaultMetrics);
+    const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
     EXPECT_FALSE(QFileInfo::exists(temp));
     QString logged;
     for (const QFileInfo& f : QDir(platform::logFolderPath()).entryInfoList(QDir::Files)) {
@@ -84,7 +87,7 @@ TEST(Builder, LaunchRemovesTheScratchFolderAndLogs)
 TEST(Builder, MenuCommandsOpenTheirPagesAndTheLogFolder)
 {
     shellfakes::Services fakes;
-    const auto ui = loadMainInterface(fakes.services, defaultMetrics);
+    const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
     QDir().mkpath(platform::logFolderPath());
     platform::UserDefaults::standard().setObject("https://example.net/help?q=1", "OnlineHelpPageAddress");
 
@@ -108,7 +111,7 @@ TEST(Builder, MenuCommandsOpenTheirPagesAndTheLogFolder)
 TEST(Builder, WindowButtonsAndTheQuitKeyReachTheController)
 {
     shellfakes::Services fakes;
-    const auto ui = loadMainInterface(fakes.services, defaultMetrics);
+    const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
     ui->host->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ui->host));
 
@@ -130,7 +133,7 @@ TEST(Builder, WindowButtonsAndTheQuitKeyReachTheController)
 TEST(Builder, TheHeaderBandDragsTheWindowThroughTheViews)
 {
     shellfakes::Services fakes;
-    const auto ui = loadMainInterface(fakes.services, defaultMetrics);
+    const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
     ui->window->setFrameOrigin({100, 80});
     const platform::Point start = ui->window->frame().origin;
     // An empty spot of the header, between the menu bar and the window buttons.

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
+#include "sharing/PrintPresenter.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -78,12 +79,29 @@ public:
     }
 };
 
+// The print panel: every run is counted and cancelled unless a test sets `setUp`, which prepares the
+// printer (say, a PDF file) and lets the print go ahead.
+class PrintPanel : public PrintPresenter {
+public:
+    std::function<void(QPrinter&)> setUp;
+    int runs = 0;
+    bool runPrintPanel(QPrinter& printer) override
+    {
+        ++runs;
+        if (!setUp)
+            return false;
+        setUp(printer);
+        return true;
+    }
+};
+
 // Services of fakes; quitting is counted instead of done.
 struct Services {
     platform::ManualClock clock;
     platform::FakePresenters presenters{
         [](const QString& what) { ADD_FAILURE() << "unscripted " << qPrintable(what); }};
     Workspace workspace;
+    PrintPanel print;
     platform::Services services{platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
                                 clock, presenters, workspace};
     int terminated = 0;

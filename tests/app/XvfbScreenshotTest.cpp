@@ -30,7 +30,7 @@ TEST(XvfbScreenshot, WindowChromeAndControlsSitWhereTheirYUpFramesSay)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server (run through ctest -L screenshot)";
     shellfakes::Services fakes;
-    const auto ui = loadMainInterface(fakes.services, defaultMetrics);
+    const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
     ui->window->setFrameOrigin({100, 50});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ui->host));
     QTest::qWait(300);

@@ -1,0 +1,153 @@
+#include "app/EditorInterface.h"
+
+#include "app/EditorBrowserLink.h"
+#include "app/ExportShellLink.h"
+#include "app/ImecShellLink.h"
+#include "app/MainWindowController.h"
+#include "app/PictureDropTarget.h"
+#include "app/SuperViewShellLink.h"
+#include "canvas/CanvasInterface.h"
+#include "canvas/SuperView.h"
+#include "controller/ExportWindowController.h"
+#include "controller/IMEffectController.h"
+#include "effects/BrowserView.h"
+#include "effects/DropDownButton.h"
+#include "effects/EffectCarriedView.h"
+#include "effects/EffectImageView.h"
+#include "platform/HostWidget.h"
+#include "platform/Services.h"
+#include "platform/WorkerThread.h"
+#include "platform/Window.h"
+#include "sharing/CustomSizeWindow.h"
+#include "sharing/PrintView.h"
+#include "sharing/QualityView.h"
+
+EditorInterface::EditorInterface() = default;
+EditorInterface::~EditorInterface()
+{
+    // The preview thread works through the controller and the browser link, which go before the
+    // canvas that owns the thread: let it end first.
+    if (canvas && canvas->thread())
+        canvas->thread()->join();
+}
+
+std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& services, const Metrics& m,
+                                                     PrintPresenter& print)
+{
+    auto e = std::make_unique<EditorInterface>();
+    e->canvas = std::make_unique<SuperView>(m.windowContent(), services);
+    e->ecview = std::make_unique<EffectCarriedView>(m.pictureAreaFrame(), services.presenters());
+    e->imageview = std::make_unique<EffectImageView>(platform::Rect(0, 0, m.pictureWidth, m.pictureHeight));
+    e->browserview = std::make_unique<BrowserView>(m.browserFrame());
+    for (auto* button : {&e->ibkindmenueffect, &e->ibkindmenulight, &e->ibkindmenuborder})
+        *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
+    e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
+
+    e->imec = std::make_unique<IMEffectController>();
+    e->qualityview = std::make_unique<QualityView>();
+    e->printview = std::make_unique<PrintView>(print);
+    e->customSizeWindow = std::make_unique<CustomSizeWindow>(services.presenters());
+    e->epwController = std::make_unique<ExportWindowController>(services);
+
+    e->browserLink = std::make_unique<EditorBrowserLink>(*e->imec, *e->ecview, *e->epwController);
+    e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
+    e->shellImec = std::make_unique<ImecShellLink>(*e->imec);
+    e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
+    e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
+    return e;
+}
+
+namespace {
+
+void connectCanvas(EditorInterface& e, const EditorHost& shell)
+{
+    SuperView& c = *e.canvas;
+    shell.background->addSubview(&c);
+    c.toolview = shell.toolview;
+    c.browserview = e.browserview.get();
+    c.headview = shell.headview;
+    c.ecview = e.ecview.get();
+    c.browser = e.browserLink.get();
+    c.epwController = e.epwController.get();
+    // Crop, the option panels, compare mode and the text layer are not part of the program yet: their
+    // links and views stay null, which keeps their tools disabled.
+
+    // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
+    // crop views, the panels, `shapeView`, `rectView`, `bigView` and the tilt-shift editor `myview`.
+    // The canvas's wake lays the tool bar and the browser over the carrier and adds those that exist.
+    c.addSubview(e.ecview.get());
+    c.addSubview(shell.toolview);
+    c.addSubview(e.browserview.get());
+    c.addSubview(shell.headview);
+    connectCanvasInterface(*e.canvasParts, c, shell.toolview);
+}
+
+void connectEffects(EditorInterface& e)
+{
+    e.ecview->setImageview(e.imageview.get());
+    e.ecview->setSuperView(e.canvas.get());
+    e.ecview->setImec(e.imec.get());
+    e.imageview->setScview(e.ecview.get());
+
+    IMEffectController& imec = *e.imec;
+    imec.setSuperview(e.canvas.get());
+    imec.setEcview(e.ecview.get());
+    imec.setBrowserView(e.browserview.get());
+    for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
+        e.browserview->addSubview(button);
+    imec.setKindButtons(e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get());
+}
+
+void connectExport(EditorInterface& e, MainWindowController* mwc)
+{
+    ExportWindowController& epw = *e.epwController;
+    epw.qualityview = e.qualityview.get();
+    epw.printview = e.printview.get();
+    epw.customSizeWindow = e.customSizeWindow.get();
+    // Mail and uploads are not part of the program yet: with no sharing link their buttons stay out.
+    epw.sheetDidEnd = [mwc](int returnCode) { mwc->sheetDidEnd(returnCode); };
+}
+
+} // namespace
+
+void connectEditorInterface(EditorInterface& e, const EditorHost& shell)
+{
+    connectCanvas(e, shell);
+    connectEffects(e);
+    connectExport(e, shell.mwc);
+    shell.mwc->superview = e.shellCanvas.get();
+    shell.mwc->imec = e.shellImec.get();
+    shell.mwc->epwController = e.shellExport.get();
+    shell.host->setDropTarget(e.dropTarget.get());
+}
+
+void wakeEditorInterface(EditorInterface& e, const std::function<void(const QString&)>& woke)
+{
+    e.browserview->awakeFromNib();
+    woke(QStringLiteral("BrowserView"));
+    const std::pair<DropDownButton*, const char*> kinds[] = {{e.ibkindmenueffect.get(), "DropDownButton:effect"},
+                                                             {e.ibkindmenulight.get(), "DropDownButton:light"},
+                                                             {e.ibkindmenuborder.get(), "DropDownButton:border"}};
+    for (const auto& [button, name] : kinds) {
+        button->awakeFromNib();
+        woke(QString::fromLatin1(name));
+    }
+    // EffectArgumentView wakes here once the adjustments panel is part of the program.
+    e.ecview->awakeFromNib();
+    woke(QStringLiteral("EffectCarriedView"));
+    e.imageview->awakeFromNib();
+    woke(QStringLiteral("EffectImageView"));
+    // Then MyView, AssetCollectionView and ShapeView, as they join.
+    e.canvas->awakeFromNib();
+    woke(QStringLiteral("SuperView"));
+    e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
+    woke(QStringLiteral("IMEffectController"));
+    e.epwController->awakeFromNib();
+    woke(QStringLiteral("ExportWindowController"));
+    e.customSizeWindow->awakeFromNib();
+    woke(QStringLiteral("CustomSizeWindow"));
+    // The arrows step through the browser before the first click. bigView takes the keys once the
+    // selection overlays exist; until then the picture does, and passes them on to the canvas.
+    if (platform::Window* window = e.canvas->window())
+        window->makeFirstResponder(e.imageview.get());
+}

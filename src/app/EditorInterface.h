@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/Metrics.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class BrowserView;
+class CustomSizeWindow;
+class DropDownButton;
+class EffectCarriedView;
+class EditorBrowserLink;
+class EffectImageView;
+class ExportShellLink;
+class ExportWindowController;
+class IMEffectController;
+class ImecShellLink;
+class MainWindowController;
+class PictureDropTarget;
+class PrintPresenter;
+class PrintView;
+class QualityView;
+class SuperView;
+class SuperViewShellLink;
+struct CanvasInterface;
+
+namespace platform {
+class HostWidget;
+class Services;
+class View;
+} // namespace platform
+
+// The editor inside the main window: the canvas with its tool bar buttons and Edit menu, the image
+// carrier, the effect controller, the browser with its category buttons, and export with its save
+// panel accessory, printing and custom size sheet. Made, connected and woken in the builder's phases;
+// it owns what it made. Members go bottom-up: the links, then the controllers, then the views.
+struct EditorInterface {
+    // Views.
+    std::unique_ptr<SuperView> canvas;
+    std::unique_ptr<EffectCarriedView> ecview;
+    std::unique_ptr<EffectImageView> imageview;
+    std::unique_ptr<BrowserView> browserview;
+    std::unique_ptr<DropDownButton> ibkindmenueffect;
+    std::unique_ptr<DropDownButton> ibkindmenulight;
+    std::unique_ptr<DropDownButton> ibkindmenuborder;
+    std::unique_ptr<CanvasInterface> canvasParts;
+
+    // Controllers.
+    std::unique_ptr<IMEffectController> imec;
+    std::unique_ptr<QualityView> qualityview;
+    std::unique_ptr<PrintView> printview;
+    std::unique_ptr<CustomSizeWindow> customSizeWindow;
+    std::unique_ptr<ExportWindowController> epwController;
+
+    // How the canvas and the shell reach the controllers, and where drops go.
+    std::unique_ptr<EditorBrowserLink> browserLink;
+    std::unique_ptr<SuperViewShellLink> shellCanvas;
+    std::unique_ptr<ImecShellLink> shellImec;
+    std::unique_ptr<ExportShellLink> shellExport;
+    std::unique_ptr<PictureDropTarget> dropTarget;
+
+    EditorInterface();
+    ~EditorInterface();
+};
+
+// Construct: every object of the editor, with its frame from `metrics`; printing runs through `print`.
+std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& services, const Metrics& metrics,
+                                                     PrintPresenter& print);
+
+// The shell's views the editor joins.
+struct EditorHost {
+    platform::View* background;
+    platform::View* toolview;
+    platform::View* headview;
+    platform::HostWidget* host;
+    MainWindowController* mwc;
+};
+
+// Connect: outlets both ways (canvas, carrier, controller, browser, export), actions, and the
+// canvas's subviews in z-order.
+void connectEditorInterface(EditorInterface& editor, const EditorHost& shell);
+
+// Wake, in the editor's part of the fixed order (after the shell's chrome, before the main window
+// controller); `woke` records each name. Then the picture takes the keys.
+void wakeEditorInterface(EditorInterface& editor, const std::function<void(const QString&)>& woke);

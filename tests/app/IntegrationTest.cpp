@@ -1,0 +1,246 @@
+// The finished program's main road through the real object graph the builder makes: open a picture,
+// the browser fills, effects render, the picture is saved and printed, files are dropped.
+#include "ShellFakes.h"
+
+#include "app/EditorInterface.h"
+#include "app/MainInterface.h"
+#include "app/MainWindow.h"
+#include "canvas/SuperView.h"
+#include "controller/ExportWindowController.h"
+#include "controller/IMEffectController.h"
+#include "effects/BrowserEffectItemView.h"
+#include "effects/BrowserView.h"
+#include "effects/EffectCarriedView.h"
+#include "effects/EffectImageView.h"
+#include "effects/EffectsViewController.h"
+#include "platform/Button.h"
+#include "platform/HostWidget.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Presenters.h"
+#include "support/TestSupport.h"
+
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Integration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testsupport::makeTempFolder(dir);
+        ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
+        e = ui->editor.get();
+    }
+
+    // A picture made here, written as a PNG file.
+    QString writePicture(const QString& name, int w, int h)
+    {
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(testsupport::colourImage(w, h).save(path));
+        return path;
+    }
+
+    // Ticks the manual clock, as time passing would, until `done` or a minute has gone by.
+    template <typename Done> bool tickUntil(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 60000) {
+            fakes.clock.advance(0.1);
+            QThread::msleep(2);
+        }
+        return done();
+    }
+
+    // Opens `path` with the Open tool through the scripted panel and waits for the preview thread.
+    void open(const QString& path)
+    {
+        fakes.presenters.scriptOpenPanel({path});
+        e->canvas->btnload->action()(e->canvas->btnload);
+        ASSERT_TRUE(tickUntil([this] { return !e->canvas->isLoading(); }));
+    }
+
+    QImage shown() const { return e->imageview->image(); }
+    EffectsViewController& browser() const { return *e->browserview->getEvc(); }
+    void click(int cell)
+    {
+        platform::NotificationCenter::defaultCenter().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW,
+                                                                       browser().itemAtIndex(cell));
+    }
+
+    // Sends a drag of `mime` to the host at Qt position `at`: enter, move, then drop when asked.
+    // Returns whether the drop (or, without one, the move) was accepted.
+    bool drag(QMimeData& mime, QPoint at, bool drop)
+    {
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ui->host, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ui->host, &move);
+        if (!drop)
+            return move.isAccepted();
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ui->host, &dropped);
+        return dropped.isAccepted();
+    }
+    // The Qt position of the picture's centre, and one over the browser.
+    QPoint pictureCentre() const
+    {
+        const platform::Rect r = e->imageview->convertRectTo(e->imageview->bounds(), nullptr);
+        return QPoint(int(r.midX()), int(defaultMetrics.windowHeight - r.midY()));
+    }
+    QPoint overBrowser() const
+    {
+        const platform::Rect r = defaultMetrics.browserFrame();
+        return QPoint(int(r.midX()), int(defaultMetrics.windowHeight - r.midY()));
+    }
+
+    shellfakes::Services fakes;
+    QTemporaryDir dir;
+    QString folder;
+    std::unique_ptr<MainInterface> ui;
+    EditorInterface* e = nullptr;
+};
+
+TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
+{
+    // Before a picture only Open works, and the picture takes the keys.
+    EXPECT_TRUE(e->canvas->btnload->isEnabled());
+    EXPECT_FALSE(e->canvas->btnsave->isEnabled());
+    EXPECT_EQ(ui->window->firstResponder(), static_cast<platform::Responder*>(e->imageview.get()));
+
+    // Larger than the picture area, so the save renders at full size, not at the size shown.
+    open(writePicture("lake.png", 900, 600));
+    EXPECT_EQ(e->ecview->imagepath(), folder + "/lake.png");
+    ASSERT_FALSE(shown().isNull());
+
+    // The browser: "Original" first, then a live thumbnail of every effect, made from this picture.
+    ASSERT_GT(browser().count(), 2);
+    EXPECT_EQ(browser().images().front().browse_name, "Original");
+    for (const BrowserItem& item : browser().images())
+        EXPECT_TRUE(item.hasImageAndName()) << item.browse_name.toStdString();
+    EXPECT_NE(browser().images()[1].browse_image, browser().images()[2].browse_image);
+
+    // The tools the program has are on; those of features still to come stay off.
+    const std::pair<const char*, platform::Button*> on[] = {{"save", e->canvas->btnsave},
+                                                            {"print", e->canvas->btnprint},
+                                                            {"rotation", e->canvas->btnrotation},
+                                                            {"random", e->canvas->btnrandom}};
+    for (const auto& [name, button] : on)
+        EXPECT_TRUE(button->isEnabled()) << name;
+    const std::pair<const char*, platform::Button*> off[] = {
+        {"crop", e->canvas->btncrop},
+        {"compare", e->canvas->btncontrast},
+        {"text", e->canvas->btnText},
+        {"share", e->canvas->btnshare}}; // its sheet is for mail and uploads, still to come
+    for (const auto& [name, button] : off)
+        EXPECT_FALSE(button->isEnabled()) << name;
+    EXPECT_TRUE(e->browserview->btnlights()->isEnabled());
+
+    // An effect, a light and a border, each changing the picture shown.
+    QImage before = shown();
+    click(3);
+    EXPECT_GE(e->imec->neffectselectedindex(), 0);
+    EXPECT_NE(shown(), before);
+    before = shown();
+    e->imec->clickBtnLight();
+    click(1);
+    EXPECT_GE(e->imec->nlightselectedindex(), 0);
+    EXPECT_NE(shown(), before);
+    before = shown();
+    e->imec->clickBtnBorder();
+    click(1);
+    EXPECT_GE(e->imec->nborderselectedindex(), 0);
+    EXPECT_NE(shown(), before);
+    EXPECT_TRUE(e->imec->isChanges());
+
+    // Save: the file is written at the picture's own size and the changes count as saved.
+    const QString saved = folder + "/saved.jpg";
+    fakes.presenters.scriptSavePanel(saved);
+    e->canvas->btnsave->action()(e->canvas->btnsave);
+    ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(900, 600));
+    EXPECT_FALSE(e->imec->isChanges());
+    for (const platform::AlertSpec& alert : fakes.presenters.alerts())
+        ADD_FAILURE() << alert.message.toStdString() << " " << alert.informativeText.toStdString();
+}
+
+TEST_F(Integration, ArrowKeysStepThroughTheBrowserBeforeAnyClick)
+{
+    open(writePicture("keys.png", 200, 150));
+    click(2); // through the controller: no press reaches the window
+    const QImage before = shown();
+    QTest::keyClick(ui->host, Qt::Key_Right);
+    EXPECT_TRUE(browser().itemAtIndex(3)->isselect());
+    EXPECT_FALSE(browser().itemAtIndex(2)->isselect());
+    EXPECT_NE(shown(), before);
+}
+
+TEST_F(Integration, PrintRunsThePanelAndPrintsThePicture)
+{
+    open(writePicture("print.png", 200, 150));
+    const QString pdf = folder + "/printed.pdf";
+    fakes.print.setUp = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    e->canvas->btnprint->action()(e->canvas->btnprint);
+    EXPECT_EQ(fakes.print.runs, 1);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(Integration, FilesDroppedOnThePictureOpenAndNowhereElse)
+{
+    const QString path = writePicture("dropped.png", 300, 200);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(path)});
+    QMimeData text;
+    text.setText("not a picture");
+
+    EXPECT_FALSE(drag(text, pictureCentre(), false)) << "a drag with neither files nor a colour";
+    EXPECT_FALSE(drag(files, overBrowser(), false));
+    EXPECT_FALSE(drag(files, overBrowser(), true));
+    EXPECT_FALSE(e->canvas->isLoading());
+    EXPECT_TRUE(e->ecview->imagepath().isEmpty());
+
+    EXPECT_TRUE(drag(files, pictureCentre(), false));
+    EXPECT_TRUE(drag(files, pictureCentre(), true));
+    ASSERT_TRUE(tickUntil([this] { return !e->canvas->isLoading(); }));
+    EXPECT_EQ(e->ecview->imagepath(), path);
+    EXPECT_GT(browser().count(), 2);
+
+    // Until the clock has ticked past the preview thread's end the tools are held: a drag is refused
+    // as it enters.
+    const QString second = writePicture("second.png", 300, 200);
+    files.setUrls({QUrl::fromLocalFile(second)});
+    fakes.presenters.scriptOpenPanel({second});
+    e->canvas->btnload->action()(e->canvas->btnload);
+    ASSERT_TRUE(e->canvas->isLoading());
+    EXPECT_FALSE(drag(files, pictureCentre(), false));
+    ASSERT_TRUE(tickUntil([this] { return !e->canvas->isLoading(); }));
+    EXPECT_EQ(e->ecview->imagepath(), second);
+}
+
+TEST_F(Integration, ATurnedPictureIsSavedTurned)
+{
+    open(writePicture("turn.png", 900, 600));
+    e->canvas->btnrotation->action()(e->canvas->btnrotation);
+    const QString saved = folder + "/turned.jpg";
+    fakes.presenters.scriptSavePanel(saved);
+    e->canvas->btnsave->action()(e->canvas->btnsave);
+    ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
+}
+
+} // namespace
