@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kCornerRadius = 6;
 const QColor kBackdrop = QColor::fromRgbF(0.5, 0.5, 0.5, 0.9);
 
 } // namespace

@@ -11,6 +11,8 @@ class BrowserEffectImageView : public platform::View {
 public:
     static constexpr const char* BrowseImageWidth = "BrowseImageWidth";
     static constexpr const char* BrowseImageHeight = "BrowseImageHeight";
+    // The thumbnail's corners; the cell's selection ring follows them.
+    static constexpr double kCornerRadius = 6;
 
     explicit BrowserEffectImageView(const platform::Rect& frame);
 

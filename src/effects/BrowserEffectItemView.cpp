@@ -1,6 +1,7 @@
 #include "effects/BrowserEffectItemView.h"
 
 #include "effects/BrowserEffectImageView.h"
+#include "platform/ControlsStyle.h"
 #include "platform/Graphics.h"
 #include "platform/NotificationCenter.h"
 
@@ -11,10 +12,13 @@
 
 namespace {
 
-// The thumbnail at the rendered size with the name field under it.
-const platform::Rect kThumbnailFrame(2, 26, 120, 94);
-const platform::Rect kNameFrame(2, 4, 120, 20);
-const QColor kNameColour = QColor::fromRgbF(0.92, 0.92, 0.92);
+// The thumbnail at the rendered size with the name field under it, both at the cell's left.
+const platform::Rect kThumbnailFrame(0, 26, BrowserEffectItemView::kWidth - BrowserEffectItemView::kColumnGap, 94);
+const platform::Rect kNameFrame(0, 4, BrowserEffectItemView::kWidth - BrowserEffectItemView::kColumnGap, 20);
+const QColor kNameColour(0xc4, 0xc7, 0xcc);
+const QColor kMarkedNameColour(0xff, 0xff, 0xff);
+constexpr double kNamePixelSize = 12;
+constexpr double kMarkWidth = 2;
 
 // A slip that reaches a cell from the preview thread fails the tests instead of racing the painter.
 void assertMainThread()
@@ -22,17 +26,20 @@ void assertMainThread()
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
-// The selection mark: a translucent rounded face with a yellow edge, over the whole cell.
+// The selection mark over the thumbnail: a ring in the accent colour just inside the thumbnail's
+// rounded edge, so it needs no room around the cell and nothing clips it.
 class SelectLayer : public platform::View {
 public:
     using View::View;
     platform::View* hitTest(platform::Point) override { return nullptr; }
     void draw(platform::Graphics& g, platform::Rect) override
     {
+        // The thumbnail draws one point inside its frame; the ring covers its outer two points.
+        const double inset = 1 + kMarkWidth / 2;
+        const double radius = BrowserEffectImageView::kCornerRadius - kMarkWidth / 2;
         QPainterPath path;
-        path.addRoundedRect(platform::toQt(platform::insetRect(bounds(), 2, 2)), 8, 8);
-        g.fillPath(path, QColor::fromRgbF(0.95, 0.95, 0.95, 0.2));
-        g.strokePath(path, QColor::fromRgbF(1.0, 1.0, 0.0, 0.8), 4);
+        path.addRoundedRect(platform::toQt(platform::insetRect(bounds(), inset, inset)), radius, radius);
+        g.strokePath(path, platform::accentColour(), kMarkWidth);
     }
 };
 
@@ -40,8 +47,7 @@ public:
 
 BrowserEffectItemView::BrowserEffectItemView(const platform::Rect& frame)
     : View(frame), beiview_(std::make_unique<BrowserEffectImageView>(kThumbnailFrame)),
-      selectlayer_(std::make_unique<SelectLayer>(platform::Rect(7, 5, frame.width() - 14, frame.height() - 10))),
-      ir_(kThumbnailFrame), it_(kNameFrame)
+      selectlayer_(std::make_unique<SelectLayer>(kThumbnailFrame)), ir_(kThumbnailFrame), it_(kNameFrame)
 {
     addSubview(beiview_.get());
     selectlayer_->setHidden(true);
@@ -62,12 +68,15 @@ void BrowserEffectItemView::setLayerShow()
 {
     assertMainThread();
     selectlayer_->setHidden(false);
+    // The name's tint.
+    setNeedsDisplay();
 }
 
 void BrowserEffectItemView::setLayerHide()
 {
     assertMainThread();
     selectlayer_->setHidden(true);
+    setNeedsDisplay();
 }
 
 bool BrowserEffectItemView::isLayerShown() const
@@ -100,6 +109,7 @@ void BrowserEffectItemView::setShowsName(bool shows)
     assertMainThread();
     showsName_ = shows;
     beiview_->setFrame(thumbnailFrame());
+    selectlayer_->setFrame(thumbnailFrame());
     display();
 }
 
@@ -121,16 +131,26 @@ void BrowserEffectItemView::draw(platform::Graphics& g, platform::Rect)
 {
     if (!showsName_ || item_.browse_name.isEmpty())
         return;
+    const bool marked = isLayerShown();
+    if (marked) {
+        QPainterPath tint;
+        tint.addRoundedRect(platform::toQt(it_), it_.height() / 2, it_.height() / 2);
+        QColor colour = platform::accentColour();
+        colour.setAlphaF(0.35);
+        g.fillPath(tint, colour);
+    }
     QPainter& p = g.painter();
     p.save();
     // Text runs downward, so it is laid out in a locally unflipped frame.
     p.translate(it_.minX(), it_.maxY());
     p.scale(1, -1);
-    p.setPen(kNameColour);
+    p.setPen(marked ? kMarkedNameColour : kNameColour);
     QFont font = p.font();
-    font.setPointSizeF(11);
+    font.setPixelSize(int(kNamePixelSize));
     p.setFont(font);
-    const QString shown = p.fontMetrics().elidedText(item_.browse_name, Qt::ElideRight, int(it_.width()));
+    // A little air at the ends, so a long name stops short of the tint's rounded ends.
+    const double textWidth = it_.width() - it_.height();
+    const QString shown = p.fontMetrics().elidedText(item_.browse_name, Qt::ElideRight, int(textWidth));
     p.drawText(QRectF(0, 0, it_.width(), it_.height()), Qt::AlignCenter, shown);
     p.restore();
 }

@@ -17,6 +17,9 @@ public:
     // Two cells side by side fill the browser's width.
     static constexpr double kWidth = 124;
     static constexpr double kHeight = 124;
+    // The thumbnail sits at the cell's left; the points right of it part the two columns, and beside
+    // the right column they are the strip the list's scroll bar runs in.
+    static constexpr double kColumnGap = 4;
 
     explicit BrowserEffectItemView(const platform::Rect& frame);
     ~BrowserEffectItemView() override;
@@ -24,7 +27,7 @@ public:
     const BrowserItem& representedObject() const { return item_; }
     void setRepresentedObject(const BrowserItem& item);
 
-    // The selection mark.
+    // The selection mark: an accent ring inside the thumbnail and a tint behind the name.
     void setLayerShow();
     void setLayerHide();
     bool isLayerShown() const;

@@ -1,5 +1,6 @@
 #include "effects/BrowserEffectsScrollView.h"
 
+#include "effects/BrowserEffectItemView.h"
 #include "platform/Event.h"
 #include "platform/Graphics.h"
 
@@ -8,7 +9,15 @@
 
 namespace {
 
+// The strip that takes the pointer: wide enough to grab, lying partly over the right column.
 constexpr double kScrollerWidth = 7;
+// The knob is drawn thin in the strip the cells leave beside the right column, so it never covers a
+// thumbnail; it sits a little in from the list's ends.
+constexpr double kKnobWidth = 3;
+constexpr double kKnobStrip = BrowserEffectItemView::kColumnGap;
+constexpr double kKnobInset = 2;
+const QColor kKnob = QColor::fromRgbF(1, 1, 1, 0.36);
+const QColor kDraggedKnob = QColor::fromRgbF(1, 1, 1, 0.55);
 
 } // namespace
 
@@ -23,16 +32,20 @@ public:
         const double shown = owner_.bounds().height();
         if (content <= shown)
             return;
-        QPainterPath slot;
-        slot.addRoundedRect(platform::toQt(bounds()), 5, 5);
-        g.fillPath(slot, QColor::fromRgbF(0.35, 0.35, 0.35, 0.6));
-        const double h = std::max(20.0, bounds().height() * shown / content);
-        const double top = (bounds().height() - h) * owner_.documentVisibleRect().minY() / (content - shown);
+        const double track = bounds().height() - 2 * kKnobInset;
+        const double h = std::max(20.0, track * shown / content);
+        const double top = kKnobInset + (track - h) * owner_.documentVisibleRect().minY() / (content - shown);
+        const double x = bounds().width() - kKnobStrip + (kKnobStrip - kKnobWidth) / 2;
         QPainterPath knob;
-        knob.addRoundedRect(QRectF(1, bounds().height() - top - h, bounds().width() - 2, h), 3, 3);
-        g.fillPath(knob, QColor::fromRgbF(0.8, 0.8, 0.8, 0.8));
+        knob.addRoundedRect(QRectF(x, bounds().height() - top - h, kKnobWidth, h), kKnobWidth / 2, kKnobWidth / 2);
+        g.fillPath(knob, dragging_ ? kDraggedKnob : kKnob);
     }
-    void mouseDown(const platform::Event& event) override { last_ = event.locationInWindow.y; }
+    void mouseDown(const platform::Event& event) override
+    {
+        last_ = event.locationInWindow.y;
+        dragging_ = true;
+        setNeedsDisplay();
+    }
     void mouseDragged(const platform::Event& event) override
     {
         const double content = owner_.documentHeight();
@@ -44,10 +57,18 @@ public:
         last_ = event.locationInWindow.y;
         owner_.scrollToPoint(owner_.documentVisibleRect().minY() + moved * content / bounds().height());
     }
+    void mouseUp(const platform::Event& event) override
+    {
+        dragging_ = false;
+        setNeedsDisplay();
+        // The release goes on up the chain, like any view's.
+        View::mouseUp(event);
+    }
 
 private:
     BrowserEffectsScrollView& owner_;
     double last_ = 0;
+    bool dragging_ = false;
 };
 
 BrowserEffectsScrollView::BrowserEffectsScrollView(const platform::Rect& frame)

@@ -11,7 +11,8 @@ class Button;
 }
 
 // The browser's host: the three tab buttons along its top and the list of thumbnails below them.
-// It draws nothing of its own. The tab buttons' actions are the effect controller's.
+// It draws nothing of its own; the tab buttons draw together as one segmented row over the
+// thumbnail columns. The tab buttons' actions are the effect controller's.
 class BrowserView : public platform::View {
 public:
     static constexpr double kTabHeight = 26;

@@ -15,6 +15,11 @@ QString icon(const QString& name)
 
 } // namespace
 
+QColor accentColour()
+{
+    return QColor(0x3a, 0x8e, 0xe6);
+}
+
 QString controlsStyleSheet()
 {
     const QString sheet = QStringLiteral(R"(

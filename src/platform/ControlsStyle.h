@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -7,6 +8,9 @@ class QWidget;
 // The look of the native controls and menus: quiet dark greys around the photograph, one blue
 // accent for what is on or chosen, and dimmed text for what is disabled.
 namespace platform {
+
+// The accent of the style sheets, for views that draw themselves.
+QColor accentColour();
 
 QString controlsStyleSheet();
 QString menuStyleSheet();

@@ -236,3 +236,29 @@ TEST(BrowserViewTest, TabsWaitForAPictureAndThumbnailsTakeTheCellSize)
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageWidth), 100);
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageHeight), 80);
 }
+
+TEST(BrowserViewTest, TheColumnLeavesTheScrollBarItsStripAndTheTabsClearTheList)
+{
+    BrowserView view(platform::Rect(0, 0, 248, 560));
+    const double column = 248 - BrowserEffectItemView::kColumnGap;
+    BrowserEffectsScrollView* list = view.getEvc()->scrollview();
+    for (platform::Button* tab : {view.btneffects(), view.btnlights(), view.btnborders()}) {
+        EXPECT_GE(tab->frame().minX(), 0);
+        EXPECT_LE(tab->frame().maxX(), column);
+        EXPECT_GT(tab->frame().minY(), list->frame().maxY());
+        EXPECT_LE(tab->frame().maxY(), 560);
+    }
+    EXPECT_EQ(view.btneffects()->frame().maxX(), view.btnlights()->frame().minX()) << "one row, no seams";
+    EXPECT_LE(view.kindButtonFrame().maxX(), column);
+
+    view.getEvc()->setImages(sample());
+    BrowserEffectItemView* right = view.getEvc()->itemAtIndex(1);
+    for (int tab : {0, 1}) {
+        view.getEvc()->setEffectItemViewSizeWithEffecctType(tab);
+        const platform::Rect thumbnail = right->convertRectTo(right->thumbnailFrame(), list);
+        EXPECT_LE(thumbnail.maxX(), column) << "tab " << tab << ": clear of the scroll bar";
+        EXPECT_EQ(thumbnail.width(), 120) << tab;
+    }
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageWidth), 120);
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageHeight), 94);
+}
