@@ -1,6 +1,7 @@
 // Renders every effect, light and border of the shipped catalogue onto one photograph and writes a
 // labelled grid, so the whole catalogue can be judged at a glance.
 //   contact_sheet <photograph> <output.png>
+#include "controller/RenderLayers.h"
 #include "effects/EffectData.h"
 #include "effects/ImageBorerRule.h"
 #include "modal/IMEffectModule.h"
@@ -52,8 +53,7 @@ QImage applyLight(const EffectData& data, const EffectStep& light, const QImage&
 {
     const QString image = light.effectImage();
     QImage base = picture;
-    if (image.contains(QLatin1String("texture")) && !image.contains(QLatin1String("lighttexture07")) &&
-        data.effectarray().size() > 1)
+    if (render::lightDarkens(image) && data.effectarray().size() > 1)
         base = runEffect(data.effectarray()[1], picture);
     const QImage texture = CreateScaledCGImage(resource(image), picture.width(), picture.height());
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();

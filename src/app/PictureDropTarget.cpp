@@ -9,8 +9,7 @@ bool PictureDropTarget::wantsDrag(const QMimeData& data)
     if (!info.hasColor && !info.hasFilenames)
         return false;
     const EffectCarriedView* carrier = imageview_.scview();
-    const CarrierCanvasLink* canvas = carrier ? carrier->getSuperview() : nullptr;
-    return canvas && canvas->isthreadfinish() && !canvas->iscroping() && !canvas->isContrast();
+    return carrier && carrier->takesDrops();
 }
 
 bool PictureDropTarget::canDropAt(platform::Point inWindow)

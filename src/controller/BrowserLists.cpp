@@ -1,7 +1,7 @@
 #include "controller/BrowserLists.h"
 
 #include "controller/BrowserThumbnailCache.h"
-#include "controller/RenderLayers.h"
+#include "effects/EffectData.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
 
@@ -93,7 +93,7 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
             std::lock_guard guard(engine.lock());
             engine.setImchannel(channel);
             for (const EffectStep& step : steps) {
-                render::loadStep(engine, step);
+                loadIntoEngine(step, engine);
                 const QImage next = engine.ConvertImageEffects(thumbnail);
                 // As in the render chain: a failed step ends the effect with its input.
                 if (next.isNull())
@@ -113,6 +113,22 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
 } // namespace
 
 namespace browserlists {
+
+BrowserRebuildJob rebuildJob(const EffectData& catalogue, int width, int height, const QString& resources)
+{
+    BrowserRebuildJob job;
+    job.width = width;
+    job.height = height;
+    job.resources = resources;
+    for (const Effect& effect : catalogue.effectarray()) {
+        std::vector<EffectStep>& steps = job.effects.emplace_back();
+        for (const EffectStepPtr& step : effect)
+            steps.push_back(*step);
+    }
+    for (const EffectStepPtr& record : catalogue.lightandborderarray())
+        job.lightandborder.push_back(*record);
+    return job;
+}
 
 QImage thumbnailBase(const QImage& currentimage, int width, int height)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BrowserThumbnailCache;
+class EffectData;
 class IMEffectModule;
 
 // Everything the preview thread reads to build the browser's lists, taken on the main thread before
@@ -31,6 +32,9 @@ struct BrowserLists {
 };
 
 namespace browserlists {
+
+// The catalogue's records copied into a job for width x height thumbnails from `resources`.
+BrowserRebuildJob rebuildJob(const EffectData& catalogue, int width, int height, const QString& resources);
 
 // `currentimage` scaled to cover width x height and cut to it, centred. Fractions are kept, so the
 // cut starts where the proportions put it. Null when any size is 0.

@@ -118,9 +118,7 @@ void IMEffectController::refitCanvas(const QImage& picture)
 
 void IMEffectController::btnRotation(QObject*)
 {
-    if (!superview_ || !ecview_)
-        return;
-    if (superview_->iscroping() || superview_->isContrast())
+    if (!superview_ || !ecview_ || superview_->isCroppingOrComparing())
         return;
     if (isBtnRotation_) {
         const int turned = ecview_->nRation() + 90;
@@ -152,7 +150,7 @@ void IMEffectController::btnFlop(QObject*)
 
 void IMEffectController::toggleMirror(bool& mirrored)
 {
-    if (!superview_ || superview_->iscroping() || superview_->isContrast())
+    if (!superview_ || superview_->isCroppingOrComparing())
         return;
     mirrored = !mirrored;
     if (ecview_)

@@ -128,6 +128,8 @@ public:
 
 private:
     void showTab(int tab);
+    // The cell `step` places after the first marked one becomes the selection (-1 the one before).
+    void moveSelection(int step);
     void markCellsNamed(const QString& name);
     QString selectedName(int tab) const;
     QString& kind(int tab);

@@ -33,7 +33,7 @@ int firstMarked(const EffectsViewController& evc)
 
 void IMEffectController::updateSelectItemView(const void* object)
 {
-    if (superview_ && (superview_->iscroping() || superview_->isContrast()))
+    if (superview_ && superview_->isCroppingOrComparing())
         return;
     if (EffectsViewController* evc = selection_.evc) {
         for (int i = 0; i < evc->count(); ++i) {
@@ -97,26 +97,25 @@ void IMEffectController::updateSelectDictionary(int position)
 
 void IMEffectController::selectFrontItemView()
 {
-    EffectsViewController* evc = selection_.evc;
-    const int marked = evc ? firstMarked(*evc) : -1;
-    if (marked <= 0)
-        return;
-    unmark(evc->itemAtIndex(marked));
-    mark(evc->itemAtIndex(marked - 1));
-    updateSelectDictionary(marked - 1);
-    renderSelectionChange();
-    scrollToSelect();
+    moveSelection(-1);
 }
 
 void IMEffectController::selectNextItemView()
 {
+    moveSelection(+1);
+}
+
+void IMEffectController::moveSelection(int step)
+{
     EffectsViewController* evc = selection_.evc;
     const int marked = evc ? firstMarked(*evc) : -1;
-    if (marked < 0 || marked >= evc->count() - 1)
+    const int target = marked + step;
+    // Nothing marked, or already at that end of the list.
+    if (marked < 0 || target < 0 || target >= evc->count())
         return;
     unmark(evc->itemAtIndex(marked));
-    mark(evc->itemAtIndex(marked + 1));
-    updateSelectDictionary(marked + 1);
+    mark(evc->itemAtIndex(target));
+    updateSelectDictionary(target);
     renderSelectionChange();
     scrollToSelect();
 }

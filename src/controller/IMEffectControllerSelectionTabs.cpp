@@ -49,6 +49,17 @@ std::unique_ptr<platform::Menu> makeKindMenu(const QStringList& kinds, const pla
     return menu;
 }
 
+// The tab's cells of one category.
+void showCategory(EffectsViewController& evc, int tab, const QString& category)
+{
+    if (tab == 0)
+        evc.upBrowseViewForEffect(category);
+    else if (tab == 1)
+        evc.upBrowseViewForLight(category);
+    else
+        evc.upBrowseViewForBorder(category);
+}
+
 void switchOnFirst(platform::Menu* menu)
 {
     if (!menu)
@@ -166,12 +177,8 @@ void IMEffectController::showTab(int tab)
             evc->loadLightview();
         else
             evc->loadBorderview();
-    } else if (tab == 0) {
-        evc->upBrowseViewForEffect(category);
-    } else if (tab == 1) {
-        evc->upBrowseViewForLight(category);
     } else {
-        evc->upBrowseViewForBorder(category);
+        showCategory(*evc, tab, category);
     }
     markCellsNamed(selectedName(tab));
     scrollToSelect();
@@ -203,19 +210,10 @@ void IMEffectController::prepareReloadImageDate()
     strlightname.clear();
     strbordername.clear();
 
-    BrowserRebuildJob job;
     const platform::UserDefaults& defaults = platform::UserDefaults::standard();
-    job.width = defaults.integerForKey(BrowserEffectImageView::BrowseImageWidth);
-    job.height = defaults.integerForKey(BrowserEffectImageView::BrowseImageHeight);
-    job.resources = platform::resourcesPath();
-    for (const Effect& effect : catalogue_.effectarray()) {
-        std::vector<EffectStep>& steps = job.effects.emplace_back();
-        for (const EffectStepPtr& step : effect)
-            steps.push_back(*step);
-    }
-    for (const EffectStepPtr& record : catalogue_.lightandborderarray())
-        job.lightandborder.push_back(*record);
-    selection_.job = std::move(job);
+    selection_.job = browserlists::rebuildJob(
+        catalogue_, defaults.integerForKey(BrowserEffectImageView::BrowseImageWidth),
+        defaults.integerForKey(BrowserEffectImageView::BrowseImageHeight), platform::resourcesPath());
 }
 
 void IMEffectController::reloadImageDate(const QImage& currentimage)
@@ -261,12 +259,7 @@ void IMEffectController::popupAction(QObject* sender)
         button->setStritemname(title);
         button->display();
     }
-    if (nmodel_ == 0)
-        selection_.evc->upBrowseViewForEffect(title);
-    else if (nmodel_ == 1)
-        selection_.evc->upBrowseViewForLight(title);
-    else
-        selection_.evc->upBrowseViewForBorder(title);
+    showCategory(*selection_.evc, nmodel_, title);
     markCellsNamed(selectedName(nmodel_));
 }
 

@@ -25,12 +25,6 @@ QString resourceFile(const RenderInputs& inputs, const EffectStep& step)
     return inputs.resourcesPath + step.effectImage();
 }
 
-// An engine boolean was one byte: only the low eight bits of the number count.
-bool byteFlag(int value)
-{
-    return static_cast<signed char>(value & 0xff) != 0;
-}
-
 // Whole pixels from a real size, 0 for anything that is not a positive finite number.
 int truncated(double value)
 {
@@ -77,29 +71,13 @@ QImage mirrorImage(const QImage& picture, bool isflip, bool isflop)
     return result;
 }
 
-void loadStep(IMEffectModule& engine, const EffectStep& step)
-{
-    engine.setNeffectfunction(step.intValue(effectkey::xmlneffectfunction));
-    engine.setImchannel(
-        IMEffectModule::channelMaskForIndex(step.intValue(effectkey::xmlimchannel), engine.imchannel()));
-    engine.setRadius(step.floatValue(effectkey::xmlradius));
-    engine.setSigma(step.floatValue(effectkey::xmlsigma));
-    engine.setBrightness(step.floatValue(effectkey::xmlbrightness));
-    engine.setContrast(step.floatValue(effectkey::xmlcontrast));
-    engine.setNenum(step.intValue(effectkey::xmlnenum));
-    engine.setImboolval1(byteFlag(step.intValue(effectkey::xmlimboolval1)));
-    engine.setImboolval2(byteFlag(step.intValue(effectkey::xmlimboolval2)));
-    engine.setColor1(step.color(effectkey::xmlcolor1));
-    engine.setColor2(step.color(effectkey::xmlcolor2));
-}
-
 QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard guard(IMEffectModule::engineLock());
     QImage current = input;
     for (const EffectStep& step : steps) {
-        loadStep(engine, step);
+        loadIntoEngine(step, engine);
         const QImage next = engine.ConvertImageEffects(current);
         if (next.isNull())
             break;
@@ -108,9 +86,8 @@ QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
     return current;
 }
 
-bool lightDarkens(const EffectStep& light)
+bool lightDarkens(const QString& name)
 {
-    const QString name = light.effectImage();
     return name.contains(kTextureMark) && !name.contains(kUndarkenedLight);
 }
 
@@ -123,7 +100,7 @@ QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QIm
         return input;
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard guard(IMEffectModule::engineLock());
-    const QImage under = lightDarkens(light) ? runEffect(inputs.darkeffect, input) : input;
+    const QImage under = lightDarkens(light.effectImage()) ? runEffect(inputs.darkeffect, input) : input;
     engine.setRadius(0);
     engine.setSigma(0);
     engine.setNenum(light.intValue(effectkey::xmlnenum));

@@ -20,13 +20,12 @@ QImage turnImage(const QImage& picture, int nRation);
 // Top and bottom exchanged, then left and right: the same bytes as the engine's codes 64 and 66.
 QImage mirrorImage(const QImage& picture, bool isflip, bool isflop);
 
-// Sets the engine's parameters from one catalogue step.
-void loadStep(IMEffectModule& engine, const EffectStep& step);
 // The picture through every step in order; a failing step ends the run with that step's input.
 QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input);
 
-// True when the light darkens the picture before its texture goes on.
-bool lightDarkens(const EffectStep& light);
+// True when the light whose picture is `name` (its "xmleffectimage") darkens the picture before its
+// texture goes on.
+bool lightDarkens(const QString& name);
 // The light laid over `input` at the input's size. A texture that cannot be read, or a failed
 // conversion, gives the input itself (unlit and not darkened).
 QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, TextureCache& cache);

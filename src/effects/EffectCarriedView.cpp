@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
+#include "platform/SaveChangesPrompt.h"
 #include "platform/SystemLog.h"
 
 #include <QDir>
@@ -141,12 +142,16 @@ void EffectCarriedView::superviewLoadImage()
         canvas_->loadImage(nullptr);
 }
 
+bool EffectCarriedView::takesDrops() const
+{
+    // Not while the tools are held; and a new picture under the crop overlay or the comparison would
+    // leave either showing the old one.
+    return canvas_ && canvas_->isthreadfinish() && !canvas_->isCroppingOrComparing();
+}
+
 bool EffectCarriedView::performDrop(const DraggingInfo& info)
 {
-    if (!canvas_ || !canvas_->isthreadfinish())
-        return false;
-    // A new picture under the crop overlay or the comparison would leave either showing the old one.
-    if (canvas_->iscroping() || canvas_->isContrast())
+    if (!takesDrops())
         return false;
     if (info.hasColor)
         return true;
@@ -159,13 +164,7 @@ bool EffectCarriedView::performDrop(const DraggingInfo& info)
         return false;
     }
     if (imec_ && imec_->isChanges()) {
-        platform::AlertSpec spec;
-        spec.message = QStringLiteral("Would you like to save the changes made to the image?");
-        spec.defaultButton = QStringLiteral("Save");
-        spec.alternateButton = QStringLiteral("Don't Save");
-        spec.otherButton = QStringLiteral("Cancel");
-        spec.informativeText = QStringLiteral("Your changes will be lost if you don't save them.");
-        const int answer = presenters_.runAlert(spec);
+        const int answer = platform::runSaveChangesPrompt(presenters_);
         if (answer == platform::AlertOther)
             return false;
         if (answer == platform::AlertDefault) {

@@ -39,6 +39,8 @@ public:
     bool loadImageFromPath(bool flag);
     void loadImageOk();
     void superviewLoadImage();
+    // Whether a drag may land on the picture now.
+    bool takesDrops() const;
     // The drop on the image view; true when accepted.
     bool performDrop(const DraggingInfo& info);
 

@@ -29,6 +29,8 @@ public:
     virtual bool isthreadfinish() const = 0;
     virtual bool iscroping() const = 0;
     virtual bool isContrast() const = 0;
+    // The crop overlay or the comparison is showing the picture: nothing may change or replace it.
+    bool isCroppingOrComparing() const { return iscroping() || isContrast(); }
 
     virtual void hideBtnAll() = 0;
     virtual void showBtnAll() = 0;

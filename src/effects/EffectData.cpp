@@ -28,10 +28,6 @@ const std::array<QLatin1String, 9> kArgumentKeys{
     effectkey::xmlbrightness, effectkey::xmlcontrast,   effectkey::xmlnenum,
     effectkey::xmlimboolval1, effectkey::xmlimboolval2, effectkey::xmlkind};
 
-const std::array<QLatin1String, 8> kPieceKeys{
-    effectkey::xmllefttopsize, effectkey::xmltopsize,        effectkey::xmlrighttopsize, effectkey::xmlleftsize,
-    effectkey::xmlrightsize,   effectkey::xmlleftbottomsize, effectkey::xmlbottomsize,   effectkey::xmlrightbottomsize};
-
 template <std::size_t N> bool isOneOf(const QString& name, const std::array<QLatin1String, N>& names)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -156,7 +152,7 @@ EffectStepPtr EffectData::readItem(const XmlNode& item)
         } else if (name == effectkey::xmlselected) {
             step->setSelected(false);
         } else if (step->isBorder() && name == effectkey::xmlframes) {
-            storeNamedAttributes(child, kPieceKeys, *step);
+            storeNamedAttributes(child, effectkey::pieceSizeKeys, *step);
         } else if (step->isBorder() && name == effectkey::xmlframerule) {
             // By position: the attributes' names are free.
             if (child.attributes.size() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <array>
 
 // The keys of an EffectStep record. They double as the element and attribute names of the catalogue
 // files ("xmlselected", "xmlframerule"...), so their spellings are fixed by those files.
@@ -32,6 +33,10 @@ inline constexpr QLatin1String xmlrightsize{"xmlrightsize"};
 inline constexpr QLatin1String xmlleftbottomsize{"xmlleftbottomsize"};
 inline constexpr QLatin1String xmlbottomsize{"xmlbottomsize"};
 inline constexpr QLatin1String xmlrightbottomsize{"xmlrightbottomsize"};
+// A nine-piece border's piece sizes in the order of its pieces: the top row, the sides, the bottom row.
+inline constexpr std::array<QLatin1String, 8> pieceSizeKeys{xmllefttopsize, xmltopsize,        xmlrighttopsize,
+                                                            xmlleftsize,    xmlrightsize,      xmlleftbottomsize,
+                                                            xmlbottomsize,  xmlrightbottomsize};
 inline constexpr QLatin1String xmlframerule{"xmlframerule"};
 inline constexpr QLatin1String xmlframeresizeimage{"xmlframeresizeimage"};
 

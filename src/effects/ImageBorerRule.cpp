@@ -52,12 +52,9 @@ QSize scaledPieceSize(QSize piece, int shorterSide, int frameWidth)
 
 NinePieceSizes pieceSizes(const EffectStep& border)
 {
-    using namespace effectkey;
-    const std::array<QLatin1String, 8> keys{xmllefttopsize, xmltopsize,        xmlrighttopsize, xmlleftsize,
-                                            xmlrightsize,   xmlleftbottomsize, xmlbottomsize,   xmlrightbottomsize};
     NinePieceSizes sizes;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        sizes[i] = parsePieceSize(border.value(keys[i]));
+    for (std::size_t i = 0; i < effectkey::pieceSizeKeys.size(); ++i)
+        sizes[i] = parsePieceSize(border.value(effectkey::pieceSizeKeys[i]));
     return sizes;
 }
 

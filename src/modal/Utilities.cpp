@@ -65,15 +65,18 @@ QImage NSImageFromCGImage(const QImage& image)
 
 QImage CreateScaledCGImage(const QImage& image, float width, float height)
 {
+    QImage source = platform::toPlatformImage(image);
+    if (!source.isNull() && double(width) == source.width() && double(height) == source.height()) {
+        // Drawn at its own size over transparent black, a picture is its own copy: no drawing surface
+        // of that size is needed, which spares the render chain a buffer at every click.
+        QImage copy = source.copy();
+        if (copy.isNull())
+            std::fputs("Memory not allocated!", stderr);
+        return copy;
+    }
     platform::BitmapContext* context = CreateRGBABitmapContext(truncatedSize(width), truncatedSize(height));
     if (!context)
         return {};
-    QImage source = platform::toPlatformImage(image);
-    if (!source.isNull() && double(width) == source.width() && double(height) == source.height()) {
-        // Drawn at its own size over transparent black, a picture is its own copy.
-        ReleaseBitmapContext(context);
-        return source.copy();
-    }
     if (!source.isNull()) {
         // A reduction by more than half is filtered by Qt's box scaler first, to the target's whole
         // pixel size (rounded up), so the drawing below only covers the fraction.

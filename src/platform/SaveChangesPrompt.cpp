@@ -4,7 +4,7 @@
 
 namespace platform {
 
-int runSaveChangesPrompt(Presenters& presenters)
+AlertSpec saveChangesAlert()
 {
     AlertSpec spec;
     spec.message = QStringLiteral("Would you like to save the changes made to the image?");
@@ -12,7 +12,12 @@ int runSaveChangesPrompt(Presenters& presenters)
     spec.alternateButton = QStringLiteral("Don't Save");
     spec.otherButton = QStringLiteral("Cancel");
     spec.informativeText = QStringLiteral("Your changes will be lost if you don't save them.");
-    return presenters.runAlert(spec);
+    return spec;
+}
+
+int runSaveChangesPrompt(Presenters& presenters)
+{
+    return presenters.runAlert(saveChangesAlert());
 }
 
 } // namespace platform

@@ -5,7 +5,9 @@
 namespace platform {
 
 class Presenters;
+struct AlertSpec;
 
+AlertSpec saveChangesAlert();
 int runSaveChangesPrompt(Presenters& presenters);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "app/TavrinAppDelegate.h"
 #include "platform/ProgramPaths.h"
 #include "platform/Timer.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +36,7 @@ struct Shell {
 
 void touch(const QString& path)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
+    testsupport::writeFile(path, "x");
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,6 @@ namespace canvastest {
 
 // What the fakes were asked, in order, on the main thread.
 using CallLog = QStringList;
-
-class NoWorkspace : public platform::Workspace {
-public:
-    bool openURL(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-};
 
 // The browser. Its thumbnail work waits for open() when the test holds the gate shut, so a test
 // decides when the preview thread ends.
@@ -207,7 +201,7 @@ protected:
 
     platform::ManualClock clock;
     platform::FakePresenters presenters;
-    NoWorkspace workspace;
+    testsupport::NoWorkspace workspace;
     platform::Services services;
 
     CallLog log;

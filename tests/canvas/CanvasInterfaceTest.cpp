@@ -11,23 +11,17 @@
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class NoDesktop : public platform::Workspace {
-public:
-    bool openURL(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-};
-
 TEST(CanvasInterface, BuildsTheToolBarAndTheEditMenuOfTheCanvas)
 {
     platform::ManualClock clock;
     platform::FakePresenters presenters([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-    NoDesktop desktop;
+    testsupport::NoWorkspace desktop;
     platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
                                 clock, presenters, desktop);
     platform::View toolview(platform::Rect(0, 0, 1000, 46));

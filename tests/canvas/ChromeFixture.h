@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 #include "platform/ProgramPaths.h"
 #include "platform/View.h"
+#include "support/TestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,13 +22,6 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
-inline QImage solidPicture(int w, int h, QColor colour)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    return image;
-}
 
 // The view's drawing (with its subviews) on a grey ground, in Qt's y-down pixels.
 inline QImage paintView(platform::View& view)

@@ -33,9 +33,9 @@ TEST(ChromeViews, PanelBackgroundsReadTheirPictureAtEveryRedraw)
     AllArgumetView adjustments(Rect(0, 0, 30, 10));
     TextModuleView textPanel(Rect(0, 0, 30, 10));
 
-    resources.put(QStringLiteral("/2jiview.png"), solidPicture(2, 2, Qt::red));
+    resources.put(QStringLiteral("/2jiview.png"), testsupport::solidImage(2, 2, Qt::red));
     EXPECT_EQ(paintView(adjustments).pixelColor(29, 9), QColor(Qt::red));
-    resources.put(QStringLiteral("/2jiview.png"), solidPicture(2, 2, Qt::green));
+    resources.put(QStringLiteral("/2jiview.png"), testsupport::solidImage(2, 2, Qt::green));
     EXPECT_EQ(paintView(adjustments).pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(paintView(textPanel).pixelColor(15, 5), QColor(Qt::green));
 

@@ -4,8 +4,8 @@
 #include "canvas/FSBottonObject.h"
 #include "canvas/TestBotton.h"
 
-#include "platform/SystemLog.h"
 #include "platform/Window.h"
+#include "support/TestSupport.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -33,19 +33,14 @@ public:
 struct HoverWindow {
     platform::Window window{Rect(0, 0, 200, 100)};
     RecordingView content{Rect(0, 0, 200, 100)};
-    QStringList log;
+    testsupport::LogCapture log;
 
     HoverWindow()
     {
         window.setContentView(&content);
         window.setKeyWindow(true);
-        platform::setSystemLogCapture([this](const QString& line) { log << line; });
     }
-    ~HoverWindow()
-    {
-        platform::setSystemLogCapture({});
-        window.setContentView(nullptr);
-    }
+    ~HoverWindow() { window.setContentView(nullptr); }
     void send(EventType type, Point p) { window.dispatch(Event::mouse(type, p)); }
 };
 
@@ -71,8 +66,8 @@ TEST(TestBotton, ShowsItsImageWhileThePointerIsOverIt)
 {
     HoverWindow w;
     TestBotton button(Rect(20, 20, 40, 30));
-    button.setImage(solidPicture(10, 10, Qt::green));
-    button.setAlternateImage(solidPicture(10, 10, Qt::red));
+    button.setImage(testsupport::solidImage(10, 10, Qt::green));
+    button.setAlternateImage(testsupport::solidImage(10, 10, Qt::red));
     w.content.addSubview(&button);
     button.awakeFromNib();
     EXPECT_TRUE(w.window.acceptsMouseMovedEvents());
@@ -110,7 +105,7 @@ TEST(TestBotton, ClicksLikeAButtonAndLogsTheHoverEvents)
     w.send(EventType::LeftMouseUp, {30, 30});
     w.send(EventType::MouseMoved, {150, 80});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(w.log, QStringList({"mouseEntered", "mouseMoved", "mouseDown", "mouseExited"}));
+    EXPECT_EQ(w.log.lines(), QStringList({"mouseEntered", "mouseMoved", "mouseDown", "mouseExited"}));
     // Entered and exited go on up the chain after the button's own handling.
     EXPECT_TRUE(w.content.events.contains(QStringLiteral("entered")));
     EXPECT_TRUE(w.content.events.contains(QStringLiteral("exited")));
@@ -120,9 +115,9 @@ TEST(TestBotton, ClicksLikeAButtonAndLogsTheHoverEvents)
 TEST(FSBotton, SwitchesPicturesOnEnterAndExitAndForwardsEveryEvent)
 {
     ChromeResources resources;
-    resources.put(QStringLiteral("/bg1.jpg"), solidPicture(4, 4, Qt::white));
-    resources.put(QStringLiteral("/bg2.jpg"), solidPicture(4, 4, Qt::white));
-    resources.put(QStringLiteral("/shuffle.png"), solidPicture(3, 3, Qt::green));
+    resources.put(QStringLiteral("/bg1.jpg"), testsupport::solidImage(4, 4, Qt::white));
+    resources.put(QStringLiteral("/bg2.jpg"), testsupport::solidImage(4, 4, Qt::white));
+    resources.put(QStringLiteral("/shuffle.png"), testsupport::solidImage(3, 3, Qt::green));
     HoverWindow w;
     FSBottonObject owner;
     owner.loadFromNib(Rect(20, 20, 40, 30));
@@ -140,7 +135,7 @@ TEST(FSBotton, SwitchesPicturesOnEnterAndExitAndForwardsEveryEvent)
     EXPECT_EQ(paintView(button).pixelColor(39, 0), QColor(Qt::green));
 
     EXPECT_EQ(w.content.events, QStringList({"entered", "moved", "down", "up", "exited"}));
-    EXPECT_EQ(w.log, QStringList({"mouseEntered", "mouseMoved", "mouseDown", "mouseExited"}));
+    EXPECT_EQ(w.log.lines(), QStringList({"mouseEntered", "mouseMoved", "mouseDown", "mouseExited"}));
 }
 
 TEST(FSBotton, DrawsNothingWithoutItsPicture)

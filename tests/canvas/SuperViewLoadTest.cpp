@@ -5,7 +5,6 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -130,10 +129,7 @@ TEST_F(SuperViewLoad, AnUnreadableFileEndsTheLoadAndKeepsThePicture)
     const platform::Rect shown = ecview->frame();
 
     const QString broken = QDir(folder).filePath("broken.png");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    testsupport::writeFile(broken, "not a picture");
     presenters.scriptOpenPanel({broken});
     presenters.scriptAlert(platform::AlertDefault);
     canvas->loadImage();

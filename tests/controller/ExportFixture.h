@@ -9,7 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -18,12 +18,6 @@
 #include <QThread>
 #include <functional>
 #include <optional>
-
-class ExportNoWorkspace : public platform::Workspace {
-public:
-    bool openURL(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-};
 
 // The save panel's accessory, without a widget: PNG unless a test picks another format.
 class ExportFakeQuality : public ExportQualityLink {
@@ -109,7 +103,7 @@ protected:
     static QImage readBack(const QString& path) { return platform::readImageFile(path).image; }
 
     platform::ManualClock clock;
-    ExportNoWorkspace workspace;
+    testsupport::NoWorkspace workspace;
     std::unique_ptr<platform::Services> services;
     ExportRecordingPrinter printer;
     ExportFakeQuality quality;

@@ -124,11 +124,7 @@ TEST_F(ExportSave, CancelWritesNothingAndGivesTheToolsBackAtOnce)
 TEST_F(ExportSave, FailuresAreReportedAndKeepTheOldFileAndTheChanges)
 {
     const QString notAFolder = root + "/plainfile";
-    {
-        QFile f(notAFolder);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
+    testsupport::writeFile(notAFolder, "x");
     const QString existing = root + "/existing.jpg";
     struct Case {
         const char* why;

@@ -63,7 +63,7 @@ protected:
 
     platform::ManualClock clock;
     platform::FakePresenters presenters;
-    ExportNoWorkspace workspace;
+    testsupport::NoWorkspace workspace;
     platform::Services services;
     RecordingSharing sharing;
     ExportWindowController ewc;

@@ -76,12 +76,7 @@ protected:
 
     void select(int index, bool selected) { catalogue->lightandborderarray()[index]->setSelected(selected); }
 
-    void writeFile(const QString& name, const QByteArray& data)
-    {
-        QFile file(root + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
+    void writeFile(const QString& name, const QByteArray& data) { testsupport::writeFile(root + "/" + name, data); }
 
     static QByteArray step(const char* name, int code)
     {

@@ -40,7 +40,7 @@ TEST_F(RenderLayers, LoadingAStepFollowsTheChannelRule)
         step.setValue(effectkey::xmlimboolval1, "256"); // one byte: 0
         step.setValue(effectkey::xmlimboolval2, "3");
         engine.setImchannel(c.before);
-        render::loadStep(engine, step);
+        loadIntoEngine(step, engine);
         EXPECT_EQ(engine.imchannel(), c.expected) << c.channel;
         EXPECT_EQ(engine.neffectfunction(), 110);
         EXPECT_FLOAT_EQ(engine.radius(), 1.5f);

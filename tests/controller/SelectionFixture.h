@@ -163,12 +163,7 @@ protected:
         picture.fill(colour);
         ASSERT_TRUE(picture.save(root + "/" + name));
     }
-    void writeFile(const QString& name, const QByteArray& data)
-    {
-        QFile file(root + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
+    void writeFile(const QString& name, const QByteArray& data) { testsupport::writeFile(root + "/" + name, data); }
 
     static QByteArray step(const char* type, int code, const char* kind, const char* radius = "0")
     {

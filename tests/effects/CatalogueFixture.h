@@ -2,9 +2,8 @@
 
 #include "effects/EffectData.h"
 #include "platform/ProgramPaths.h"
-#include "platform/SystemLog.h"
+#include "support/TestSupport.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,20 +16,13 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         platform::setResourcesOverride(folder_.path());
-        platform::setSystemLogCapture([this](const QString& line) { log_.append(line); });
     }
 
-    void TearDown() override
-    {
-        platform::setSystemLogCapture({});
-        platform::setResourcesOverride(QString());
-    }
+    void TearDown() override { platform::setResourcesOverride(QString()); }
 
     void writeFile(const QString& name, const QByteArray& text)
     {
-        QFile file(folder_.path() + QLatin1Char('/') + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        testsupport::writeFile(folder_.path() + QLatin1Char('/') + name, text);
     }
     void writeEffects(const QByteArray& text) { writeFile(QStringLiteral("zentroeffect.xml"), text); }
     void writeLightsAndBorders(const QByteArray& text) { writeFile(QStringLiteral("zentrolightborder.xml"), text); }
@@ -43,5 +35,5 @@ protected:
     }
 
     QTemporaryDir folder_;
-    QStringList log_;
+    testsupport::LogCapture log_;
 };

@@ -78,9 +78,7 @@ protected:
     QString writeBytes(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder + "/" + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testsupport::writeFile(path, bytes);
         return path;
     }
 
@@ -357,11 +355,9 @@ TEST_F(Carrier, ADoubleClickOpensThePanelOnce)
 {
     openFirst();
     presenters.scriptOpenPanel({});
-    QStringList log;
-    platform::setSystemLogCapture([&](const QString& line) { log << line; });
+    const testsupport::LogCapture log;
     imageview.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {20, 20}, 2));
-    platform::setSystemLogCapture({});
-    EXPECT_EQ(log, QStringList({"image:mouseDown"}));
+    EXPECT_EQ(log.lines(), QStringList({"image:mouseDown"}));
     EXPECT_EQ(links.calls, QStringList({"loadImage", "showBtnAll"}));
     EXPECT_EQ(parent.events, QStringList({"mouseDown"}));
     EXPECT_TRUE(presenters.allScriptsUsed());

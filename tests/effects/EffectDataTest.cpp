@@ -41,7 +41,7 @@ TEST_F(EffectDataTest, GroupsBecomeEffectsAndItemsBecomeStepsInDocumentOrder)
     EXPECT_EQ(names(data.effectarray()[1]), QStringList({"b1"}));
     EXPECT_EQ(names(data.lightandborderarray()), QStringList({"l1", "l2", "b1", "b2"}));
     // The line breaks around the groups are root children without children of their own.
-    EXPECT_EQ(log_, QStringList(6, QStringLiteral("name:(null), level:2")));
+    EXPECT_EQ(log_.lines(), QStringList(6, QStringLiteral("name:(null), level:2")));
 }
 
 TEST_F(EffectDataTest, AnItemNeedsChildrenButWhitespaceOrACommentIsEnough)
@@ -66,8 +66,8 @@ TEST_F(EffectDataTest, RootChildrenWithoutChildrenAreLoggedAndSkipped)
     writeEffects("<effects>\n  <lonely/>\n  <effect><item name=\"a\"><x/></item></effect><!--c--></effects>");
     EffectData data;
     ASSERT_EQ(data.effectarray().size(), 1u);
-    EXPECT_EQ(log_, QStringList({"name:(null), level:2", "name:lonely, level:2", "name:(null), level:2",
-                                 "name:(null), level:2"}));
+    EXPECT_EQ(log_.lines(), QStringList({"name:(null), level:2", "name:lonely, level:2", "name:(null), level:2",
+                                         "name:(null), level:2"}));
 }
 
 TEST_F(EffectDataTest, AGroupWithoutItemsMakesNoEffect)
@@ -78,7 +78,7 @@ TEST_F(EffectDataTest, AGroupWithoutItemsMakesNoEffect)
     EffectData data;
     ASSERT_EQ(data.effectarray().size(), 1u);
     EXPECT_EQ(names(data.effectarray()[0]), QStringList({"only"}));
-    EXPECT_TRUE(log_.isEmpty());
+    EXPECT_TRUE(log_.lines().isEmpty());
 }
 
 TEST_F(EffectDataTest, ReadsEveryKindOfValue)
@@ -189,7 +189,7 @@ TEST_F(EffectDataTest, MissingFilesLogTwiceEachAndLeaveEmptyLists)
     EXPECT_TRUE(data.effectarray().empty());
     EXPECT_TRUE(data.lightandborderarray().empty());
     const QString message = QStringLiteral("The error for the theme configuration files");
-    EXPECT_EQ(log_, QStringList({message, message, message, message}));
+    EXPECT_EQ(log_.lines(), QStringList({message, message, message, message}));
 }
 
 TEST_F(EffectDataTest, BrokenFilesLoadNothingAndSayNothing)
@@ -214,7 +214,7 @@ TEST_F(EffectDataTest, BrokenFilesLoadNothingAndSayNothing)
         EffectData data;
         EXPECT_TRUE(data.effectarray().empty());
         EXPECT_TRUE(data.lightandborderarray().empty());
-        EXPECT_TRUE(log_.isEmpty()) << log_.join('\n').toStdString();
+        EXPECT_TRUE(log_.lines().isEmpty()) << log_.lines().join('\n').toStdString();
     }
 }
 

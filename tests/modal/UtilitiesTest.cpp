@@ -1,13 +1,10 @@
 #include "modal/Utilities.h"
 
 #include "platform/BitmapContext.h"
-#include "platform/SystemLog.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,48 +16,12 @@
 
 namespace {
 
-// Collects the system-log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        platform::setSystemLogCapture([this](const QString& line) {
-            QMutexLocker locker(&lock_);
-            lines_.append(line);
-        });
-    }
-    ~LogCapture() { platform::setSystemLogCapture({}); }
-    QStringList lines()
-    {
-        QMutexLocker locker(&lock_);
-        return lines_;
-    }
-
-private:
-    QMutex lock_;
-    QStringList lines_;
-};
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using testsupport::LogCapture;
 
 // A JPEG whose frame header claims 65000 x 65000 pixels.
 QByteArray absurdJpeg()
 {
-    QByteArray jpeg = encoded(testsupport::cornerImage(8, 8), "JPEG");
+    QByteArray jpeg = testsupport::encoded(testsupport::cornerImage(8, 8), "JPEG");
     const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
     EXPECT_GT(sof, 0);
     for (int i = 5; i < 9; ++i)
@@ -81,13 +42,6 @@ template <typename F> std::string stderrOf(F&& call)
     return testing::internal::GetCapturedStderr();
 }
 
-QImage solid(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    return image;
-}
-
 class UtilitiesTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -98,7 +52,7 @@ protected:
 
 TEST_F(UtilitiesTest, PathExists)
 {
-    writeBytes(path("file"), "x");
+    testsupport::writeFile(path("file"), "x");
     QDir().mkpath(path("folder"));
     QFile::link(path("nowhere"), path("dangling"));
     struct Case {
@@ -117,15 +71,15 @@ TEST_F(UtilitiesTest, PathExists)
 TEST_F(UtilitiesTest, LoadingFiles)
 {
     QDir().mkpath(path("folder"));
-    writeBytes(path("empty.png"), {});
-    writeBytes(path("words.jpg"), "not a picture at all");
-    const QByteArray png = encoded(testsupport::cornerImage(40, 30), "PNG");
-    writeBytes(path("truncated.png"), png.left(png.size() / 2));
-    const QByteArray jpeg = encoded(testsupport::cornerImage(40, 30), "JPEG");
-    writeBytes(path("truncated.jpg"), jpeg.left(jpeg.size() * 2 / 3));
-    writeBytes(path("absurd.jpg"), absurdJpeg());
-    writeBytes(path("good.png"), png);
-    writeBytes(path("icon@2x.png"), png);
+    testsupport::writeFile(path("empty.png"), {});
+    testsupport::writeFile(path("words.jpg"), "not a picture at all");
+    const QByteArray png = testsupport::encoded(testsupport::cornerImage(40, 30), "PNG");
+    testsupport::writeFile(path("truncated.png"), png.left(png.size() / 2));
+    const QByteArray jpeg = testsupport::encoded(testsupport::cornerImage(40, 30), "JPEG");
+    testsupport::writeFile(path("truncated.jpg"), jpeg.left(jpeg.size() * 2 / 3));
+    testsupport::writeFile(path("absurd.jpg"), absurdJpeg());
+    testsupport::writeFile(path("good.png"), png);
+    testsupport::writeFile(path("icon@2x.png"), png);
 
     enum Loader { CG, NS };
     struct Case {
@@ -202,7 +156,8 @@ TEST_F(UtilitiesTest, ScaledSizes)
         {{6000, 40}, 1000.0f, 7.0f, {1000, 7}}, {{10, 10}, 1.9f, 1.999f, {1, 1}},
     };
     for (const auto& c : cases) {
-        const QImage out = CreateScaledCGImage(solid(c.source.width(), c.source.height(), qRgb(10, 200, 30)), c.w, c.h);
+        const QImage out = CreateScaledCGImage(
+            testsupport::solidImage(c.source.width(), c.source.height(), qRgb(10, 200, 30)), c.w, c.h);
         ASSERT_EQ(out.size(), c.expected) << c.w << "x" << c.h;
         EXPECT_EQ(out.format(), QImage::Format_ARGB32_Premultiplied);
         // A solid picture stays solid, edges included.
@@ -224,7 +179,8 @@ TEST_F(UtilitiesTest, ScalingFailuresAndNullSource)
     };
     for (const auto& c : cases) {
         QImage out;
-        EXPECT_EQ(stderrOf([&] { out = CreateScaledCGImage(solid(4, 4, qRgb(1, 2, 3)), c.w, c.h); }), c.message)
+        EXPECT_EQ(stderrOf([&] { out = CreateScaledCGImage(testsupport::solidImage(4, 4, qRgb(1, 2, 3)), c.w, c.h); }),
+                  c.message)
             << c.w << "x" << c.h;
         EXPECT_TRUE(out.isNull());
     }
@@ -379,8 +335,8 @@ TEST_F(UtilitiesTest, SavingPng)
     ASSERT_TRUE(saveImagepng(picture, path("out.png")));
     EXPECT_EQ(LoadCGImageAtPath(path("out.png")), picture);
 
-    writeBytes(path("plain-file"), "regular");
-    writeBytes(path("keep.png"), "old bytes");
+    testsupport::writeFile(path("plain-file"), "regular");
+    testsupport::writeFile(path("keep.png"), "old bytes");
     EXPECT_FALSE(saveImagepng(picture, path("plain-file/out.png")));
     EXPECT_FALSE(saveImagepng(picture, path("no/such/folder/out.png")));
     EXPECT_FALSE(saveImagepng(QImage(), path("keep.png")));

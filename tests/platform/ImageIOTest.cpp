@@ -17,22 +17,6 @@ using namespace platform;
 
 namespace {
 
-QByteArray encoded(const QImage& image, const char* format, int quality = -1)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format, quality));
-    return bytes;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -59,7 +43,7 @@ void putBigEndian32(QByteArray& bytes, int at, quint32 value)
 // A valid little PNG whose header (with a correct checksum) claims width x height.
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
-    QByteArray png = encoded(testsupport::cornerImage(4, 3), "PNG");
+    QByteArray png = testsupport::encoded(testsupport::cornerImage(4, 3), "PNG");
     // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), 5 more bytes, CRC.
     putBigEndian32(png, 16, width);
     putBigEndian32(png, 20, height);
@@ -70,7 +54,7 @@ QByteArray pngClaiming(quint32 width, quint32 height)
 // A valid little JPEG whose frame header claims width x height (at most 65535 each).
 QByteArray jpegClaiming(int width, int height)
 {
-    QByteArray jpeg = encoded(testsupport::cornerImage(8, 8), "JPEG");
+    QByteArray jpeg = testsupport::encoded(testsupport::cornerImage(8, 8), "JPEG");
     const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
     EXPECT_GT(sof, 0);
     jpeg[sof + 5] = static_cast<char>(height >> 8);
@@ -173,8 +157,8 @@ TEST_F(ImageIOTest, JpegQualityChangesTheFileAndIsClamped)
     ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, -3.0, &below).ok);
     ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, 7.0, &above).ok);
     EXPECT_LT(low.size(), high.size());
-    EXPECT_EQ(below, encoded(picture, "JPEG", 0));
-    EXPECT_EQ(above, encoded(picture, "JPEG", 100));
+    EXPECT_EQ(below, testsupport::encoded(picture, "JPEG", 0));
+    EXPECT_EQ(above, testsupport::encoded(picture, "JPEG", 100));
 
     const ImageReadResult back = readImageData(high);
     ASSERT_TRUE(back.ok());
@@ -184,18 +168,18 @@ TEST_F(ImageIOTest, JpegQualityChangesTheFileAndIsClamped)
 TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
 {
     QDir().mkpath(path("folder"));
-    writeBytes(path("empty.png"), {});
-    writeBytes(path("text.png"), "just some words, not a picture\n");
-    const QByteArray png = encoded(testsupport::cornerImage(40, 30), "PNG");
-    writeBytes(path("truncated.png"), png.left(png.size() / 2));
-    writeBytes(path("header-only.png"), png.left(20));
-    writeBytes(path("huge.png"), pngClaiming(100000, 100000));
-    writeBytes(path("wide.png"), pngClaiming(20001, 1));
-    writeBytes(path("absurd.png"), pngClaiming(0x7fffffff, 0x7fffffff));
-    writeBytes(path("huge.jpg"), jpegClaiming(65000, 65000));
-    writeBytes(path("area.jpg"), jpegClaiming(20000, 20001));
-    writeBytes(path("garbage.jpg"), QByteArray(4096, '\x5a'));
-    writeBytes(path("cut.jpg"), encoded(testsupport::cornerImage(40, 30), "JPEG").left(100));
+    testsupport::writeFile(path("empty.png"), {});
+    testsupport::writeFile(path("text.png"), "just some words, not a picture\n");
+    const QByteArray png = testsupport::encoded(testsupport::cornerImage(40, 30), "PNG");
+    testsupport::writeFile(path("truncated.png"), png.left(png.size() / 2));
+    testsupport::writeFile(path("header-only.png"), png.left(20));
+    testsupport::writeFile(path("huge.png"), pngClaiming(100000, 100000));
+    testsupport::writeFile(path("wide.png"), pngClaiming(20001, 1));
+    testsupport::writeFile(path("absurd.png"), pngClaiming(0x7fffffff, 0x7fffffff));
+    testsupport::writeFile(path("huge.jpg"), jpegClaiming(65000, 65000));
+    testsupport::writeFile(path("area.jpg"), jpegClaiming(20000, 20001));
+    testsupport::writeFile(path("garbage.jpg"), QByteArray(4096, '\x5a'));
+    testsupport::writeFile(path("cut.jpg"), testsupport::encoded(testsupport::cornerImage(40, 30), "JPEG").left(100));
     QFile::link(path("nowhere.png"), path("dangling.png"));
     ASSERT_EQ(::mkfifo(path("pipe.png").toLocal8Bit().constData(), 0644), 0);
 
@@ -254,7 +238,7 @@ TEST_F(ImageIOTest, JpegMustReachItsEnd)
         ASSERT_TRUE(writer.write(testsupport::cornerImage(120, 90)));
     }
     // An APP1 segment right after the start marker holding a whole JPEG, as EXIF thumbnails do.
-    QByteArray thumbnail = encoded(testsupport::cornerImage(8, 6), "JPEG");
+    QByteArray thumbnail = testsupport::encoded(testsupport::cornerImage(8, 6), "JPEG");
     QByteArray app1 = QByteArray("Exif\0\0", 6) + thumbnail;
     QByteArray withThumbnail = baseline.left(2) + QByteArray("\xff\xe1", 2);
     withThumbnail.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xff));
@@ -283,7 +267,7 @@ TEST_F(ImageIOTest, JpegMustReachItsEnd)
         SCOPED_TRACE(c.what);
         const ImageReadResult fromData = readImageData(c.data);
         EXPECT_EQ(fromData.ok(), c.ok) << fromData.error.toStdString();
-        writeBytes(path("cut.jpg"), c.data);
+        testsupport::writeFile(path("cut.jpg"), c.data);
         const ImageReadResult fromFile = readImageFile(path("cut.jpg"));
         EXPECT_EQ(fromFile.ok(), c.ok) << fromFile.error.toStdString();
         if (c.ok) {
@@ -348,9 +332,9 @@ TEST_F(ImageIOTest, SixteenBitPngBecomesEightBitPremultiplied)
 TEST_F(ImageIOTest, SizeWithoutDecoding)
 {
     ASSERT_TRUE(writePNG(testsupport::cornerImage(7, 5), path("small.png")).ok);
-    writeBytes(path("huge.png"), pngClaiming(100000, 30000));
-    writeBytes(path("huge.jpg"), jpegClaiming(65000, 64000));
-    writeBytes(path("text.png"), "not a picture");
+    testsupport::writeFile(path("huge.png"), pngClaiming(100000, 30000));
+    testsupport::writeFile(path("huge.jpg"), jpegClaiming(65000, 64000));
+    testsupport::writeFile(path("text.png"), "not a picture");
     EXPECT_EQ(readImageFileSize(path("small.png")), QSize(7, 5));
     EXPECT_EQ(readImageFileSize(path("huge.png")), QSize(100000, 30000));
     EXPECT_EQ(readImageFileSize(path("huge.jpg")), QSize(65000, 64000));
@@ -362,8 +346,8 @@ TEST_F(ImageIOTest, SizeWithoutDecoding)
 
 TEST_F(ImageIOTest, FailedWritesLeaveExistingFilesAlone)
 {
-    writeBytes(path("plain-file"), "I am a regular file");
-    writeBytes(path("keep.jpg"), "the old contents");
+    testsupport::writeFile(path("plain-file"), "I am a regular file");
+    testsupport::writeFile(path("keep.jpg"), "the old contents");
     QDir().mkpath(path("folder.png"));
     // libjpeg refuses more than 65500 pixels a side, after QSaveFile has opened its temporary file.
     QImage tooWide(70000, 1, QImage::Format_ARGB32_Premultiplied);
@@ -401,7 +385,7 @@ TEST_F(ImageIOTest, FailedWritesLeaveExistingFilesAlone)
 
 TEST_F(ImageIOTest, SuccessfulWriteReplacesAnExistingFile)
 {
-    writeBytes(path("over.png"), "the old contents");
+    testsupport::writeFile(path("over.png"), "the old contents");
     ASSERT_TRUE(writePNG(testsupport::cornerImage(3, 3), path("over.png")).ok);
     EXPECT_EQ(readImageFile(path("over.png")).image.size(), QSize(3, 3));
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/ProgressIndicator.h"
+#include "support/TestSupport.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -29,13 +30,6 @@ struct ButtonWindow {
 
     void send(EventType type, Point p) { window.dispatch(Event::mouse(type, p)); }
 };
-
-QImage solid(int w, int h, QColor colour)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    return image;
-}
 
 QImage paint(View& view, Size size)
 {
@@ -92,8 +86,8 @@ TEST(Button, ShowsTheAlternateImageWhilePressedOrOnAndDimsWhenDisabled)
 {
     ButtonWindow w;
     w.button.setFrameOrigin({0, 0});
-    w.button.setImage(solid(40, 30, Qt::red));
-    w.button.setAlternateImage(solid(40, 30, Qt::blue));
+    w.button.setImage(testsupport::solidImage(40, 30, Qt::red));
+    w.button.setAlternateImage(testsupport::solidImage(40, 30, Qt::blue));
     const Size size{40, 30};
     auto centre = [&] { return paint(w.button, size).pixelColor(20, 15); };
 
@@ -115,7 +109,7 @@ TEST(Button, ShowsTheAlternateImageWhilePressedOrOnAndDimsWhenDisabled)
 TEST(Button, CentresAPictureAtItsPointSize)
 {
     Button button(Rect(0, 0, 40, 40));
-    QImage retina = solid(20, 20, Qt::green);
+    QImage retina = testsupport::solidImage(20, 20, Qt::green);
     retina.setDevicePixelRatio(2); // 10 x 10 points
     button.setImage(retina);
     const QImage out = paint(button, {40, 40});

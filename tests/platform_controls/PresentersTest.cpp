@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/QtPresenters.h"
+#include "platform/SaveChangesPrompt.h"
 #include "platform/Timer.h"
 
 #include <QAbstractButton>
@@ -18,13 +19,6 @@
 using namespace platform;
 
 namespace {
-
-AlertSpec saveChangesPrompt()
-{
-    return {QStringLiteral("Would you like to save the changes made to the image?"), QStringLiteral("Save"),
-            QStringLiteral("Don't Save"), QStringLiteral("Cancel"),
-            QStringLiteral("Your changes will be lost if you don't save them.")};
-}
 
 QAbstractButton* buttonTitled(QMessageBox& box, const QString& title)
 {
@@ -49,9 +43,9 @@ TEST(QtPresenters, AlertButtonsCarryTheirRolesAndAnswers)
         {QStringLiteral("Cancel"), QMessageBox::RejectRole, -1},
     };
     for (const auto& c : cases) {
-        const auto box = QtPresenters::makeAlertBox(saveChangesPrompt(), nullptr);
-        EXPECT_EQ(box->text(), saveChangesPrompt().message);
-        EXPECT_EQ(box->informativeText(), saveChangesPrompt().informativeText);
+        const auto box = QtPresenters::makeAlertBox(saveChangesAlert(), nullptr);
+        EXPECT_EQ(box->text(), saveChangesAlert().message);
+        EXPECT_EQ(box->informativeText(), saveChangesAlert().informativeText);
         ASSERT_EQ(box->buttons().size(), 3);
         EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Save"));
         EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Cancel"));
@@ -64,13 +58,13 @@ TEST(QtPresenters, AlertButtonsCarryTheirRolesAndAnswers)
     }
 
     // The box picks its Escape button when it shows, as it does in a run.
-    const auto escaped = QtPresenters::makeAlertBox(saveChangesPrompt(), nullptr);
+    const auto escaped = QtPresenters::makeAlertBox(saveChangesAlert(), nullptr);
     escaped->show();
     QTest::keyClick(escaped.get(), Qt::Key_Escape);
     EXPECT_EQ(escaped->clickedButton(), escaped->escapeButton());
     EXPECT_EQ(QtPresenters::alertAnswer(*escaped), -1);
 
-    const auto unanswered = QtPresenters::makeAlertBox(saveChangesPrompt(), nullptr);
+    const auto unanswered = QtPresenters::makeAlertBox(saveChangesAlert(), nullptr);
     EXPECT_EQ(QtPresenters::alertAnswer(*unanswered), -1);
 }
 
@@ -149,7 +143,7 @@ TEST(FakePresenters, AnswersInScriptOrderAndRecordsTheQuestions)
     fake.scriptFolderPanel(QStringLiteral("/pictures"));
     EXPECT_FALSE(fake.allScriptsUsed());
 
-    EXPECT_EQ(fake.runAlert(saveChangesPrompt()), 1);
+    EXPECT_EQ(fake.runAlert(saveChangesAlert()), 1);
     EXPECT_EQ(fake.runAlert({.message = QStringLiteral("Second")}), -1);
     EXPECT_EQ(fake.runOpenPanel({.allowedExtensions = {QStringLiteral("jpg")}, .startFolder = QStringLiteral("/home")}),
               QStringList{QStringLiteral("/pictures/a.jpg")});
@@ -192,7 +186,7 @@ TEST(FakePresenters, RunsHoldTheTimersLikeRealDialogs)
         clock.advance(2);
         EXPECT_EQ(fired, 0);
     });
-    EXPECT_EQ(fake.runAlert(saveChangesPrompt()), 0);
+    EXPECT_EQ(fake.runAlert(saveChangesAlert()), 0);
     EXPECT_EQ(depthInside, 1);
     EXPECT_EQ(fired, 1);
     Clock::setShared(nullptr);

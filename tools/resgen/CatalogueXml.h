@@ -3,6 +3,8 @@
 #include "Borders.h"
 #include "Effects.h"
 
+#include "effects/EffectKeys.h"
+
 #include <QFile>
 #include <QXmlStreamWriter>
 
@@ -117,16 +119,13 @@ inline bool writeLightBorderCatalogue(const QString& path, const std::vector<Lig
     }
     x.writeEndElement();
     x.writeStartElement(QStringLiteral("borders"));
-    static const char* const pieceKeys[] = {"xmllefttopsize", "xmltopsize",        "xmlrighttopsize",
-                                            "xmlleftsize",    "xmlrightsize",      "xmlleftbottomsize",
-                                            "xmlbottomsize",  "xmlrightbottomsize"};
     for (const BorderEntry& border : borders) {
         writeEntryHead(w, border.name, "border", border.image, Over, border.kind);
         if (isNinePiece(border)) {
             x.writeEmptyElement(QStringLiteral("xmlframes"));
             const QStringList sizes = pieceSizeTexts(border.design);
-            for (int i = 0; i < 8; ++i)
-                x.writeAttribute(QLatin1String(pieceKeys[i]), sizes[i]);
+            for (std::size_t i = 0; i < effectkey::pieceSizeKeys.size(); ++i)
+                x.writeAttribute(effectkey::pieceSizeKeys[i], sizes[int(i)]);
         }
         // The rule first, the resize flag second: the reader takes them by position.
         x.writeEmptyElement(QStringLiteral("xmlframerule"));

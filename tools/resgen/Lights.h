@@ -6,6 +6,7 @@
 #include "RecipeTextures.h"
 #include "SampleScene.h"
 
+#include "controller/RenderLayers.h"
 #include "modal/IMEffectModule.h"
 
 #include <QString>
@@ -77,13 +78,6 @@ inline std::vector<LightEntry> lightEntries()
     };
 }
 
-// The render chain darkens the picture first under a light whose path names a texture (all but the
-// gentle one), with effect 1 of the catalogue.
-inline bool darkensFirst(const QString& image)
-{
-    return image.contains(QLatin1String("texture")) && !image.contains(QLatin1String("lighttexture07"));
-}
-
 // One conversion of the program's engine; the input when it fails.
 inline QImage convert(const QImage& picture, int code, float radius, float sigma, int nenum,
                       const QImage& second = QImage())
@@ -105,7 +99,8 @@ inline QImage convert(const QImage& picture, int code, float radius, float sigma
 inline QImage lightThumbnail(const QImage& light, const QString& image, Operator op, const Step& darken)
 {
     QImage base = sampleScene(kThumbWidth, kThumbHeight).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (darkensFirst(image))
+    // The render chain's own rule: lights whose path names a texture, all but the gentle one.
+    if (render::lightDarkens(image))
         base = convert(base, darken.code, float(darken.r), float(darken.s), darken.nenum);
     const QImage texture = light.scaled(kThumbWidth, kThumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
