@@ -3,6 +3,7 @@
 // the longest time one effect holds the engine's lock. Catalogues: the shipped one, and a synthetic
 // one of 100 effects (2-3 cheap steps or texture recipes each) that stays comparable as effects are
 // added.
+#include "BenchSupport.h"
 #include "controller/BrowserLists.h"
 #include "controller/BrowserThumbnailCache.h"
 #include "controller/IMEffectController.h"
@@ -18,10 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -32,15 +31,10 @@ QImage photo(int w, int h, unsigned seed)
 {
     std::mt19937 noise(seed);
     std::uniform_int_distribution<int> grain(-12, 12);
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            auto c = [&](int v) { return std::clamp(v + grain(noise), 0, 255); };
-            line[x] = qRgb(c((x * 255) / w), c((y * 255) / h), c(((x + 2 * y) * 255) / (w + 2 * h)));
-        }
-    }
-    return image;
+    auto c = [&](int v) { return std::clamp(v + grain(noise), 0, 255); };
+    return bench::paintedPhoto(w, h, [&](int x, int y) {
+        return qRgb(c((x * 255) / w), c((y * 255) / h), c(((x + 2 * y) * 255) / (w + 2 * h)));
+    });
 }
 
 QByteArray step(int code, int index)
@@ -176,17 +170,7 @@ void BM_LongestLockHold(benchmark::State& state)
 {
     platform::setResourcesOverride(catalogueFolder(int(state.range(0))));
     EffectData catalogue;
-    BrowserRebuildJob job;
-    job.width = 120;
-    job.height = 94;
-    job.resources = platform::resourcesPath();
-    for (const Effect& effect : catalogue.effectarray()) {
-        auto& steps = job.effects.emplace_back();
-        for (const EffectStepPtr& s : effect)
-            steps.push_back(*s);
-    }
-    for (const EffectStepPtr& record : catalogue.lightandborderarray())
-        job.lightandborder.push_back(*record);
+    const BrowserRebuildJob job = browserlists::rebuildJob(catalogue, 120, 94, platform::resourcesPath());
     BrowserThumbnailCache cache;
     const QImage picture = photo(1000, 700, 5);
     double longest = 0;
@@ -209,19 +193,13 @@ BENCHMARK(BM_LongestLockHold)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    // The policy lifts the library's default size limits; it must be found before the library starts.
-    setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useProgramPolicy();
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     // Thumbnail views record their size in the defaults; keep the user's own out of it.
     QTemporaryDir settings;
     platform::UserDefaults::standard().useFile(settings.filePath("defaults.ini"));
     platform::UserDefaults::standard().setInteger(120, BrowserEffectImageView::BrowseImageWidth);
     platform::UserDefaults::standard().setInteger(94, BrowserEffectImageView::BrowseImageHeight);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IMEffectModule::shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

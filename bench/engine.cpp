@@ -1,14 +1,11 @@
 // The engine's hand-off in and out around one cheap operation (sepia), next to the same work done with
 // bare library calls, at display size and at a 24-megapixel photo.
+#include "BenchSupport.h"
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
 
 #include <wand/MagickWand.h>
 
 #include <QImage>
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -16,13 +13,8 @@ constexpr double kSepiaThreshold = 0.8 * 65535;
 
 QImage photo(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb((x * 255) / w, (y * 255) / h, (x + y) & 255);
-    }
-    return image;
+    return bench::paintedPhoto(w, h,
+                               [w, h](int x, int y) { return qRgb((x * 255) / w, (y * 255) / h, (x + y) & 255); });
 }
 
 void BM_Engine(benchmark::State& state)
@@ -87,11 +79,6 @@ BENCHMARK(BM_BareImport)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
-    // The policy lifts the library's default size limits; it must be found before the library starts.
-    setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IMEffectModule::shutdown();
-    return 0;
+    bench::useProgramPolicy();
+    return bench::runBenchmarks(argc, argv);
 }

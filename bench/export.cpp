@@ -4,6 +4,7 @@
 // Wall time and peak resident memory per save (VmHWM, reset before each run). The large run asks for
 // 10667 x 16000, the aspect lock's pair for the turned picture at 16000 high: it must write that file
 // or fail with a message, never abort.
+#include "BenchSupport.h"
 #include "controller/IMEffectController.h"
 #include "controller/RenderSnapshot.h"
 #include "controller/SaveJob.h"
@@ -15,27 +16,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
-
-// Smooth gradients with fine texture, so the JPEG coder has photo-like work to do.
-QImage photo(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb((x * 255) / w, (y * 255) / h, ((x ^ y) * 7) & 255);
-    }
-    return image;
-}
 
 long statusKiB(const char* field)
 {
@@ -81,7 +68,7 @@ struct Document {
                 controller.setNborderselectedindex(int(i));
             }
         }
-        platform::encodeImage(photo(6000, 4000), platform::ImageFileType::JPEG, 0.9, &filebytes);
+        platform::encodeImage(bench::photo(6000, 4000), platform::ImageFileType::JPEG, 0.9, &filebytes);
     }
 
     // Without the effect when `effect` is false, to tell its share of the time from the rest.
@@ -153,14 +140,8 @@ BENCHMARK(BM_ExportSave)
 
 int main(int argc, char** argv)
 {
-    // As the program does: the policy before the library starts.
-    setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useProgramPolicy();
+    bench::offscreenUnlessSet();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IMEffectModule::shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

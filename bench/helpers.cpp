@@ -1,22 +1,17 @@
 // The program's one resize operation (CreateScaledCGImage): a 24-megapixel photo down to
 // display size, two enlargements and a same-size copy; plus the ARGB copy and the grey copy at display size.
+#include "BenchSupport.h"
 #include "modal/Utilities.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
 namespace {
 
 QImage photo(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb((x * 255) / w, (y * 255) / h, (x ^ y) & 255);
-    }
-    return image;
+    return bench::paintedPhoto(w, h,
+                               [w, h](int x, int y) { return qRgb((x * 255) / w, (y * 255) / h, (x ^ y) & 255); });
 }
 
 void BM_CreateScaledCGImage(benchmark::State& state)
@@ -60,13 +55,7 @@ BENCHMARK(BM_CreateGrayCGImage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

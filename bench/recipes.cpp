@@ -1,4 +1,5 @@
 // The heaviest built-in recipes through the engine, at display size and at a 24-megapixel photo.
+#include "BenchSupport.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
 
@@ -6,7 +7,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <mutex>
 
@@ -14,13 +14,8 @@ namespace {
 
 QImage photo(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb((x * 7 + y) & 255, (y * 5 + x / 3) & 255, (x ^ y) & 255);
-    }
-    return image;
+    return bench::paintedPhoto(
+        w, h, [](int x, int y) { return qRgb((x * 7 + y) & 255, (y * 5 + x / 3) & 255, (x ^ y) & 255); });
 }
 
 // Textures of a typical size stand in until the real ones are among the resources; the cost that
@@ -68,13 +63,10 @@ BENCHMARK(BM_Recipe)
 
 int main(int argc, char** argv)
 {
-    // Our policy lifts the system's limits that a 24-megapixel picture and its copies would exceed.
-    qputenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toUtf8());
+    // Our policy lifts the limits that a 24-megapixel picture and its copies would exceed.
+    bench::useProgramPolicy();
     QTemporaryDir textures;
     writeStandInTextures(textures.path());
     platform::setResourcesOverride(textures.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

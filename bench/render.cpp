@@ -2,6 +2,7 @@
 // darkens first, a nine-piece border), as a selection change runs it, at the largest carrier the
 // window allows and at 1000 x 700. Effects A and B alternate so that no memo could hide the work; the
 // cold variant empties the texture and frame caches before every click.
+#include "BenchSupport.h"
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
 #include "controller/TextureCache.h"
@@ -16,11 +17,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -88,17 +87,6 @@ QByteArray lightsAndBordersXml()
            "xmlrightbottomsize=\"30/30\"/><xmlframerule rule=\"1\" resize=\"0\"/></item></group></lightsandborders>";
 }
 
-QImage photo(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb((x * 255) / w, (y * 255) / h, ((x ^ y) * 7) & 255);
-    }
-    return image;
-}
-
 void writeFile(const QString& path, const QByteArray& data)
 {
     QFile file(path);
@@ -113,7 +101,7 @@ const QString& resources()
     static const QString root = [] {
         writeFile(dir.path() + "/zentroeffect.xml", effectsXml());
         writeFile(dir.path() + "/zentrolightborder.xml", lightsAndBordersXml());
-        platform::writeJPEG(photo(2048, 2048), dir.path() + "/lighttexture03.jpg", 0.9);
+        platform::writeJPEG(bench::photo(2048, 2048), dir.path() + "/lighttexture03.jpg", 0.9);
         QImage frame(90, 90, QImage::Format_ARGB32_Premultiplied);
         frame.fill(QColor(120, 80, 40));
         platform::writePNG(frame, dir.path() + "/frame9.png");
@@ -140,7 +128,7 @@ void BM_ClickReRender(benchmark::State& state)
     controller.setEcview(&carrier);
     controller.setSuperview(&canvas);
     controller.awakeFromNib();
-    carrier.updateCropSizeImage(photo(w, h));
+    carrier.updateCropSizeImage(bench::photo(w, h));
 
     catalogue.lightandborderarray()[0]->setSelected(true);
     catalogue.lightandborderarray()[1]->setSelected(true);
@@ -183,13 +171,9 @@ BENCHMARK(BM_ClickReRender)
 
 int main(int argc, char** argv)
 {
-    // As the program does: the policy before the library starts, and large buffers kept in the heap.
-    setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
+    bench::useProgramPolicy();
+    // As the program does: large buffers kept in the heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IMEffectModule::shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the benchmark programs share: stand-in photographs and the start and end of main. Each
+// bench/*.cpp is a program of its own; this header only saves them writing the same lines again.
+#include "modal/IMEffectModule.h"
+#include "platform/ProgramPaths.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace bench {
+
+// A w x h opaque picture whose pixel at (x, y) is pixel(x, y).
+template <typename Pixel> QImage paintedPhoto(int w, int h, Pixel pixel)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = pixel(x, y);
+    }
+    return image;
+}
+
+// Smooth gradients with fine texture, so coders and filters have photo-like work to do.
+inline QImage photo(int w, int h)
+{
+    return paintedPhoto(w, h, [w, h](int x, int y) { return qRgb((x * 255) / w, (y * 255) / h, ((x ^ y) * 7) & 255); });
+}
+
+// As the program does: the policy lifts the library's default size limits, and it must be found before
+// the library starts.
+inline void useProgramPolicy()
+{
+    setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
+}
+
+// Headless unless a platform is asked for; for the programs that make an application.
+inline void offscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Runs the benchmarks the command line selects (refusing options it does not know), then stops the
+// image library as the program does when it quits.
+inline int runBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    IMEffectModule::shutdown();
+    return 0;
+}
+
+} // namespace bench
