@@ -4,16 +4,16 @@
 // one of 100 effects (2-3 cheap steps or texture recipes each) that stays comparable as effects are
 // added.
 #include "BenchSupport.h"
-#include "controller/BrowserLists.h"
-#include "controller/BrowserThumbnailCache.h"
 #include "controller/IMEffectController.h"
-#include "controller/TextureCache.h"
 #include "effects/BrowserEffectImageView.h"
 #include "effects/BrowserView.h"
-#include "effects/EffectData.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
 #include "platform/UserDefaults.h"
+#include "render/BrowserLists.h"
+#include "render/BrowserThumbnailCache.h"
+#include "render/EffectData.h"
+#include "render/TextureCache.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,12 +6,12 @@
 // or fail with a message, never abort.
 #include "BenchSupport.h"
 #include "controller/IMEffectController.h"
-#include "controller/RenderSnapshot.h"
-#include "controller/SaveJob.h"
-#include "effects/EffectData.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
+#include "render/RenderSnapshot.h"
+#include "render/SaveJob.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -100,7 +100,8 @@ void BM_ExportSave(benchmark::State& state)
     for (auto _ : state) {
         resetPeak();
         const auto start = std::chrono::steady_clock::now();
-        SaveJob job(doc.controller, {doc.snapshot(size, state.range(2) != 0), path, int(state.range(3)), 0.9f});
+        SaveJob job([&](const RenderSnapshot& s) { return doc.controller.renderSaveImage(s); },
+                    {doc.snapshot(size, state.range(2) != 0), path, int(state.range(3)), 0.9f});
         job.run();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());

@@ -1,18 +1,20 @@
-// One click in the browser: the whole screen render from the base (a three-step effect, a light that
-// darkens first, a nine-piece border), as a selection change runs it, at the largest carrier the
-// window allows and at 1000 x 700. Effects A and B alternate so that no memo could hide the work; the
-// cold variant empties the texture and frame caches before every click.
+// One click in the browser as a selection change runs it, over a three-step effect, a light that
+// darkens first and a nine-piece border. The effect click re-renders everything after the base, at
+// the largest carrier the window allows and at 1000 x 700; effects A and B alternate so that no kept
+// layer could hide the work, and the cold variant empties the texture and frame caches before every
+// click. The border click and the light click come after an effect and alternate between two records
+// of their tab: only their own stages and those after them run again.
 #include "BenchSupport.h"
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
-#include "controller/TextureCache.h"
 #include "effects/EffectCarriedView.h"
-#include "effects/EffectData.h"
 #include "effects/EffectImageView.h"
 #include "modal/IMEffectModule.h"
 #include "platform/FakePresenters.h"
 #include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
+#include "render/TextureCache.h"
 
 #include <QFile>
 #include <QImage>
@@ -75,16 +77,26 @@ QByteArray effectsXml()
            "</group></effects>";
 }
 
-QByteArray lightsAndBordersXml()
+QByteArray light(const char* name, const char* image)
 {
-    return "<?xml version=\"1.0\"?><lightsandborders><group name=\"Lights\"><item name=\"L03\">"
-           "<xmleffecttype value=\"light\"/><xmleffectimage value=\"/lighttexture03.jpg\"/>"
-           "<xmlarguments xmlnenum=\"41\"/><xmlselected value=\"NO\"/></item></group>"
-           "<group name=\"Borders\"><item name=\"Nine\"><xmleffecttype value=\"border\"/>"
-           "<xmleffectimage value=\"/frame9.png\"/><xmlarguments xmlnenum=\"40\"/><xmlselected value=\"NO\"/>"
+    return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"light\"/><xmleffectimage value=\"" + image +
+           "\"/><xmlarguments xmlnenum=\"41\"/><xmlselected value=\"NO\"/></item>";
+}
+
+QByteArray border(const char* name, const char* image)
+{
+    return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"border\"/><xmleffectimage value=\"" + image +
+           "\"/><xmlarguments xmlnenum=\"40\"/><xmlselected value=\"NO\"/>"
            "<xmlframes xmllefttopsize=\"30/30\" xmltopsize=\"30/30\" xmlrighttopsize=\"30/30\" "
            "xmlleftsize=\"30/30\" xmlrightsize=\"30/30\" xmlleftbottomsize=\"30/30\" xmlbottomsize=\"30/30\" "
-           "xmlrightbottomsize=\"30/30\"/><xmlframerule rule=\"1\" resize=\"0\"/></item></group></lightsandborders>";
+           "xmlrightbottomsize=\"30/30\"/><xmlframerule rule=\"1\" resize=\"0\"/></item>";
+}
+
+QByteArray lightsAndBordersXml()
+{
+    return "<?xml version=\"1.0\"?><lightsandborders><group name=\"Lights\">" + light("L03", "/lighttexture03.jpg") +
+           light("L04", "/lighttexture04.jpg") + "</group><group name=\"Borders\">" + border("Nine", "/frame9.png") +
+           border("Nine2", "/frame9b.png") + "</group></lightsandborders>";
 }
 
 void writeFile(const QString& path, const QByteArray& data)
@@ -102,19 +114,22 @@ const QString& resources()
         writeFile(dir.path() + "/zentroeffect.xml", effectsXml());
         writeFile(dir.path() + "/zentrolightborder.xml", lightsAndBordersXml());
         platform::writeJPEG(bench::photo(2048, 2048), dir.path() + "/lighttexture03.jpg", 0.9);
+        platform::writeJPEG(bench::photo(2048, 2048).mirrored(true, false), dir.path() + "/lighttexture04.jpg", 0.9);
         QImage frame(90, 90, QImage::Format_ARGB32_Premultiplied);
         frame.fill(QColor(120, 80, 40));
         platform::writePNG(frame, dir.path() + "/frame9.png");
+        frame.fill(QColor(60, 60, 60));
+        platform::writePNG(frame, dir.path() + "/frame9b.png");
         return dir.path();
     }();
     return root;
 }
 
-void BM_ClickReRender(benchmark::State& state)
+// The tab a timed click changes.
+enum class Click { Effect, Light, Border };
+
+void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold)
 {
-    const int w = int(state.range(0));
-    const int h = int(state.range(1));
-    const bool cold = state.range(2) != 0;
     platform::setResourcesOverride(resources());
     EffectData catalogue;
     platform::FakePresenters presenters;
@@ -130,17 +145,29 @@ void BM_ClickReRender(benchmark::State& state)
     controller.awakeFromNib();
     carrier.updateCropSizeImage(bench::photo(w, h));
 
-    catalogue.lightandborderarray()[0]->setSelected(true);
-    catalogue.lightandborderarray()[1]->setSelected(true);
+    // Effect A, light L03, border Nine; one render before the clicks, as the effect click left it.
+    controller.setNeffectselectedindex(0);
     controller.setNlightselectedindex(0);
-    controller.setNborderselectedindex(0);
+    controller.setNborderselectedindex(2);
+    controller.renderSelectionChange();
 
     std::vector<double> times;
     int click = 0;
     for (auto _ : state) {
         if (cold)
             TextureCache::shared().clear();
-        controller.setNeffectselectedindex(click++ % 2 ? 2 : 0);
+        const bool second = click++ % 2 == 0;
+        switch (tab) {
+        case Click::Effect:
+            controller.setNeffectselectedindex(second ? 2 : 0);
+            break;
+        case Click::Light:
+            controller.setNlightselectedindex(second ? 1 : 0);
+            break;
+        case Click::Border:
+            controller.setNborderselectedindex(second ? 3 : 2);
+            break;
+        }
         const auto start = std::chrono::steady_clock::now();
         controller.renderSelectionChange();
         const auto end = std::chrono::steady_clock::now();
@@ -153,9 +180,25 @@ void BM_ClickReRender(benchmark::State& state)
     for (double t : times)
         sum += t;
     state.counters["mean_ms"] = sum / double(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
     state.counters["frame_w"] = carrier.frameimage().width();
     platform::setResourcesOverride(QString());
+}
+
+void BM_ClickReRender(benchmark::State& state)
+{
+    timeClicks(state, int(state.range(0)), int(state.range(1)), Click::Effect, state.range(2) != 0);
+}
+
+void BM_BorderClickAfterEffect(benchmark::State& state)
+{
+    timeClicks(state, int(state.range(0)), int(state.range(1)), Click::Border, false);
+}
+
+void BM_LightClickAfterEffect(benchmark::State& state)
+{
+    timeClicks(state, int(state.range(0)), int(state.range(1)), Click::Light, false);
 }
 
 BENCHMARK(BM_ClickReRender)
@@ -163,6 +206,20 @@ BENCHMARK(BM_ClickReRender)
     ->Args({724, 544, 0})
     ->Args({1000, 700, 0})
     ->Args({1000, 700, 1})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_BorderClickAfterEffect)
+    ->ArgNames({"w", "h"})
+    ->Args({1000, 700})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LightClickAfterEffect)
+    ->ArgNames({"w", "h"})
+    ->Args({1000, 700})
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

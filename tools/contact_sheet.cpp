@@ -1,12 +1,12 @@
 // Renders every effect, light and border of the shipped catalogue onto one photograph and writes a
 // labelled grid, so the whole catalogue can be judged at a glance.
 //   contact_sheet <photograph> <output.png>
-#include "controller/RenderLayers.h"
-#include "effects/EffectData.h"
-#include "effects/ImageBorerRule.h"
 #include "modal/IMEffectModule.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
+#include "render/ImageBorerRule.h"
+#include "render/RenderLayers.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

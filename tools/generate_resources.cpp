@@ -1,8 +1,8 @@
 // Writes every picture and both catalogue files of resources/ from code. Deterministic: running it
 // again gives the same bytes.
 //   generate_resources <resources folder>
-#include "effects/EffectKinds.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectKinds.h"
 #include "resgen/CatalogueXml.h"
 #include "resgen/Icons.h"
 #include "resgen/RecipeTextures.h"

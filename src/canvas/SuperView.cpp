@@ -1,17 +1,17 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
+#include "controller/CanvasExportLink.h"
 #include "effects/EffectCarriedView.h"
-#include "effects/EffectData.h"
 #include "effects/EffectImageView.h"
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "platform/WorkerThread.h"
+#include "render/EffectData.h"
 
 #include <array>
 
@@ -117,7 +117,7 @@ void SuperView::placePictureViews(const Rect& area)
 
 void SuperView::placePanels()
 {
-    nviewstate_ = 0;
+    nviewstate_ = viewstate::none;
     if (eaview)
         addSubview(eaview);
     // Every panel sits in the one slot above the tool bar; the interface places the text panel itself.

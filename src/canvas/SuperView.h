@@ -217,7 +217,7 @@ private:
     bool firstvignette_ = false;
     bool firsttiltshift_ = false;
     bool enabletiltshiftforview_ = false;
-    int nviewstate_ = 0;
+    int nviewstate_ = viewstate::none;
     QString strpopmenuforcrop_;
     std::unique_ptr<platform::WorkerThread> thread_;
     std::shared_ptr<platform::Timer> loadtimer_;

@@ -2,8 +2,8 @@
 
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
-#include "canvas/CanvasExportLink.h"
 #include "canvas/RatioButtonLink.h"
+#include "controller/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Presenters.h"

@@ -1,8 +1,8 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasBrowserLink.h"
-#include "canvas/CanvasExportLink.h"
 #include "canvas/RatioButtonLink.h"
+#include "controller/CanvasExportLink.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"

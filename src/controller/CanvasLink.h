@@ -5,11 +5,21 @@
 
 class IMEffectController;
 
+// The canvas's option panel states (`nviewstate`).
+namespace viewstate {
+inline constexpr int none = 0;
+inline constexpr int cropBar = 1;
+inline constexpr int text = 2;
+inline constexpr int tiltShift = 3;
+inline constexpr int vignette = 4;
+inline constexpr int adjustments = 5;
+} // namespace viewstate
+
 // The canvas as the effect controller uses it, on top of what the image carrier needs. The canvas
 // implements it; tests use a recording fake. Main thread only.
 class CanvasLink : public CarrierCanvasLink {
 public:
-    // 0 none, 1 crop bar, 2 text, 3 tilt-shift, 4 vignette, 5 adjustments.
+    // One of the viewstate values.
     virtual int nviewstate() const = 0;
     // A release with Event::none() after a border changed the picture's size.
     virtual void mouseUp(const platform::Event& event) = 0;

@@ -1,13 +1,13 @@
 #include "controller/ExportWindowController.h"
 
 #include "controller/ExportWindowControllerLinks.h"
-#include "controller/SaveJob.h"
-#include "effects/EffectData.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
 #include "platform/WorkerThread.h"
+#include "render/EffectData.h"
+#include "render/SaveJob.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/CanvasExportLink.h"
+#include "controller/CanvasExportLink.h"
 #include "platform/Geometry.h"
 
 #include <QSize>

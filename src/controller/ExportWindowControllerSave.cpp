@@ -3,11 +3,11 @@
 #include "controller/CanvasLink.h"
 #include "controller/ExportWindowControllerLinks.h"
 #include "controller/IMEffectController.h"
-#include "controller/SaveJob.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/WorkerThread.h"
+#include "render/SaveJob.h"
 
 #include <QImage>
 #include <new>
@@ -78,7 +78,9 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     request.nQuality = qualityview ? qualityview->nQuality() : kDefaultQuality;
     jobChangeCount_ = imec_->changeCount();
     onEnded_ = std::move(onEnded);
-    job_ = std::make_shared<SaveJob>(*imec_, std::move(request));
+    IMEffectController* imec = imec_;
+    job_ = std::make_shared<SaveJob>([imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); },
+                                     std::move(request));
     threadsaveimage_ = std::make_unique<platform::WorkerThread>([job = job_] { job->run(); });
     loadtimersaveimage_ =
         platform::Timer::scheduled(services_.clock(), kSavePollSeconds, true, [this] { upIbAfterSaveImage(); });

@@ -2,14 +2,13 @@
 
 #include "controller/BrowserLink.h"
 #include "controller/CanvasLink.h"
-#include "controller/FullSizeRender.h"
-#include "controller/RenderLayers.h"
-#include "controller/TextureCache.h"
 #include "effects/EffectCarriedView.h"
-#include "effects/EffectData.h"
 #include "effects/EffectImageView.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
+#include "render/FullSizeRender.h"
+#include "render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,22 +86,22 @@ RenderInputs IMEffectController::renderInputs() const
     inputs.nborderselectedindex = nborderselectedindex_;
     inputs.effect = effectSteps(catalogue_, neffectselectedindex_);
     inputs.darkeffect = effectSteps(catalogue_, kDarkEffectIndex);
-    // The layers are found by the records' marks; whether they run is decided by the indices.
-    for (const EffectStepPtr& record : catalogue_.lightandborderarray()) {
-        if (!record->isSelected())
-            continue;
-        if (record->isLight() && !inputs.light)
-            inputs.light = *record;
-        else if (record->isBorder())
-            inputs.borders.push_back(*record);
-    }
+    // The records run are the ones the indices name; the marks only show the selection.
+    const auto& records = catalogue_.lightandborderarray();
+    const auto record = [&records](int index) -> const EffectStep* {
+        return index >= 0 && index < int(records.size()) ? records[std::size_t(index)].get() : nullptr;
+    };
+    if (const EffectStep* light = record(nlightselectedindex_); light && light->isLight())
+        inputs.light = *light;
+    if (const EffectStep* border = record(nborderselectedindex_); border && border->isBorder())
+        inputs.borders.push_back(*border);
     inputs.isflip = isflip_;
     inputs.isflop = isflop_;
     inputs.resourcesPath = platform::resourcesPath();
     if (ecview_) {
-        inputs.nRation = ecview_->nRation();
-        inputs.source = ecview_->iscroped() ? ecview_->cropsmallimage() : ecview_->firstloadimage();
-        inputs.frameSize = ecview_->frame().size;
+        const EffectCarriedDocument& document = ecview_->document();
+        inputs.nRation = document.nRation();
+        inputs.source = document.baseimage();
     }
     return inputs;
 }
@@ -118,16 +117,21 @@ void IMEffectController::refitCanvas(const QImage& picture)
 
 void IMEffectController::btnRotation(QObject*)
 {
+    rerender(isBtnRotation_);
+}
+
+void IMEffectController::rerender(bool turn)
+{
     if (!superview_ || !ecview_ || superview_->isCroppingOrComparing())
         return;
-    if (isBtnRotation_) {
+    if (turn) {
         const int turned = ecview_->nRation() + 90;
         ecview_->setNRation(turned >= 360 ? 0 : turned);
     }
     const platform::Rect before = ecview_->frame();
     const QImage base = getCropOkImage();
     ecview_->updateCurrentImage(base);
-    if (optionPanelsHidden() && isBtnRotation_ && !base.isNull()) {
+    if (optionPanelsHidden() && turn && !base.isNull()) {
         if (ecview_->imageview())
             ecview_->imageview()->setImage(base);
         refitCanvas(base);
@@ -135,7 +139,7 @@ void IMEffectController::btnRotation(QObject*)
         superview_->upVignetteData(std::max(after.width(), after.height()), before, after);
     }
     doeffects();
-    superview_->updateCompareImageState(isBtnRotation_);
+    superview_->updateCompareImageState(turn);
 }
 
 void IMEffectController::btnFlip(QObject*)
@@ -160,9 +164,7 @@ void IMEffectController::toggleMirror(bool& mirrored)
 
 void IMEffectController::renderSelectionChange()
 {
-    isBtnRotation_ = false;
-    btnRotation();
-    isBtnRotation_ = true;
+    rerender(false);
 }
 
 void IMEffectController::doeffects()
@@ -178,21 +180,20 @@ QImage IMEffectController::getCropOkImage()
 {
     if (!ecview_)
         return {};
-    const RenderInputs inputs = renderInputs();
-    const QImage turned = render::turnImage(inputs.source, inputs.nRation);
-    if (!turned.isNull())
-        ecview_->setOriginimagesize(platform::Size{double(turned.width()), double(turned.height())});
-    return render::mirrorImage(turned, inputs.isflip, inputs.isflop);
+    const QImage& base = layers_.base(renderInputs());
+    if (!base.isNull())
+        ecview_->setOriginimagesize(platform::Size{double(base.width()), double(base.height())});
+    return base;
 }
 
 void IMEffectController::doEffect(bool)
 {
     if (!ecview_)
         return;
-    const std::vector<EffectStep> steps = effectSteps(catalogue_, neffectselectedindex_);
-    if (steps.empty())
+    const RenderInputs inputs = renderInputs();
+    if (inputs.effect.empty())
         return;
-    ecview_->updateEffectImage(render::runEffect(steps, ecview_->currentimage()));
+    ecview_->updateEffectImage(layers_.effect(inputs, ecview_->currentimage()));
 }
 
 void IMEffectController::dolight()
@@ -200,30 +201,26 @@ void IMEffectController::dolight()
     if (!ecview_)
         return;
     const RenderInputs inputs = renderInputs();
-    const platform::Size frame = inputs.frameSize;
-    // A frame under one point has no whole pixel to light.
-    if (!(frame.width >= 1 && frame.height >= 1) || !inputs.light)
+    if (!inputs.light)
         return;
     const QImage& input = neffectselectedindex_ < 0 ? ecview_->currentimage() : ecview_->effectimage();
     if (input.isNull())
         return;
-    const QImage scaled = CreateScaledCGImage(input, float(std::trunc(frame.width)), float(std::trunc(frame.height)));
-    if (scaled.isNull())
-        return;
-    ecview_->updateLightImage(render::applyLight(inputs, *inputs.light, scaled, cache_));
+    // Laid at the unframed picture's own size: a frame the canvas was refitted to must not squash it.
+    ecview_->updateLightImage(layers_.light(inputs, input, cache_));
 }
 
 void IMEffectController::doborder(const QImage& picture)
 {
     if (!ecview_)
         return;
-    const RenderInputs inputs = renderInputs();
-    const render::BorderResult result = render::applyBorders(inputs, picture, inputs.frameSize, cache_);
+    const render::BorderResult& result = layers_.border(renderInputs(), picture, cache_);
     if (!result.applied)
         return;
     ecview_->updateFrameImage(result.image);
     if (result.ninePiece && superview_ && !result.image.isNull()) {
         refitCanvas(result.image);
+        fittedToBorder_ = true;
         superview_->mouseUp(platform::Event::none());
     }
 }
@@ -236,9 +233,16 @@ void IMEffectController::doEffectArg()
                             : neffectselectedindex_ >= 0 ? ecview_->effectimage()
                                                          : ecview_->currentimage();
     setIsChanges(true);
-    if (nborderselectedindex_ >= 0)
+    if (nborderselectedindex_ >= 0) {
         doborder(picture);
-    else if (ecview_->imageview())
+        return;
+    }
+    // The canvas was fitted to a trimmed frame; without it the picture has its own aspect again.
+    if (fittedToBorder_) {
+        fittedToBorder_ = false;
+        refitCanvas(picture);
+    }
+    if (ecview_->imageview())
         ecview_->imageview()->setImage(picture);
 }
 
@@ -256,6 +260,7 @@ void IMEffectController::removeSelectState()
         ecview_->setNRation(0);
     isflip_ = false;
     isflop_ = false;
+    fittedToBorder_ = false;
 }
 
 void IMEffectController::clearAllData()
@@ -271,10 +276,11 @@ RenderSnapshot IMEffectController::saveSnapshot(bool customsize, QSize size) con
     snapshot.customsize = customsize;
     snapshot.size = size;
     if (ecview_) {
-        snapshot.filebytes = ecview_->imagedata();
-        snapshot.iscroped = ecview_->iscroped();
+        const EffectCarriedDocument& document = ecview_->document();
+        snapshot.filebytes = document.imagedata();
+        snapshot.iscroped = document.iscroped();
         if (snapshot.iscroped)
-            snapshot.cropimage = ecview_->cropimage();
+            snapshot.cropimage = document.cropimage();
     }
     return snapshot;
 }

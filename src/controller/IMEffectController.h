@@ -1,9 +1,10 @@
 #pragma once
 
 #include "controller/IMEffectControllerSelectionState.h"
-#include "controller/RenderInputs.h"
-#include "controller/RenderSnapshot.h"
 #include "effects/EffectCarriedViewLinks.h"
+#include "render/LayerStack.h"
+#include "render/RenderInputs.h"
+#include "render/RenderSnapshot.h"
 
 #include <QImage>
 #include <QSize>
@@ -139,6 +140,10 @@ private:
     void showTabControls(int tab);
     bool optionPanelsHidden() const;
     void toggleMirror(bool& mirrored);
+    // The render from the base; `turn` first turns the picture a quarter and refits the canvas.
+    void rerender(bool turn);
+    // Marks the cell at `position` of tab `tab` (0 effects, 1 lights, 2 borders) as the selection.
+    void selectRandomItem(int tab, int position);
     void refitCanvas(const QImage& picture);
 
     EffectData& catalogue_;
@@ -158,6 +163,10 @@ private:
     bool isBtnRotation_ = true;
     bool isflip_ = false;
     bool isflop_ = false;
+    // The canvas was last fitted to a nine-piece frame's trimmed size.
+    bool fittedToBorder_ = false;
+    // The screen's layers, each kept with what it was made from.
+    LayerStack layers_;
     std::atomic<bool> isChanges_{false};
     std::atomic<quint64> changeCount_{0};
     std::atomic<bool> isExportSaving_{false};

@@ -3,8 +3,8 @@
 #include "controller/CanvasLink.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
-#include "effects/EffectData.h"
 #include "effects/EffectsViewController.h"
+#include "render/EffectData.h"
 
 namespace {
 
@@ -176,27 +176,26 @@ void IMEffectController::btnRandom(QObject*)
         n += record->isLight() ? 1 : 0;
         m += record->isBorder() ? 1 : 0;
     }
-    const int shown = nmodel_;
-    if (const int e = int(catalogue_.effectarray().size()); e > 0) {
-        nmodel_ = 0;
-        randomEffectImageItem(selection_.rand() % e);
-    }
+    if (const int e = int(catalogue_.effectarray().size()); e > 0)
+        selectRandomItem(0, selection_.rand() % e);
     if (!records.empty()) {
-        nmodel_ = 1;
         if (n > 0)
-            randomEffectImageItem(selection_.rand() % n);
-        nmodel_ = 2;
+            selectRandomItem(1, selection_.rand() % n);
         if (m > 0)
-            randomEffectImageItem(n + selection_.rand() % m);
+            selectRandomItem(2, n + selection_.rand() % m);
     }
     renderSelectionChange();
-    nmodel_ = shown;
     scrollToSelect();
 }
 
 void IMEffectController::randomEffectImageItem(int position)
 {
-    if (nmodel_ == 0) {
+    selectRandomItem(nmodel_, position);
+}
+
+void IMEffectController::selectRandomItem(int tab, int position)
+{
+    if (tab == 0) {
         const auto& effects = catalogue_.effectarray();
         if (position < 0 || position >= int(effects.size()) || effects[std::size_t(position)].empty())
             return;
@@ -209,18 +208,18 @@ void IMEffectController::randomEffectImageItem(int position)
         return;
     }
     const auto& records = catalogue_.lightandborderarray();
-    if ((nmodel_ != 1 && nmodel_ != 2) || position < 0 || position >= int(records.size()))
+    if ((tab != 1 && tab != 2) || position < 0 || position >= int(records.size()))
         return;
     // Borders follow the lights in the list; a border pick leaves the lights alone.
     int first = 0;
-    if (nmodel_ == 2) {
+    if (tab == 2) {
         while (first < int(records.size()) && records[std::size_t(first)]->isLight())
             ++first;
     }
     for (std::size_t i = std::size_t(first); i < records.size(); ++i)
         records[i]->setSelected(int(i) == position);
     const QString name = records[std::size_t(position)]->name();
-    if (nmodel_ == 1) {
+    if (tab == 1) {
         nlightselectedindex_ = position;
         strlightname = name;
     } else {

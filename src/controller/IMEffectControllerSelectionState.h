@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controller/BrowserLink.h"
-#include "controller/BrowserLists.h"
-#include "controller/BrowserThumbnailCache.h"
 #include "platform/Menu.h"
 #include "platform/NotificationCenter.h"
+#include "render/BrowserLists.h"
+#include "render/BrowserThumbnailCache.h"
 
 #include <cstdlib>
 #include <functional>

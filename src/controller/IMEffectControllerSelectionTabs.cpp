@@ -1,19 +1,19 @@
 #include "controller/IMEffectController.h"
 
-#include "controller/BrowserLists.h"
 #include "effects/BrowserEffectImageView.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
-#include "effects/EffectData.h"
-#include "effects/EffectKinds.h"
 #include "effects/EffectsViewController.h"
 #include "modal/IMEffectModule.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"
 #include "platform/ProgramPaths.h"
 #include "platform/UserDefaults.h"
+#include "render/BrowserLists.h"
+#include "render/EffectData.h"
+#include "render/EffectKinds.h"
 
 #include <QStringList>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/BrowserItem.h"
+#include "render/BrowserItem.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/BrowserItem.h"
 #include "platform/View.h"
+#include "render/BrowserItem.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,5 @@
 #include "effects/EffectCarriedView.h"
 
-#include "effects/EffectCarriedViewDocument.h"
-#include "effects/EffectCarriedViewFill.h"
 #include "effects/EffectImageView.h"
 #include "modal/Utilities.h"
 #include "platform/Graphics.h"
@@ -9,6 +7,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/SystemLog.h"
+#include "render/FillRule.h"
 
 #include <QDir>
 #include <algorithm>
@@ -20,12 +19,14 @@ const QString kPlaceholderName = QStringLiteral("dragimage.png");
 } // namespace
 
 EffectCarriedView::EffectCarriedView(const platform::Rect& frame, platform::Presenters& presenters)
-    : View(frame), presenters_(presenters), originimagesize_(frame.size)
-{}
+    : View(frame), presenters_(presenters)
+{
+    document_.setOriginimagesize(frame.size);
+}
 
 void EffectCarriedView::awakeFromNib()
 {
-    originimagesize_ = frame().size;
+    document_.setOriginimagesize(frame().size);
     if (!imageview_)
         return;
     if (imageview_->superview() != this)
@@ -62,15 +63,14 @@ void EffectCarriedView::giveToolsBack()
 bool EffectCarriedView::openFile(const QString& path, bool dropped)
 {
     // Decoded before anything changes: a file that cannot be read leaves the document as it was.
-    CarriedDocument document = readCarriedDocument(path);
+    CarriedDocument document = EffectCarriedDocument::read(path);
     if (!document.ok()) {
         alertUnreadable(path);
         if (!dropped)
             giveToolsBack();
         return false;
     }
-    imagepath_ = path;
-    imagedata_ = document.bytes;
+    document_.open(path, document.bytes);
     if (canvas_ && !dropped)
         canvas_->hideBtnAll();
     if (canvas_)
@@ -78,7 +78,7 @@ bool EffectCarriedView::openFile(const QString& path, bool dropped)
     showLoadedPicture(document.image, dropped);
     // The full-size picture is not needed any more; only the bytes stay with the document.
     document.image = QImage();
-    isloadimage_ = true;
+    document_.setIsloadimage(true);
     display();
     loadImageOk();
     return true;
@@ -86,7 +86,7 @@ bool EffectCarriedView::openFile(const QString& path, bool dropped)
 
 bool EffectCarriedView::loadImageFromPath(bool flag)
 {
-    const QImage picture = decodeCarriedBytes(imagedata_);
+    const QImage picture = EffectCarriedDocument::decode(document_.imagedata());
     if (picture.isNull())
         return false;
     showLoadedPicture(picture, flag);
@@ -96,15 +96,15 @@ bool EffectCarriedView::loadImageFromPath(bool flag)
 void EffectCarriedView::showLoadedPicture(const QImage& picture, bool flag)
 {
     const platform::Rect before = frame();
-    originimagesize_ = platform::Size{double(picture.width()), double(picture.height())};
+    const platform::Size pixelSize{double(picture.width()), double(picture.height())};
+    document_.setOriginimagesize(pixelSize);
     if (canvas_) {
-        canvas_->updateViewFromLoadImage(originimagesize_);
+        canvas_->updateViewFromLoadImage(pixelSize);
         canvas_->upTiltShiftData();
     }
     const QImage shown = fillRuleImage(picture, frame().size);
     currentimage_ = shown;
-    firstloadimage_ = shown;
-    noteBaseChanged();
+    document_.showPicture(pixelSize, shown);
     if (imageview_)
         imageview_->setImage(currentimage_);
     if (!canvas_)
@@ -127,11 +127,7 @@ void EffectCarriedView::loadImageOk()
         // A new picture replaces the document: nothing of it is unsaved yet.
         imec_->setIsChanges(false);
     }
-    setNRation(0);
-    iscroped_ = false;
-    // The old crop belongs to the old picture; a full-resolution crop is worth giving back.
-    cropimage_ = QImage();
-    cropsmallimage_ = QImage();
+    document_.resetEdits();
     if (canvas_)
         canvas_->availableIBWhenLoadImage();
 }
@@ -159,7 +155,7 @@ bool EffectCarriedView::performDrop(const DraggingInfo& info)
         return true;
     const QString path = info.filenames.first();
     // Asking to save for a file that then cannot be opened would be for nothing.
-    if (!canReadPictureFile(path)) {
+    if (!EffectCarriedDocument::canRead(path)) {
         alertUnreadable(path);
         return false;
     }
@@ -189,7 +185,7 @@ void EffectCarriedView::alertUnreadable(const QString& path)
     platform::AlertSpec spec;
     spec.message = QStringLiteral("The picture could not be opened.");
     spec.defaultButton = QStringLiteral("OK");
-    spec.informativeText = unreadablePictureText(path);
+    spec.informativeText = EffectCarriedDocument::unreadableText(path);
     presenters_.runAlert(spec);
 }
 
@@ -220,22 +216,13 @@ void EffectCarriedView::updateFrameImage(const QImage& image)
 
 void EffectCarriedView::updateCropSizeImage(const QImage& crop)
 {
-    iscroped_ = true;
-    cropimage_ = NSImageFromCGImage(crop);
-    cropsmallimage_ = fillRuleImage(cropimage_, frame().size);
-    noteBaseChanged();
-}
-
-void EffectCarriedView::setNRation(int degrees)
-{
-    if (degrees != nRation_)
-        noteBaseChanged();
-    nRation_ = degrees;
+    const QImage full = NSImageFromCGImage(crop);
+    document_.setCrop(full, fillRuleImage(full, frame().size));
 }
 
 void EffectCarriedView::draw(platform::Graphics& g, platform::Rect dirty)
 {
-    if (isloadimage_)
+    if (document_.isloadimage())
         return;
     // Read anew at every redraw; a missing resource draws nothing.
     const QImage placeholder = LoadCGImageAtPath(platform::joinPath(platform::resourcesPath(), kPlaceholderName));

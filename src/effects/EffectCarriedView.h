@@ -2,6 +2,7 @@
 
 #include "effects/EffectCarriedViewLinks.h"
 #include "platform/View.h"
+#include "render/EffectCarriedDocument.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,10 +15,10 @@ namespace platform {
 class Presenters;
 }
 
-// The image carrier: the open document's pictures at display size, the loaded file (its path, its
-// bytes and its pixel size), the rotation and the crop flag. It opens picture files (open panel,
-// double click, drop) and takes each rendered layer from the render chain. Main thread only; the
-// preview and save threads get copies, never the carrier.
+// The image carrier: the view that owns the open document (EffectCarriedDocument) and shows its
+// rendered layers. It opens picture files (open panel, double click, drop) and takes each rendered
+// layer from the render chain. Main thread only; the preview and save threads get copies of the
+// document, never the carrier.
 class EffectCarriedView : public platform::View {
 public:
     EffectCarriedView(const platform::Rect& frame, platform::Presenters& presenters);
@@ -56,25 +57,28 @@ public:
     const QImage& effectimage() const { return effectimage_; }
     const QImage& lightimage() const { return lightimage_; }
     const QImage& frameimage() const { return frameimage_; }
-    const QImage& firstloadimage() const { return firstloadimage_; }
-    const QImage& cropimage() const { return cropimage_; }
-    const QImage& cropsmallimage() const { return cropsmallimage_; }
+    const QImage& firstloadimage() const { return document_.firstloadimage(); }
+    const QImage& cropimage() const { return document_.cropimage(); }
+    const QImage& cropsmallimage() const { return document_.cropsmallimage(); }
 
-    const QString& imagepath() const { return imagepath_; }
-    void setImagepath(const QString& path) { imagepath_ = path; }
+    const QString& imagepath() const { return document_.imagepath(); }
+    void setImagepath(const QString& path) { document_.setImagepath(path); }
     // The encoded file as it was loaded; what crop and export read.
-    const QByteArray& imagedata() const { return imagedata_; }
-    platform::Size originimagesize() const { return originimagesize_; }
-    void setOriginimagesize(platform::Size size) { originimagesize_ = size; }
-    int nRation() const { return nRation_; }
-    void setNRation(int degrees);
-    bool iscroped() const { return iscroped_; }
-    bool isloadimage() const { return isloadimage_; }
+    const QByteArray& imagedata() const { return document_.imagedata(); }
+    platform::Size originimagesize() const { return document_.originimagesize(); }
+    void setOriginimagesize(platform::Size size) { document_.setOriginimagesize(size); }
+    int nRation() const { return document_.nRation(); }
+    void setNRation(int degrees) { document_.setNRation(degrees); }
+    bool iscroped() const { return document_.iscroped(); }
+    bool isloadimage() const { return document_.isloadimage(); }
 
     // Grows whenever the base picture changes (load, crop, rotation, mirror), so caches made from an
     // older base can tell.
-    quint64 baseGeneration() const { return baseGeneration_; }
-    void noteBaseChanged() { ++baseGeneration_; }
+    quint64 baseGeneration() const { return document_.baseGeneration(); }
+    void noteBaseChanged() { document_.noteBaseChanged(); }
+
+    EffectCarriedDocument& document() { return document_; }
+    const EffectCarriedDocument& document() const { return document_; }
 
     void draw(platform::Graphics& g, platform::Rect dirty) override;
     void mouseDown(const platform::Event& event) override;
@@ -96,18 +100,9 @@ private:
     CarrierCanvasLink* canvas_ = nullptr;
     CarrierImecLink* imec_ = nullptr;
 
-    QString imagepath_;
-    QByteArray imagedata_;
-    bool isloadimage_ = false;
-    QImage firstloadimage_;
-    QImage cropimage_;
-    QImage cropsmallimage_;
+    EffectCarriedDocument document_;
     QImage currentimage_;
     QImage effectimage_;
     QImage lightimage_;
     QImage frameimage_;
-    bool iscroped_ = false;
-    platform::Size originimagesize_;
-    int nRation_ = 0;
-    quint64 baseGeneration_ = 0;
 };

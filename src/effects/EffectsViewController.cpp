@@ -3,9 +3,9 @@
 #include "effects/BrowserDragOut.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
-#include "effects/EffectKinds.h"
 #include "modal/MyLog.h"
 #include "platform/Window.h"
+#include "render/EffectKinds.h"
 
 #include <QDrag>
 #include <QMimeData>

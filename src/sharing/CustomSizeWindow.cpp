@@ -1,7 +1,7 @@
 #include "sharing/CustomSizeWindow.h"
 
-#include "effects/EffectData.h"
 #include "platform/Presenters.h"
+#include "render/EffectData.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "sharing/QualityView.h"
 
-#include "controller/SaveJob.h"
 #include "platform/Presenters.h"
+#include "render/SaveJob.h"
 
 #include <QComboBox>
 #include <QGridLayout>

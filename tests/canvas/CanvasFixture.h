@@ -2,11 +2,11 @@
 
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
-#include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/SuperView.h"
+#include "controller/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 
-#include "controller/RenderLayers.h"
 #include "modal/IMEffectModule.h"
+#include "render/RenderLayers.h"
 
 namespace {
 

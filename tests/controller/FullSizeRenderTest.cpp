@@ -1,8 +1,8 @@
 #include "RenderFixture.h"
 
-#include "controller/FullSizeRender.h"
 #include "platform/ImageIO.h"
 #include "platform/WorkerThread.h"
+#include "render/FullSizeRender.h"
 
 namespace {
 
@@ -50,11 +50,9 @@ TEST_F(FullSizeRender, SizeTable)
 TEST_F(FullSizeRender, BordersAtFullSize)
 {
     openPicture();
-    controller->setNborderselectedindex(0);
-    select(3, true);
+    controller->setNborderselectedindex(3);
     EXPECT_EQ(controller->getSaveImage(false, {}).size(), QSize(300, 200));
-    select(3, false);
-    select(4, true);
+    controller->setNborderselectedindex(4);
     const QImage nine = controller->getSaveImage(false, {});
     EXPECT_LE(nine.width(), 300);
     EXPECT_LE(nine.height(), 200);

@@ -3,12 +3,13 @@
 #include "FakeCanvas.h"
 
 #include "controller/IMEffectController.h"
-#include "controller/TextureCache.h"
 #include "effects/EffectCarriedView.h"
-#include "effects/EffectData.h"
 #include "effects/EffectImageView.h"
 #include "platform/FakePresenters.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
+#include "render/TextureCache.h"
+#include "support/CatalogueXml.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@
 // Effects: 0 negate then a step that fails; 1 the darkening effect (negate); 2 negate.
 // Lights and borders: 0 "/lighttexture03.jpg", 1 "/lighttexture07.jpg", 2 a missing texture (all
 // composed with Dst, so the result is the picture under the texture); 3 a plain frame (rule "0");
-// 4 a nine-piece frame (rule "1", 30/30 pieces).
+// 4 a nine-piece frame (rule "1", 30/30 pieces); 5 the same frame trimmed to whole tiles.
 class RenderFixture : public ::testing::Test {
 protected:
     static constexpr int kNegate = 115;
@@ -45,7 +46,7 @@ protected:
 
         catalogue = std::make_unique<EffectData>();
         ASSERT_EQ(catalogue->effectarray().size(), 3u);
-        ASSERT_EQ(catalogue->lightandborderarray().size(), 5u);
+        ASSERT_EQ(catalogue->lightandborderarray().size(), 6u);
         carrier = std::make_unique<EffectCarriedView>(platform::Rect(0, 0, 400, 300), presenters);
         imageview = std::make_unique<EffectImageView>();
         carrier->setImageview(imageview.get());
@@ -80,49 +81,29 @@ protected:
 
     static QByteArray step(const char* name, int code)
     {
-        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"effect\"/><xmlneffectfunction value=\"" +
-               QByteArray::number(code) +
-               "\"/><xmlarguments xmlimchannel=\"0\" xmlradius=\"0\" xmlsigma=\"0\" xmlbrightness=\"0\" "
-               "xmlcontrast=\"0\" xmlnenum=\"0\" xmlimboolval1=\"0\" xmlimboolval2=\"0\"/><xmlselected value=\"NO\"/>"
-               "</item>";
+        return cataloguexml::effectStep(name, "effect", code,
+                                        "xmlimchannel=\"0\" xmlradius=\"0\" xmlsigma=\"0\" xmlbrightness=\"0\" "
+                                        "xmlcontrast=\"0\" xmlnenum=\"0\" xmlimboolval1=\"0\" xmlimboolval2=\"0\"");
     }
 
     static QByteArray effectsXml()
     {
-        return "<?xml version=\"1.0\"?><effects>"
-               "<group name=\"A\">" +
-               step("A1", kNegate) + step("A2", 9999) +
-               "</group>"
-               "<group name=\"Dark\">" +
-               step("D1", kNegate) +
-               "</group>"
-               "<group name=\"B\">" +
-               step("B1", kNegate) + "</group></effects>";
-    }
-
-    static QByteArray light(const char* name, const char* image)
-    {
-        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"light\"/><xmleffectimage value=\"" +
-               image + "\"/><xmlarguments xmlnenum=\"22\"/><xmlselected value=\"NO\"/></item>";
-    }
-
-    static QByteArray border(const char* name, const char* image, const char* rule)
-    {
-        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"border\"/><xmleffectimage value=\"" +
-               image +
-               "\"/><xmlarguments xmlnenum=\"40\"/><xmlselected value=\"NO\"/>"
-               "<xmlframes xmllefttopsize=\"30/30\" xmltopsize=\"30/30\" xmlrighttopsize=\"30/30\" "
-               "xmlleftsize=\"30/30\" xmlrightsize=\"30/30\" xmlleftbottomsize=\"30/30\" xmlbottomsize=\"30/30\" "
-               "xmlrightbottomsize=\"30/30\"/><xmlframerule rule=\"" +
-               rule + "\" resize=\"0\"/></item>";
+        using namespace cataloguexml;
+        return effects(group("A", step("A1", kNegate) + step("A2", 9999)) + group("Dark", step("D1", kNegate)) +
+                       group("B", step("B1", kNegate)));
     }
 
     static QByteArray lightsAndBordersXml()
     {
-        return "<?xml version=\"1.0\"?><lightsandborders><group name=\"Lights\">" +
-               light("L03", "/lighttexture03.jpg") + light("L07", "/lighttexture07.jpg") +
-               light("L05", "/missingtexture05.jpg") + "</group><group name=\"Borders\">" +
-               border("Plain", "/frame0.png", "0") + border("Nine", "/frame9.png", "1") + "</group></lightsandborders>";
+        using namespace cataloguexml;
+        const QByteArray lightArguments = "xmlnenum=\"22\"";
+        const QByteArray borderArguments = "xmlnenum=\"40\"";
+        return lightsAndBorders(group("Lights", light("L03", "/lighttexture03.jpg", lightArguments) +
+                                                    light("L07", "/lighttexture07.jpg", lightArguments) +
+                                                    light("L05", "/missingtexture05.jpg", lightArguments)) +
+                                group("Borders", border("Plain", "/frame0.png", borderArguments, "0") +
+                                                     border("Nine", "/frame9.png", borderArguments, "1") +
+                                                     border("Trimmed", "/frame9.png", borderArguments, "1", "1")));
     }
 
     QTemporaryDir dir;

@@ -1,8 +1,7 @@
 #include "RenderFixture.h"
 
-#include "controller/RenderLayers.h"
 #include "modal/IMEffectModule.h"
-#include "modal/Utilities.h"
+#include "render/RenderLayers.h"
 
 namespace {
 
@@ -10,11 +9,6 @@ class RenderLayers : public RenderFixture {
 protected:
     // What the negate step makes of a picture, through the engine as the chain runs it.
     QImage negated(const QImage& picture) { return controller->getDarkImage(1, picture); }
-    QImage lightInput() const
-    {
-        const platform::Size f = carrier->frame().size;
-        return CreateScaledCGImage(carrier->currentimage(), float(int(f.width)), float(int(f.height)));
-    }
 };
 
 TEST_F(RenderLayers, LoadingAStepFollowsTheChannelRule)
@@ -56,7 +50,8 @@ TEST_F(RenderLayers, LayerTable)
     showPicture(picture);
     const QImage base = carrier->currentimage();
     ASSERT_EQ(base.size(), QSize(40, 30));
-    const QImage unlit = lightInput();
+    // The light goes on at the unframed picture's own size.
+    const QImage unlit = base;
     const QImage dark = negated(unlit);
     ASSERT_NE(dark, unlit);
 
@@ -81,18 +76,21 @@ TEST_F(RenderLayers, LayerTable)
         {1, unlit, "lighttexture07 is laid on without darkening"},
         {2, unlit, "a missing texture gives the unlit input"},
     };
-    controller->setNlightselectedindex(0);
     for (const LightCase& c : lights) {
-        for (int i = 0; i < 3; ++i)
-            select(i, i == c.record);
+        controller->setNlightselectedindex(c.record);
         carrier->updateLightImage(QImage());
         controller->dolight();
         EXPECT_EQ(carrier->lightimage(), c.expected) << c.why;
     }
 
-    // The index says a light is selected, but no record is marked: the layer stays as it was.
-    select(2, false);
+    // The records run are the ones the index names, whatever the marks say.
+    select(0, true);
+    controller->setNlightselectedindex(1);
+    controller->dolight();
+    EXPECT_EQ(carrier->lightimage(), unlit);
+    // An index that names a border draws no light: the layer stays as it was.
     const QImage before = carrier->lightimage();
+    controller->setNlightselectedindex(3);
     controller->dolight();
     EXPECT_EQ(carrier->lightimage().cacheKey(), before.cacheKey());
 }
@@ -114,10 +112,8 @@ TEST_F(RenderLayers, BorderTable)
 {
     showPicture(testsupport::cornerImage(300, 200));
     const platform::Rect frameBefore = carrier->frame();
-    controller->setNborderselectedindex(0);
-
-    // Rule "0": the frame is drawn over the picture at the carrier's size; no refit.
-    select(3, true);
+    // Rule "0": the frame is drawn over the picture at its own size; no refit.
+    controller->setNborderselectedindex(3);
     controller->doeffects();
     EXPECT_EQ(carrier->frameimage().size(), QSize(300, 200));
     EXPECT_EQ(carrier->frameimage().pixel(150, 100), qRgb(255, 0, 0));
@@ -127,8 +123,7 @@ TEST_F(RenderLayers, BorderTable)
 
     // Nine pieces: the result is never larger than the picture, the canvas is refitted to it and
     // gets exactly one release with no event, after the refit.
-    select(3, false);
-    select(4, true);
+    controller->setNborderselectedindex(4);
     controller->doeffects();
     const QImage framed = carrier->frameimage();
     EXPECT_LE(framed.width(), 300);
@@ -137,12 +132,50 @@ TEST_F(RenderLayers, BorderTable)
     EXPECT_EQ(canvas.calls, QStringList({"updateViewFromLoadImage", "upTiltShiftData", "mouseUp"}));
     EXPECT_EQ(canvas.noneReleases, 1);
 
-    // No record marked although the index is set: the layer is left as it was.
-    select(4, false);
+    // An index that names a light draws no border: the layer is left as it was.
+    controller->setNborderselectedindex(0);
     canvas.calls.clear();
     controller->doeffects();
     EXPECT_EQ(carrier->frameimage().cacheKey(), framed.cacheKey());
     EXPECT_TRUE(canvas.calls.isEmpty());
+}
+
+TEST_F(RenderLayers, ATrimmingBorderNeverSquashesThePicture)
+{
+    showPicture(testsupport::cornerImage(300, 200));
+    const QSize base = carrier->currentimage().size();
+    controller->setNlightselectedindex(1);
+    controller->setNborderselectedindex(5);
+    controller->renderSelectionChange();
+    const QSize framed = carrier->frameimage().size();
+    ASSERT_NE(framed, base) << "the border trims the picture";
+    // Every click frames the picture at its own size, however the canvas was refitted to the last frame.
+    for (int click = 0; click < 8; ++click) {
+        controller->setNeffectselectedindex(click % 2 ? 2 : -1);
+        controller->renderSelectionChange();
+        EXPECT_EQ(carrier->lightimage().size(), base) << click;
+        EXPECT_EQ(carrier->frameimage().size(), framed) << click;
+    }
+    EXPECT_EQ(canvas.lastFitSize, (platform::Size{double(framed.width()), double(framed.height())}));
+
+    // Without the border the light goes on at the picture's own size and the canvas fits it again.
+    controller->setNborderselectedindex(-1);
+    controller->renderSelectionChange();
+    EXPECT_EQ(carrier->lightimage().size(), base);
+    EXPECT_EQ(imageview->image().size(), base);
+    EXPECT_EQ(canvas.lastFitSize, (platform::Size{double(base.width()), double(base.height())}));
+}
+
+TEST_F(RenderLayers, TheScreenShowsWhatTheFullSizeRenderWrites)
+{
+    // A crop that fits the canvas as it is: the full-size render works at the screen's size.
+    showPicture(testsupport::cornerImage(300, 200));
+    controller->setNeffectselectedindex(2);
+    controller->setNlightselectedindex(1);
+    controller->setNborderselectedindex(5);
+    controller->renderSelectionChange();
+    ASSERT_EQ(carrier->cropimage().size(), carrier->cropsmallimage().size());
+    EXPECT_EQ(controller->getSaveImage(false, {}), carrier->frameimage());
 }
 
 TEST_F(RenderLayers, AMissingFrameDrawsNothing)
@@ -150,8 +183,7 @@ TEST_F(RenderLayers, AMissingFrameDrawsNothing)
     showPicture(testsupport::cornerImage(60, 40));
     QFile::remove(root + "/frame0.png");
     TextureCache::shared().clear();
-    controller->setNborderselectedindex(0);
-    select(3, true);
+    controller->setNborderselectedindex(3);
     controller->doeffects();
     EXPECT_EQ(carrier->frameimage(), carrier->currentimage());
 }

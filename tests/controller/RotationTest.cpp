@@ -27,9 +27,10 @@ TEST_F(Rotation, TurningRefitsTheCanvasAndTheVignette)
     showPicture(testsupport::cornerImage(40, 30));
     const platform::Rect before = carrier->frame();
     controller->btnRotation();
-    EXPECT_EQ(canvas.calls, QStringList({"updateViewFromLoadImage", "upTiltShiftData", "upVignetteData",
-                                         "updateCompareImageState:YES"}));
     EXPECT_EQ(canvas.lastFitSize, (platform::Size{30, 40}));
+    EXPECT_EQ(carrier->frame().size, (platform::Size{30, 40}));
+    EXPECT_TRUE(canvas.calls.contains("upTiltShiftData"));
+    EXPECT_EQ(canvas.calls.last(), "updateCompareImageState:YES");
     EXPECT_EQ(canvas.vignetteOld, before);
     EXPECT_EQ(canvas.vignetteNew, carrier->frame());
     EXPECT_EQ(canvas.vignetteRadius, 40);
@@ -43,13 +44,16 @@ TEST_F(Rotation, WithAPanelOpenThePictureReRendersWithoutARefit)
     hidden.setHidden(true);
     controller->setOptionPanels(&panel, &hidden, &hidden, &hidden);
     showPicture(testsupport::cornerImage(40, 30));
+    const platform::Rect before = carrier->frame();
     canvas.calls.clear();
     controller->btnRotation();
     EXPECT_EQ(carrier->nRation(), 90);
+    EXPECT_EQ(carrier->frame(), before);
     EXPECT_EQ(carrier->currentimage().size(), QSize(30, 40));
     // The render still reaches the image view through the adjustments.
     EXPECT_EQ(imageview->image().cacheKey(), carrier->currentimage().cacheKey());
-    EXPECT_EQ(canvas.calls, QStringList({"updateCompareImageState:YES"}));
+    EXPECT_FALSE(canvas.calls.contains("upVignetteData"));
+    EXPECT_EQ(canvas.calls.last(), "updateCompareImageState:YES");
 }
 
 TEST_F(Rotation, ANewPictureForgetsTheSelectionAndTheTurn)

@@ -3,20 +3,21 @@
 #include "FakeCanvas.h"
 
 #include "controller/IMEffectController.h"
-#include "controller/TextureCache.h"
 #include "effects/BrowserEffectImageView.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
-#include "effects/EffectData.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
 #include "platform/FakePresenters.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
 #include "platform/UserDefaults.h"
+#include "render/EffectData.h"
+#include "render/TextureCache.h"
+#include "support/CatalogueXml.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -167,12 +168,11 @@ protected:
 
     static QByteArray step(const char* type, int code, const char* kind, const char* radius = "0")
     {
-        return QByteArray("<item name=\"") + type + "\"><xmleffecttype value=\"" + type +
-               "\"/><xmlneffectfunction value=\"" + QByteArray::number(code) +
-               "\"/><xmlarguments xmlimchannel=\"19\" xmlradius=\"" + radius +
-               "\" xmlsigma=\"0\" xmlbrightness=\"0\" xmlcontrast=\"0\" xmlnenum=\"1\" xmlimboolval1=\"0\" "
-               "xmlimboolval2=\"0\" xmlkind=\"" +
-               kind + "\"/><xmlselected value=\"NO\"/></item>";
+        return cataloguexml::effectStep(type, type, code,
+                                        QByteArray("xmlimchannel=\"19\" xmlradius=\"") + radius +
+                                            "\" xmlsigma=\"0\" xmlbrightness=\"0\" xmlcontrast=\"0\" xmlnenum=\"1\" "
+                                            "xmlimboolval1=\"0\" xmlimboolval2=\"0\" xmlkind=\"" +
+                                            kind + "\"");
     }
     static QByteArray effectsXml()
     {
@@ -180,29 +180,16 @@ protected:
                "</effect><effect>" + step("Dark", 21, "K2", "-15") + "</effect><effect>" +
                step("Gamma", kNegate, "K1") + "</effect></effects>";
     }
-    static QByteArray light(const char* name, const char* image)
-    {
-        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"light\"/><xmleffectimage value=\"" +
-               image + "\"/><xmlarguments xmlnenum=\"45\" xmlkind=\"Glow\"/><xmlselected value=\"NO\"/></item>";
-    }
-    static QByteArray border(const char* name, const char* image, const char* rule, const char* kind)
-    {
-        return QByteArray("<item name=\"") + name + "\"><xmleffecttype value=\"border\"/><xmleffectimage value=\"" +
-               image + "\"/><xmlarguments xmlnenum=\"40\" xmlkind=\"" + kind +
-               "\"/><xmlselected value=\"NO\"/>"
-               "<xmlframes xmllefttopsize=\"30/30\" xmltopsize=\"30/30\" xmlrighttopsize=\"30/30\" "
-               "xmlleftsize=\"30/30\" xmlrightsize=\"30/30\" xmlleftbottomsize=\"30/30\" xmlbottomsize=\"30/30\" "
-               "xmlrightbottomsize=\"30/30\"/><xmlframerule rule=\"" +
-               rule + "\" resize=\"0\"/></item>";
-    }
     static QByteArray lightsAndBordersXml(bool withBorders)
     {
-        QByteArray xml = "<?xml version=\"1.0\"?><lightsandborders><group name=\"Lights\">" +
-                         light("L03", "/lighttexture03.jpg") + light("L07", "/lighttexture07.jpg") + "</group>";
+        using namespace cataloguexml;
+        const QByteArray lightArguments = "xmlnenum=\"45\" xmlkind=\"Glow\"";
+        QByteArray groups = group("Lights", light("L03", "/lighttexture03.jpg", lightArguments) +
+                                                light("L07", "/lighttexture07.jpg", lightArguments));
         if (withBorders)
-            xml += "<group name=\"Borders\">" + border("Plain", "/frame0.png", "0", "Simple") +
-                   border("Nine", "/frame9.png", "1", "Film") + "</group>";
-        return xml + "</lightsandborders>";
+            groups += group("Borders", border("Plain", "/frame0.png", "xmlnenum=\"40\" xmlkind=\"Simple\"", "0") +
+                                           border("Nine", "/frame9.png", "xmlnenum=\"40\" xmlkind=\"Film\"", "1"));
+        return lightsAndBorders(groups);
     }
 
     QTemporaryDir dir;

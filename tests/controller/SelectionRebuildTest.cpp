@@ -1,10 +1,10 @@
 #include "SelectionFixture.h"
 
-#include "controller/BrowserLists.h"
-#include "controller/BrowserThumbnailCache.h"
-#include "effects/EffectKinds.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"
+#include "render/BrowserLists.h"
+#include "render/BrowserThumbnailCache.h"
+#include "render/EffectKinds.h"
 
 #include <QPainter>
 

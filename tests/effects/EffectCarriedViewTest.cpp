@@ -1,13 +1,13 @@
 // The recording canvas is the controller tests' own: the carrier talks to the same interface.
 #include "effects/EffectCarriedView.h"
 #include "controller/FakeCanvas.h"
-#include "effects/EffectCarriedViewFill.h"
 #include "effects/EffectImageView.h"
 #include "platform/FakePresenters.h"
 #include "platform/Graphics.h"
 #include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemLog.h"
+#include "render/FillRule.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

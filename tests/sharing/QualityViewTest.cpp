@@ -1,7 +1,7 @@
 #include "controller/ExportFixture.h"
 
-#include "controller/SaveJob.h"
 #include "platform/QtPresenters.h"
+#include "render/SaveJob.h"
 #include "sharing/QualityView.h"
 
 #include <QComboBox>

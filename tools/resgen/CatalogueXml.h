@@ -3,7 +3,7 @@
 #include "Borders.h"
 #include "Effects.h"
 
-#include "effects/EffectKeys.h"
+#include "render/EffectKeys.h"
 
 #include <QFile>
 #include <QXmlStreamWriter>

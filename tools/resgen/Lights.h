@@ -6,8 +6,8 @@
 #include "RecipeTextures.h"
 #include "SampleScene.h"
 
-#include "controller/RenderLayers.h"
 #include "modal/IMEffectModule.h"
+#include "render/RenderLayers.h"
 
 #include <QString>
 #include <functional>

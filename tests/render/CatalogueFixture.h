@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/EffectData.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "effects/EffectData.h"
+#include "render/EffectData.h"
 
 #include "modal/MyLog.h"
 #include "platform/Numbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/BrowserItemKeys.h"
+#include "render/BrowserItemKeys.h"
 
 #include <QImage>
 #include <QString>

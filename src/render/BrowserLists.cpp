@@ -1,9 +1,9 @@
-#include "controller/BrowserLists.h"
+#include "render/BrowserLists.h"
 
-#include "controller/BrowserThumbnailCache.h"
-#include "effects/EffectData.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
+#include "render/BrowserThumbnailCache.h"
+#include "render/EffectData.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "effects/EffectCarriedViewFill.h"
+#include "render/FillRule.h"
 
 #include "modal/Utilities.h"
 

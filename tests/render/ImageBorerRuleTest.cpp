@@ -1,5 +1,5 @@
-#include "effects/ImageBorerRule.h"
-#include "effects/EffectStep.h"
+#include "render/ImageBorerRule.h"
+#include "render/EffectStep.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controller/BrowserThumbnailCache.h"
+#include "render/BrowserThumbnailCache.h"
 
 #include "modal/Utilities.h"
 

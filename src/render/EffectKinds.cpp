@@ -1,4 +1,4 @@
-#include "effects/EffectKinds.h"
+#include "render/EffectKinds.h"
 
 namespace effectkinds {
 

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "controller/RenderSnapshot.h"
 #include "platform/ImageIO.h"
+#include "render/RenderSnapshot.h"
 
 #include <QString>
+#include <functional>
 
-class IMEffectController;
+// The file formats a save offers (`nFormat`), in the format menu's order.
+namespace imageformat {
+inline constexpr int jpeg = 0;
+inline constexpr int tiff = 1;
+inline constexpr int png = 2;
+} // namespace imageformat
 
 // One save to disk as the save thread runs it: the full-size render from a snapshot taken on the
 // main thread, brought to the output size, then written. It reads nothing live, so the user may go on
@@ -22,7 +28,10 @@ public:
         float nQuality = 0.9f;
     };
 
-    SaveJob(IMEffectController& imec, Request request);
+    // The full-size render the job runs; the caller's, so that it can mark the render as running.
+    using Renderer = std::function<QImage(const RenderSnapshot&)>;
+
+    SaveJob(Renderer render, Request request);
 
     // The body of the save thread.
     void run();
@@ -38,7 +47,7 @@ public:
 private:
     platform::ImageWriteResult renderAndWrite();
 
-    IMEffectController& imec_;
+    Renderer render_;
     Request request_;
     platform::ImageWriteResult result_;
 };

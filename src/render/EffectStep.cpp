@@ -1,4 +1,4 @@
-#include "effects/EffectStep.h"
+#include "render/EffectStep.h"
 
 #include "platform/Numbers.h"
 

@@ -1,8 +1,8 @@
-#include "effects/ImageBorerRule.h"
+#include "render/ImageBorerRule.h"
 
-#include "effects/EffectStep.h"
 #include "modal/Utilities.h"
 #include "platform/Numbers.h"
+#include "render/EffectStep.h"
 
 #include <QPainter>
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "effects/EffectStep.h"
-#include "platform/Geometry.h"
+#include "render/EffectStep.h"
 
 #include <QImage>
 #include <QString>
@@ -18,17 +17,15 @@ struct RenderInputs {
     std::vector<EffectStep> effect;
     // The darkening effect (the catalogue's second effect) that some lights run first.
     std::vector<EffectStep> darkeffect;
-    // The first light record marked selected, if any.
+    // The light record the light index names, if any.
     std::optional<EffectStep> light;
-    // Every border record marked selected (one in practice).
+    // The border records to draw, in order (the one the border index names).
     std::vector<EffectStep> borders;
     bool isflip = false;
     bool isflop = false;
     int nRation = 0;
     // The base builder's source: the display-size crop or first loaded picture.
     QImage source;
-    // The carrier's frame: the size the light and border are made at on screen.
-    platform::Size frameSize;
     // Where texture and frame names ("/name.png") are looked up.
     QString resourcesPath;
 };

@@ -1,6 +1,5 @@
-#include "controller/SaveJob.h"
+#include "render/SaveJob.h"
 
-#include "controller/IMEffectController.h"
 #include "modal/Utilities.h"
 
 #include <new>
@@ -12,9 +11,9 @@ constexpr int kDotsPerMeter72Dpi = 2835;
 platform::ImageFileType fileType(int nFormat)
 {
     switch (nFormat) {
-    case 0:
+    case imageformat::jpeg:
         return platform::ImageFileType::JPEG;
-    case 1:
+    case imageformat::tiff:
         return platform::ImageFileType::TIFF;
     default:
         return platform::ImageFileType::PNG;
@@ -57,7 +56,7 @@ QString atSize(const RenderSnapshot& snapshot)
 
 } // namespace
 
-SaveJob::SaveJob(IMEffectController& imec, Request request) : imec_(imec), request_(std::move(request)) {}
+SaveJob::SaveJob(Renderer render, Request request) : render_(std::move(render)), request_(std::move(request)) {}
 
 void SaveJob::run()
 {
@@ -82,7 +81,7 @@ platform::ImageWriteResult SaveJob::renderAndWrite()
                            .arg(platform::kMaxImageSide));
     }
     const bool bordered = request_.snapshot.inputs.nborderselectedindex >= 0;
-    QImage picture = imec_.renderSaveImage(request_.snapshot);
+    QImage picture = render_(request_.snapshot);
     // The source bytes and the crop are not needed any more; at full size they are worth freeing.
     request_.snapshot.filebytes.clear();
     request_.snapshot.cropimage = QImage();

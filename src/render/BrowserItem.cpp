@@ -1,4 +1,4 @@
-#include "effects/BrowserItem.h"
+#include "render/BrowserItem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "controller/TextureCache.h"
+#include "render/TextureCache.h"
 
 #include "modal/Utilities.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/EffectKeys.h"
 #include "modal/IMEffectModule.h"
+#include "render/EffectKeys.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/BrowserItem.h"
-#include "effects/EffectStep.h"
+#include "render/BrowserItem.h"
+#include "render/EffectStep.h"
 
 #include <QImage>
 #include <QString>

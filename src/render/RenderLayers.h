@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/RenderInputs.h"
+#include "platform/Geometry.h"
+#include "render/RenderInputs.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "controller/SaveJob.h"
+#include "render/SaveJob.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/RenderSnapshot.h"
+#include "render/RenderSnapshot.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/RenderInputs.h"
+#include "render/RenderInputs.h"
 
 #include <QByteArray>
 #include <QImage>

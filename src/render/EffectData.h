@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/EffectStep.h"
+#include "render/EffectStep.h"
 
 #include <QString>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "controller/RenderLayers.h"
+#include "render/RenderLayers.h"
 
-#include "controller/TextureCache.h"
-#include "effects/ImageBorerRule.h"
 #include "modal/IMEffectModule.h"
 #include "modal/Utilities.h"
+#include "render/ImageBorerRule.h"
+#include "render/TextureCache.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,8 +1,9 @@
-#include "controller/FullSizeRender.h"
+#include "render/FullSizeRender.h"
 
-#include "controller/RenderLayers.h"
-#include "effects/EffectCarriedViewDocument.h"
 #include "modal/Utilities.h"
+#include "render/EffectCarriedDocument.h"
+#include "render/LayerStack.h"
+#include "render/RenderLayers.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ QImage fullSizeSource(const RenderSnapshot& snapshot)
 {
     if (snapshot.iscroped)
         return snapshot.cropimage;
-    return decodeCarriedBytes(snapshot.filebytes);
+    return EffectCarriedDocument::decode(snapshot.filebytes);
 }
 
 // A turned picture is compared with its turned width: comparing with the width before turning would
@@ -39,13 +40,7 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
         picture = scaled;
     }
     picture = render::mirrorImage(picture, inputs.isflip, inputs.isflop);
-    if (inputs.neffectselectedindex >= 0)
-        picture = render::runEffect(inputs.effect, picture);
-    if (inputs.nlightselectedindex >= 0 && inputs.light)
-        picture = render::applyLight(inputs, *inputs.light, picture, cache);
-    if (inputs.nborderselectedindex >= 0) {
-        const platform::Size size{double(picture.width()), double(picture.height())};
-        picture = render::applyBorders(inputs, picture, size, cache).image;
-    }
-    return picture;
+    // The screen's stage list; nothing is kept between full-size renders.
+    LayerStack stages;
+    return stages.layersFrom(inputs, picture, cache).shown();
 }

@@ -1,9 +1,9 @@
 // Checks the catalogue the program ships (resources/) with the program's own loaders.
-#include "effects/EffectData.h"
-#include "effects/EffectKinds.h"
-#include "effects/ImageBorerRule.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
+#include "render/EffectKinds.h"
+#include "render/ImageBorerRule.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>

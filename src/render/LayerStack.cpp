@@ -1,0 +1,117 @@
+#include "render/LayerStack.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Engine codes whose result depends on random numbers (noise, random threshold, sketch, spread).
+constexpr std::array kNoiseCodes{7, 8, 138, 139, 206, 210};
+
+bool drawsRandomNumbers(const std::vector<EffectStep>& steps)
+{
+    return std::any_of(steps.begin(), steps.end(), [](const EffectStep& step) {
+        return std::find(kNoiseCodes.begin(), kNoiseCodes.end(), step.effectFunction()) != kNoiseCodes.end();
+    });
+}
+
+} // namespace
+
+const QImage& RenderedLayers::unframed() const
+{
+    if (!light.isNull())
+        return light;
+    if (!effect.isNull())
+        return effect;
+    return base;
+}
+
+const QImage& RenderedLayers::shown() const
+{
+    return framed.isNull() ? unframed() : framed;
+}
+
+const QImage& LayerStack::base(const RenderInputs& inputs)
+{
+    Made made;
+    made.input = inputs.source.cacheKey();
+    made.nRation = inputs.nRation;
+    made.isflip = inputs.isflip;
+    made.isflop = inputs.isflop;
+    if (!reuse(baseKept_, made)) {
+        base_ = render::mirrorImage(render::turnImage(inputs.source, inputs.nRation), inputs.isflip, inputs.isflop);
+        baseKept_ = {true, made};
+    }
+    return base_;
+}
+
+const QImage& LayerStack::effect(const RenderInputs& inputs, const QImage& input)
+{
+    if (inputs.neffectselectedindex < 0 || inputs.effect.empty())
+        return input;
+    Made made;
+    made.input = input.cacheKey();
+    made.index = inputs.neffectselectedindex;
+    if (!reuse(effectKept_, made) || drawsRandomNumbers(inputs.effect)) {
+        effect_ = render::runEffect(inputs.effect, input);
+        effectKept_ = {true, made};
+    }
+    return effect_;
+}
+
+const QImage& LayerStack::light(const RenderInputs& inputs, const QImage& input, TextureCache& cache)
+{
+    if (inputs.nlightselectedindex < 0 || !inputs.light || input.isNull())
+        return input;
+    Made made;
+    made.input = input.cacheKey();
+    made.index = inputs.nlightselectedindex;
+    made.resources = inputs.resourcesPath;
+    if (!reuse(lightKept_, made)) {
+        light_ = render::applyLight(inputs, *inputs.light, input, cache);
+        lightKept_ = {true, made};
+    }
+    return light_;
+}
+
+const render::BorderResult& LayerStack::border(const RenderInputs& inputs, const QImage& input, TextureCache& cache)
+{
+    Made made;
+    made.input = input.cacheKey();
+    made.index = inputs.nborderselectedindex;
+    made.resources = inputs.resourcesPath;
+    if (!reuse(borderKept_, made)) {
+        if (inputs.nborderselectedindex < 0) {
+            border_ = render::BorderResult{input, false, false};
+        } else {
+            const platform::Size size{double(input.width()), double(input.height())};
+            border_ = render::applyBorders(inputs, input, size, cache);
+        }
+        borderKept_ = {true, made};
+    }
+    return border_;
+}
+
+RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache)
+{
+    RenderedLayers layers;
+    layers.base = base;
+    const QImage& effected = effect(inputs, base);
+    if (inputs.neffectselectedindex >= 0)
+        layers.effect = effected;
+    const QImage& lit = light(inputs, effected, cache);
+    if (inputs.nlightselectedindex >= 0)
+        layers.light = lit;
+    const render::BorderResult& framed = border(inputs, layers.unframed(), cache);
+    if (framed.applied) {
+        layers.framed = framed.image;
+        layers.ninePiece = framed.ninePiece;
+    }
+    return layers;
+}
+
+RenderedLayers LayerStack::render(const RenderInputs& inputs, TextureCache& cache)
+{
+    const QImage picture = base(inputs);
+    return layersFrom(inputs, picture, cache);
+}

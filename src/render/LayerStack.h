@@ -1,0 +1,75 @@
+#pragma once
+
+#include "render/RenderInputs.h"
+#include "render/RenderLayers.h"
+
+#include <QImage>
+#include <QString>
+
+class TextureCache;
+
+// The layers a render makes from one base picture, in stage order.
+struct RenderedLayers {
+    QImage base;            // turned and mirrored
+    QImage effect;          // the selected effect over the base; null when none is selected
+    QImage light;           // the selected light over the effect (or the base); null when none is selected
+    QImage framed;          // the selected border over the unframed layer; null when none is selected
+    bool ninePiece = false; // the framed layer came from the compositor and may have its own size
+
+    // What the render ends with: the framed layer, else the last unframed one.
+    const QImage& shown() const;
+    const QImage& unframed() const;
+};
+
+// The render's stage list with every layer kept beside the inputs it was made from: asked again, a
+// stage whose inputs did not change hands back its kept layer, so a border click re-runs only the
+// border, a light click the light and the border, and an effect click everything after the base.
+// Effects that draw random numbers run again on every request, so each click shows a new grain. The
+// screen keeps one stack for the open document; a full-size render uses a fresh one.
+class LayerStack {
+public:
+    // The turned and mirrored source.
+    const QImage& base(const RenderInputs& inputs);
+    // The selected effect over `input`; `input` itself when none is selected or it has no steps.
+    const QImage& effect(const RenderInputs& inputs, const QImage& input);
+    // The selected light over `input`, at the input's size; `input` itself when none is selected.
+    const QImage& light(const RenderInputs& inputs, const QImage& input, TextureCache& cache);
+    // The selected border around `input`, made at the input's own size, so the frame never changes
+    // the picture's aspect; not applied when none is selected.
+    const render::BorderResult& border(const RenderInputs& inputs, const QImage& input, TextureCache& cache);
+
+    // Every stage after the base, from `base`.
+    RenderedLayers layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache);
+    // Every stage, from the inputs' source.
+    RenderedLayers render(const RenderInputs& inputs, TextureCache& cache);
+
+    // Forgets every kept layer.
+    void clear() { *this = LayerStack(); }
+
+private:
+    // What a stage's layer was made from: its input picture and the choices it ran with.
+    struct Made {
+        qint64 input = 0;
+        int index = -1;
+        int nRation = 0;
+        bool isflip = false;
+        bool isflop = false;
+        QString resources;
+        bool operator==(const Made&) const = default;
+    };
+    struct Kept {
+        bool valid = false;
+        Made made;
+    };
+
+    static bool reuse(const Kept& kept, const Made& made) { return kept.valid && kept.made == made; }
+
+    Kept baseKept_;
+    QImage base_;
+    Kept effectKept_;
+    QImage effect_;
+    Kept lightKept_;
+    QImage light_;
+    Kept borderKept_;
+    render::BorderResult border_;
+};
