@@ -1,5 +1,7 @@
 #include "canvas/SuperView.h"
 
+#include "canvas/CanvasTool.h"
+
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
@@ -269,8 +271,47 @@ void SuperView::redraw()
         shapeView->setNeedsDisplay();
 }
 
+void SuperView::setModeFlag(bool& flag, bool on, CanvasTool* tool)
+{
+    flag = on;
+    if (!tool)
+        return;
+    if (on && activeTool_ != tool) {
+        if (activeTool_)
+            activeTool_->deactivate();
+        activeTool_ = tool;
+        tool->activate();
+    } else if (!on && activeTool_ == tool) {
+        activeTool_ = nullptr;
+        tool->deactivate();
+    }
+}
+
+void SuperView::draw(platform::Graphics& g, platform::Rect dirty)
+{
+    View::draw(g, dirty);
+    if (activeTool_)
+        activeTool_->draw(g, dirty);
+}
+
+void SuperView::mouseDown(const Event& event)
+{
+    if (activeTool_ && activeTool_->mouseDown(event))
+        return;
+    View::mouseDown(event);
+}
+
+void SuperView::mouseDragged(const Event& event)
+{
+    if (activeTool_ && activeTool_->mouseDragged(event))
+        return;
+    View::mouseDragged(event);
+}
+
 void SuperView::mouseUp(const Event& event)
 {
-    // Until presses are routed by the canvas's state, a release goes up the chain like any view's.
+    // Without a tool that takes it, a release goes up the chain like any view's.
+    if (activeTool_ && activeTool_->mouseUp(event))
+        return;
     View::mouseUp(event);
 }

@@ -13,6 +13,7 @@ class CanvasCropLink;
 class CanvasExportLink;
 class CanvasPanelsLink;
 class CanvasTextLink;
+class CanvasTool;
 class EffectCarriedView;
 class MainWindowController;
 class RatioButtonLink;
@@ -87,6 +88,10 @@ public:
     CanvasPanelsLink* panels = nullptr;
     CanvasTextLink* textLayer = nullptr;
     CanvasExportLink* epwController = nullptr;
+    // The tools of the canvas modes; the mode flags activate them. A null tool leaves its mode with
+    // no drawing or input of its own.
+    CanvasTool* croptool = nullptr;
+    CanvasTool* comparetool = nullptr;
 
     // Gives every tool button its action; part of connecting the interface.
     void connectActions();
@@ -103,9 +108,11 @@ public:
     bool isthreadfinish() const override { return isthreadfinish_; }
     void setIsthreadfinish(bool finished) { isthreadfinish_ = finished; }
     bool iscroping() const override { return iscroping_; }
-    void setIscroping(bool cropping) { iscroping_ = cropping; }
+    void setIscroping(bool cropping) { setModeFlag(iscroping_, cropping, croptool); }
     bool isContrast() const override { return isContrast_; }
-    void setIsContrast(bool comparing) { isContrast_ = comparing; }
+    void setIsContrast(bool comparing) { setModeFlag(isContrast_, comparing, comparetool); }
+    // The tool of the mode that is on, if it has one.
+    CanvasTool* activeTool() const { return activeTool_; }
     int nviewstate() const override { return nviewstate_; }
     void setNviewstate(int state) { nviewstate_ = state; }
     bool isbtnaddtext() const { return isbtnaddtext_; }
@@ -158,7 +165,10 @@ public:
     void updateCompareImageState(bool isBtnRotation) override;
 
     void redraw();
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
     void keyDown(const platform::Event& event) override;
+    void mouseDown(const platform::Event& event) override;
+    void mouseDragged(const platform::Event& event) override;
     void mouseUp(const platform::Event& event) override;
 
     // Commands.
@@ -201,6 +211,8 @@ private:
     void setEditMenuActions(bool enabled);
     void resetRatioButton();
     void hideCropViews();
+    // Sets a mode flag and activates or deactivates the mode's tool with it.
+    void setModeFlag(bool& flag, bool on, CanvasTool* tool);
     // The load proper, once any unsaved changes are dealt with.
     void beginLoad();
 
@@ -214,6 +226,7 @@ private:
     bool ismouseincropshapeview_ = false;
     bool isContrast_ = false;
     bool iscroping_ = false;
+    CanvasTool* activeTool_ = nullptr;
     bool firstvignette_ = false;
     bool firsttiltshift_ = false;
     bool enabletiltshiftforview_ = false;

@@ -3,6 +3,7 @@
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTool.h"
 
 using platform::Event;
 namespace Key = platform::KeyCharacter;
@@ -32,6 +33,8 @@ platform::Point nudge(char16_t arrow)
 
 void SuperView::keyDown(const Event& event)
 {
+    if (activeTool_ && activeTool_->keyDown(event))
+        return;
     if (event.characters.isEmpty())
         return;
     const char16_t c = event.characters.at(0).unicode();
