@@ -1,12 +1,12 @@
 #include "app/EditorInterface.h"
 
-#include "app/EditorBrowserLink.h"
 #include "app/ExportShellLink.h"
 #include "app/ImecShellLink.h"
 #include "app/MainWindowController.h"
 #include "app/PictureDropTarget.h"
 #include "app/SuperViewShellLink.h"
 #include "canvas/CanvasInterface.h"
+#include "canvas/ImecBrowserLink.h"
 #include "canvas/SuperView.h"
 #include "controller/ExportWindowController.h"
 #include "controller/IMEffectController.h"
@@ -16,8 +16,8 @@
 #include "effects/EffectImageView.h"
 #include "platform/HostWidget.h"
 #include "platform/Services.h"
-#include "platform/WorkerThread.h"
 #include "platform/Window.h"
+#include "platform/WorkerThread.h"
 #include "sharing/CustomSizeWindow.h"
 #include "sharing/PrintView.h"
 #include "sharing/QualityView.h"
@@ -49,7 +49,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->customSizeWindow = std::make_unique<CustomSizeWindow>(services.presenters());
     e->epwController = std::make_unique<ExportWindowController>(services);
 
-    e->browserLink = std::make_unique<EditorBrowserLink>(*e->imec, *e->ecview, *e->epwController);
+    e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
     e->shellImec = std::make_unique<ImecShellLink>(*e->imec);
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);

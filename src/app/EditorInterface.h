@@ -10,7 +10,7 @@ class BrowserView;
 class CustomSizeWindow;
 class DropDownButton;
 class EffectCarriedView;
-class EditorBrowserLink;
+class ImecBrowserLink;
 class EffectImageView;
 class ExportShellLink;
 class ExportWindowController;
@@ -54,7 +54,7 @@ struct EditorInterface {
     std::unique_ptr<ExportWindowController> epwController;
 
     // How the canvas and the shell reach the controllers, and where drops go.
-    std::unique_ptr<EditorBrowserLink> browserLink;
+    std::unique_ptr<ImecBrowserLink> browserLink;
     std::unique_ptr<SuperViewShellLink> shellCanvas;
     std::unique_ptr<ImecShellLink> shellImec;
     std::unique_ptr<ExportShellLink> shellExport;

@@ -263,6 +263,17 @@ void SuperView::updateCompareImageState(bool isBtnRotation)
 {
     if (panels)
         panels->updateCompareImageState(isBtnRotation);
+    // A turn swaps the output size.
+    if (isBtnRotation)
+        sendOutputSize();
+}
+
+void SuperView::sendOutputSize()
+{
+    if (!epwController || !ecview)
+        return;
+    if (const std::optional<QSize> size = ecview->document().outputSize())
+        epwController->upSizeForOutput(*size);
 }
 
 void SuperView::redraw()

@@ -210,6 +210,8 @@ private:
     void placeOverlays();
     void setEditMenuActions(bool enabled);
     void resetRatioButton();
+    // Hands the export controller the picture's output size, when it has one.
+    void sendOutputSize();
     void hideCropViews();
     // Sets a mode flag and activates or deactivates the mode's tool with it.
     void setModeFlag(bool& flag, bool on, CanvasTool* tool);

@@ -88,6 +88,8 @@ void SuperView::upIbAfterLoadImage()
     upViewsWhenLoadImage();
     if (crop)
         crop->upSizeForOutput();
+    else
+        sendOutputSize();
     showBtnAll();
     if (loadtimer_) {
         loadtimer_->invalidate();

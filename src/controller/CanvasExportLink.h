@@ -2,6 +2,8 @@
 
 #include "effects/EffectCarriedViewLinks.h"
 
+#include <QSize>
+
 class IMEffectController;
 
 namespace platform {
@@ -13,6 +15,8 @@ class CanvasExportLink : public ExportLink {
 public:
     // The effect controller that renders the full-size picture.
     virtual void setImec(IMEffectController* imec) = 0;
+    // The picture's size at its original size, after a load, a crop or a turn.
+    virtual void upSizeForOutput(QSize size) = 0;
     // Prints the picture (a modal run).
     virtual void senderToPrint() = 0;
     // Shows the export window as a sheet on `window`, ended through the main window controller, and

@@ -84,7 +84,7 @@ public:
     void setCustomnewsize(platform::Size size) { customnewsize_ = size; }
     void setCustomnewsizeexp(platform::Size size) { customnewsizeexp_ = size; }
     // What the canvas does with the output size of a picture: all three sizes and the four fields.
-    void upSizeForOutput(QSize size);
+    void upSizeForOutput(QSize size) override;
     // The size a save to disk writes: the disk fields when the choice is custom and both are non-zero,
     // otherwise the original size.
     QSize diskOutputSize() const;

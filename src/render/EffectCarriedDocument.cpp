@@ -2,8 +2,10 @@
 
 #include "platform/ImageIO.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 
@@ -85,4 +87,28 @@ void EffectCarriedDocument::setNRation(int degrees)
     if (degrees != nRation_)
         noteBaseChanged();
     nRation_ = degrees;
+}
+
+std::optional<QSize> EffectCarriedDocument::outputSize() const
+{
+    QSize size;
+    if (iscroped_) {
+        size = cropimage_.size();
+    } else {
+        QByteArray bytes = imagedata_;
+        QBuffer buffer(&bytes);
+        size = QImageReader(&buffer).size();
+    }
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    switch (nRation_) {
+    case 0:
+    case 180:
+        return size;
+    case 90:
+    case 270:
+        return size.transposed();
+    default:
+        return std::nullopt;
+    }
 }

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <optional>
 
 // A picture file as it was read: the bytes as read, so that later reads (crop, export) see the
 // picture that was opened even when the file is replaced, and the picture decoded once.
@@ -51,6 +53,9 @@ public:
     bool iscroped() const { return iscroped_; }
     int nRation() const { return nRation_; }
     void setNRation(int degrees);
+    // The size a save at the original size writes: the crop's, else the loaded file's, swapped for a
+    // quarter turn. Nothing for a rotation other than 0, 90, 180 or 270, or without a picture.
+    std::optional<QSize> outputSize() const;
     // The display-size picture the render starts from: the crop when there is one.
     const QImage& baseimage() const { return iscroped_ ? cropsmallimage_ : firstloadimage_; }
 

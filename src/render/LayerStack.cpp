@@ -68,10 +68,25 @@ const QImage& LayerStack::light(const RenderInputs& inputs, const QImage& input,
     made.index = inputs.nlightselectedindex;
     made.resources = inputs.resourcesPath;
     if (!reuse(lightKept_, made)) {
-        light_ = render::applyLight(inputs, *inputs.light, input, cache);
+        light_ = render::applyLight(inputs, *inputs.light, input, darkened(inputs, input), cache);
         lightKept_ = {true, made};
     }
     return light_;
+}
+
+const QImage& LayerStack::darkened(const RenderInputs& inputs, const QImage& input)
+{
+    static const QImage none;
+    if (!inputs.light || !render::lightDarkens(inputs.light->effectImage()))
+        return none;
+    // The darkening depends on the picture only, so a click from one darkening light to another keeps it.
+    Made made;
+    made.input = input.cacheKey();
+    if (!reuse(darkKept_, made) || drawsRandomNumbers(inputs.darkeffect)) {
+        dark_ = render::runEffect(inputs.darkeffect, input);
+        darkKept_ = {true, made};
+    }
+    return dark_;
 }
 
 const render::BorderResult& LayerStack::border(const RenderInputs& inputs, const QImage& input, TextureCache& cache)

@@ -63,11 +63,15 @@ private:
     };
 
     static bool reuse(const Kept& kept, const Made& made) { return kept.valid && kept.made == made; }
+    // The light's input through the darkening effect, when the selected light darkens; else null.
+    const QImage& darkened(const RenderInputs& inputs, const QImage& input);
 
     Kept baseKept_;
     QImage base_;
     Kept effectKept_;
     QImage effect_;
+    Kept darkKept_;
+    QImage dark_;
     Kept lightKept_;
     QImage light_;
     Kept borderKept_;

@@ -93,6 +93,13 @@ bool lightDarkens(const QString& name)
 
 QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, TextureCache& cache)
 {
+    const bool darkens = !input.isNull() && lightDarkens(light.effectImage());
+    return applyLight(inputs, light, input, darkens ? runEffect(inputs.darkeffect, input) : QImage(), cache);
+}
+
+QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, const QImage& darkened,
+                  TextureCache& cache)
+{
     if (input.isNull())
         return input;
     const QImage texture = cache.scaled(resourceFile(inputs, light), input.size());
@@ -100,7 +107,7 @@ QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QIm
         return input;
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard guard(IMEffectModule::engineLock());
-    const QImage under = lightDarkens(light.effectImage()) ? runEffect(inputs.darkeffect, input) : input;
+    const QImage& under = lightDarkens(light.effectImage()) && !darkened.isNull() ? darkened : input;
     engine.setRadius(0);
     engine.setSigma(0);
     engine.setNenum(light.intValue(effectkey::xmlnenum));

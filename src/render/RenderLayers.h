@@ -30,6 +30,10 @@ bool lightDarkens(const QString& name);
 // The light laid over `input` at the input's size. A texture that cannot be read, or a failed
 // conversion, gives the input itself (unlit and not darkened).
 QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, TextureCache& cache);
+// The same, with `darkened` the input already through the darkening effect (used only when the light
+// darkens).
+QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, const QImage& darkened,
+                  TextureCache& cache);
 
 struct BorderResult {
     QImage image;

@@ -148,6 +148,10 @@ public:
         ended(outcome);
     }
     void setImec(IMEffectController*) override { log_ << "setImec"; }
+    void upSizeForOutput(QSize size) override
+    {
+        log_ << QStringLiteral("upSizeForOutput %1x%2").arg(size.width()).arg(size.height());
+    }
     void senderToPrint() override
     {
         log_ << "senderToPrint";

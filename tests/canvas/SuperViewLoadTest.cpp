@@ -165,6 +165,26 @@ TEST_F(SuperViewLoad, TheEffectControllersRebuildRunsOnThePreviewThread)
     EXPECT_LT(ecview->frame().size.width, wide.size.width);
 }
 
+TEST_F(SuperViewLoad, TheOutputSizeFollowsTheLoadAndEveryTurn)
+{
+    // Without the crop feature the canvas hands the export controller the size itself.
+    canvas->crop = nullptr;
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    finishPreviewThread();
+    EXPECT_FALSE(log.contains("upSizeForOutput 900x600")) << "not before the tick";
+    clock.advance(0.5);
+    ASSERT_TRUE(canvas->isthreadfinish());
+    EXPECT_EQ(log.filter("upSizeForOutput"), QStringList({"upSizeForOutput 900x600"}));
+
+    log.clear();
+    canvas->btnRotation();
+    canvas->btnRotation();
+    // A selection change re-renders without turning: the size is not sent again.
+    imec.renderSelectionChange();
+    EXPECT_EQ(log.filter("upSizeForOutput"), QStringList({"upSizeForOutput 600x900", "upSizeForOutput 900x600"}));
+}
+
 struct UnsavedCase {
     const char* name;
     int answer;

@@ -46,6 +46,7 @@ protected:
         cache.clear();
         inputs.resourcesPath = root;
         inputs.source = testsupport::cornerImage(40, 30);
+        inputs.darkeffect = {effectStep(kNegate)};
         selectEffect(0, {effectStep(kNegate)});
         selectLight(0, "/lighttexture07.jpg");
         inputs.nborderselectedindex = 0;
@@ -94,9 +95,15 @@ TEST_F(LayerStackTest, AChangeRerunsOnlyTheStagesAfterIt)
     EXPECT_EQ(border.light, first.light);
     EXPECT_NE(border.framed, first.framed);
 
-    // Another light: the light and the border.
+    // Another light (one that darkens first): the light and the border, as a fresh render makes them.
     selectLight(1, "/lighttexture08.jpg");
-    const Keys light = keys(stack.render(inputs, cache));
+    const RenderedLayers relit = stack.render(inputs, cache);
+    const Keys light = keys(relit);
+    EXPECT_EQ(relit.light, LayerStack().render(inputs, cache).light);
+    selectLight(2, "/lighttexture07.jpg");
+    EXPECT_EQ(stack.render(inputs, cache).light, LayerStack().render(inputs, cache).light);
+    selectLight(1, "/lighttexture08.jpg");
+    EXPECT_EQ(stack.render(inputs, cache).light, relit.light);
     EXPECT_EQ(light.effect, first.effect);
     EXPECT_NE(light.light, border.light);
     EXPECT_NE(light.framed, border.framed);
