@@ -59,7 +59,7 @@ platform::View* SuperView::panelView(int state) const
 void SuperView::awakeFromNib()
 {
     isthreadfinish_ = true;
-    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("SuperView awakeFromNib begin"));
+    EffectData::saveTheLogInfo(QStringLiteral("SuperView awakeFromNib begin"));
     firstvignette_ = true;
     firsttiltshift_ = true;
     enabletiltshiftforview_ = true;
@@ -90,7 +90,7 @@ void SuperView::awakeFromNib()
             panels->setUpTiltShift();
         myview->setHidden(true);
     }
-    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("SuperView awakeFromNib end"));
+    EffectData::saveTheLogInfo(QStringLiteral("SuperView awakeFromNib end"));
 }
 
 void SuperView::placePictureViews(const Rect& area)

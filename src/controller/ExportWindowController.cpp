@@ -49,7 +49,7 @@ ExportWindowController::~ExportWindowController()
 
 void ExportWindowController::awakeFromNib()
 {
-    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib begin"));
+    EffectData::saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib begin"));
     webView->hide();
     ibtextinfo->show();
     customsize_ = customnewsize_ = customnewsizeexp_ = platform::Size();
@@ -61,7 +61,7 @@ void ExportWindowController::awakeFromNib()
     for (QPushButton* button : {btnemail, btnflikr, btnfacebook, ibupload})
         button->setVisible(sharing != nullptr);
     ibfblogout->setVisible(sharing != nullptr);
-    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib end"));
+    EffectData::saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib end"));
 }
 
 void ExportWindowController::showSheet(platform::Window* window)

@@ -4,6 +4,7 @@
 #include "platform/ProgramPaths.h"
 #include "render/BrowserThumbnailCache.h"
 #include "render/EffectData.h"
+#include "render/RenderLayers.h"
 
 #include <QDir>
 #include <QPainter>
@@ -16,7 +17,6 @@ namespace {
 
 // Every light cell carries the light compositing code as its index.
 const QString kLightIndex = QStringLiteral("35");
-constexpr int kLightCode = 35;
 const QLatin1String kPlainFrameRule{"0"};
 
 QString stem(const QString& name)
@@ -42,10 +42,7 @@ BrowserItems lightItems(const BrowserRebuildJob& job, IMEffectModule& engine, Br
     if (!lights.empty()) {
         // The engine is left set for the last light, as going through the list one by one leaves it.
         std::lock_guard guard(engine.lock());
-        engine.setRadius(0);
-        engine.setSigma(0);
-        engine.setNenum(lights.back()->intValue(effectkey::xmlnenum));
-        engine.setNeffectfunction(kLightCode);
+        render::setUpComposite(engine, *lights.back());
     }
     for (const EffectStep* light : lights) {
         const QString path = job.resources + stem(light->effectImage()) + QStringLiteral("_thumb.jpg");
@@ -92,14 +89,7 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
             const auto start = std::chrono::steady_clock::now();
             std::lock_guard guard(engine.lock());
             engine.setImchannel(channel);
-            for (const EffectStep& step : steps) {
-                loadIntoEngine(step, engine);
-                const QImage next = engine.ConvertImageEffects(thumbnail);
-                // As in the render chain: a failed step ends the effect with its input.
-                if (next.isNull())
-                    break;
-                thumbnail = next;
-            }
+            thumbnail = render::runSteps(steps, base, engine);
             channel = engine.imchannel();
             const std::chrono::duration<double> held = std::chrono::steady_clock::now() - start;
             longestLockHold = std::max(longestLockHold, held.count());

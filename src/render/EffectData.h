@@ -23,8 +23,8 @@ public:
     const std::vector<Effect>& effectarray() const { return effectarray_; }
     const std::vector<EffectStepPtr>& lightandborderarray() const { return lightandborderarray_; }
 
-    // One line of the program log.
-    void saveTheLogInfo(const QString& text);
+    // One line of the program log; it needs no catalogue, so it never builds the shared one.
+    static void saveTheLogInfo(const QString& text);
 
     bool getEffectDataFromXml();
     bool getLightAndBorderDataFromXml();

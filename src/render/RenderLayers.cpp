@@ -75,6 +75,11 @@ QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard guard(IMEffectModule::engineLock());
+    return runSteps(steps, input, engine);
+}
+
+QImage runSteps(const std::vector<EffectStep>& steps, const QImage& input, IMEffectModule& engine)
+{
     QImage current = input;
     for (const EffectStep& step : steps) {
         loadIntoEngine(step, engine);
@@ -84,6 +89,14 @@ QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
         current = next;
     }
     return current;
+}
+
+void setUpComposite(IMEffectModule& engine, const EffectStep& record)
+{
+    engine.setRadius(0);
+    engine.setSigma(0);
+    engine.setNenum(record.intValue(effectkey::xmlnenum));
+    engine.setNeffectfunction(kCompositeCode);
 }
 
 bool lightDarkens(const QString& name)
@@ -108,10 +121,7 @@ QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QIm
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard guard(IMEffectModule::engineLock());
     const QImage& under = lightDarkens(light.effectImage()) && !darkened.isNull() ? darkened : input;
-    engine.setRadius(0);
-    engine.setSigma(0);
-    engine.setNenum(light.intValue(effectkey::xmlnenum));
-    engine.setNeffectfunction(kCompositeCode);
+    setUpComposite(engine, light);
     const QImage lit = engine.ConvertImageEffects(under, texture);
     return lit.isNull() ? input : lit;
 }
@@ -132,11 +142,8 @@ BorderResult applyBorders(const RenderInputs& inputs, const QImage& picture, pla
 
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard guard(IMEffectModule::engineLock());
-    engine.setRadius(0);
-    engine.setSigma(0);
     for (const EffectStep& border : inputs.borders) {
-        engine.setNenum(border.intValue(effectkey::xmlnenum));
-        engine.setNeffectfunction(kCompositeCode);
+        setUpComposite(engine, border);
         const QString framePath = resourceFile(inputs, border);
         if (border.value(effectkey::xmlframerule) == kPlainFrameRule) {
             QImage framed = scaled.copy();

@@ -23,6 +23,11 @@ QImage mirrorImage(const QImage& picture, bool isflip, bool isflop);
 
 // The picture through every step in order; a failing step ends the run with that step's input.
 QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input);
+// The same on `engine`, whose lock the caller holds.
+QImage runSteps(const std::vector<EffectStep>& steps, const QImage& input, IMEffectModule& engine);
+// The engine set for compositing a light or border record's picture (code 35 with the record's
+// enumeration); the caller holds the engine lock.
+void setUpComposite(IMEffectModule& engine, const EffectStep& record);
 
 // True when the light whose picture is `name` (its "xmleffectimage") darkens the picture before its
 // texture goes on.

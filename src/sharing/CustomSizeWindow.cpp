@@ -24,7 +24,7 @@ CustomSizeWindow::~CustomSizeWindow()
 
 void CustomSizeWindow::awakeFromNib()
 {
-    EffectData::sharedEffectData().saveTheLogInfo(QStringLiteral("CustomSizeWindow awakeFromNib ok"));
+    EffectData::saveTheLogInfo(QStringLiteral("CustomSizeWindow awakeFromNib ok"));
 }
 
 void CustomSizeWindow::btnCSWCancel()

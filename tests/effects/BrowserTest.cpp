@@ -147,16 +147,19 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
     const BrowserItems items = sample();
     evc.setImages(items);
     BrowserEffectItemView* first = evc.itemAtIndex(1);
+    // A new cell may take a freed cell's address; the cell's life token tells them apart.
+    const std::weak_ptr<void> firstAlive = first->lifeToken();
     evc.setImages(items);
+    EXPECT_FALSE(firstAlive.expired());
     EXPECT_EQ(evc.itemAtIndex(1), first);
     EXPECT_EQ(evc.indexOfItem(first), 1);
 
-    // The same pixels in another picture object make another list.
+    // The same pixels in another picture object make another list, of new cells.
     BrowserItems copy = items;
     copy[1].browse_image = items[1].browse_image.copy();
     evc.setImages(copy);
     EXPECT_EQ(evc.count(), 4);
-    EXPECT_EQ(evc.indexOfItem(first), -1);
+    EXPECT_TRUE(firstAlive.expired());
 }
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
