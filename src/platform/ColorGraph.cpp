@@ -1,6 +1,7 @@
 #include "platform/ColorGraph.h"
 
 #include "platform/LinearLight.h"
+#include "platform/PixelRows.h"
 #include "platform/RowBands.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ BandWorker plainWorker(const PixelRows& rows, const PixelStages& stages)
         for (int y = first; y < last; ++y) {
             const QRgb* in = rows.input(y);
             QRgb* out = rows.output(y);
-            for (int x = 0; x < rows.w; ++x) {
+            for (int x = 0; x < rows.width(); ++x) {
                 LinearPixel p = decodePixel(in[x], decodeTable);
                 stages.apply(p.r, p.g, p.b);
                 out[x] = encodePixel(p.r, p.g, p.b, p.a, encodeTable);
@@ -94,8 +95,8 @@ BandWorker plainWorker(const PixelRows& rows, const PixelStages& stages)
 // the neighbouring bands too), so bands never wait on each other.
 BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float sharpness, const Weights& weights)
 {
-    const int w = rows.w;
-    const int h = rows.h;
+    const int w = rows.width();
+    const int h = rows.height();
     return [&rows, &stages, &weights, sharpness, w, h, luminance = std::vector<float>(), colour = std::vector<float>(),
             column = std::vector<float>(w), blurred = std::vector<float>(w)](int first, int last) mutable {
         const auto& decodeTable = linearlight::decodeTable();
@@ -170,24 +171,19 @@ QImage renderColorGraph(const QImage& source, const ColorGraph& graph)
         return QImage();
     if (graph.isNeutral())
         return source;
-    const QImage input = source.format() == QImage::Format_ARGB32_Premultiplied
-                             ? source
-                             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage result(input.size(), QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
+    const PixelRows rows(source);
+    if (rows.isNull())
         return QImage();
-    result.setDevicePixelRatio(input.devicePixelRatio());
-
-    const PixelRows rows(input, result);
     const PixelStages stages(graph);
     if (graph.sharpness == 0.0) {
-        forEachRowBand(rows.h, kPlainBandRows, [&] { return plainWorker(rows, stages); });
+        forEachRowBand(rows.height(), kPlainBandRows, [&] { return plainWorker(rows, stages); });
     } else {
         const Weights weights = gaussianWeights();
         const auto sharpness = float(graph.sharpness);
-        forEachRowBand(rows.h, kSharpenBandRows, [&] { return sharpenWorker(rows, stages, sharpness, weights); });
+        forEachRowBand(rows.height(), kSharpenBandRows,
+                       [&] { return sharpenWorker(rows, stages, sharpness, weights); });
     }
-    return result;
+    return rows.result();
 }
 
 } // namespace platform

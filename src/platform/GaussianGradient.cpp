@@ -1,6 +1,7 @@
 #include "platform/GaussianGradient.h"
 
 #include "platform/LinearLight.h"
+#include "platform/PixelRows.h"
 #include "platform/RowBands.h"
 
 #include <cmath>
@@ -27,17 +28,9 @@ LinearColour linearColour(const QColor& colour)
 
 QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
 {
-    if (input.isNull() || input.width() <= 0 || input.height() <= 0)
+    const PixelRows rows(input);
+    if (rows.isNull())
         return QImage();
-    const QImage source = input.format() == QImage::Format_ARGB32_Premultiplied
-                              ? input
-                              : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
-        return QImage();
-    result.setDevicePixelRatio(source.devicePixelRatio());
-
-    const PixelRows rows(source, result);
     const LinearColour inner = linearColour(gradient.color0);
     const LinearColour outer = linearColour(gradient.color1);
     const bool flat = !(gradient.radius > 0.0);
@@ -47,7 +40,7 @@ QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
     const float floor = std::exp(-4.5f);
     const float span = 1.0f - floor;
 
-    forEachRowBand(rows.h, kBandRows, [&]() -> BandWorker {
+    forEachRowBand(rows.height(), kBandRows, [&]() -> BandWorker {
         return [&](int first, int last) {
             const auto& decodeTable = linearlight::decodeTable();
             const auto& encodeTable = linearlight::encodeTable();
@@ -55,8 +48,8 @@ QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
                 const QRgb* in = rows.input(y);
                 QRgb* out = rows.output(y);
                 // Row y from the top is at height h - y - 0.5 from the bottom edge.
-                const float dy = float(rows.h - y) - 0.5f - cy;
-                for (int x = 0; x < rows.w; ++x) {
+                const float dy = float(rows.height() - y) - 0.5f - cy;
+                for (int x = 0; x < rows.width(); ++x) {
                     float weight = 0.0f;
                     if (!flat) {
                         const float dx = float(x) + 0.5f - cx;
@@ -72,7 +65,7 @@ QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
             }
         };
     });
-    return result;
+    return rows.result();
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/ColorGraph.h"
 #include "platform/LinearLight.h"
 
+#include "support/PixelChecks.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,20 +13,10 @@
 #include <vector>
 
 using namespace platform;
+using testsupport::toByte;
+using testsupport::toLinear;
 
 namespace {
-
-// The sRGB curve in double precision, independent of the tables under test.
-double toLinear(int byte)
-{
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-int toByte(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    return int(std::lround(255.0 * (l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055)));
-}
 
 QImage onePixel(QRgb pixel)
 {
@@ -37,25 +30,6 @@ ColorGraph controls(double brightness, double contrast, double saturation)
     ColorGraph graph;
     graph.controls = {brightness, contrast, saturation};
     return graph;
-}
-
-QImage colourRamp(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(
-                x, y, qRgb((x * 255) / std::max(1, w - 1), (y * 255) / std::max(1, h - 1), (x * 37 + y * 11) & 255));
-    return image;
-}
-
-QImage semiTransparent(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qPremultiply(qRgba(200 - 20 * x, 40 + 25 * y, 120, (x * 37 + y * 53) % 256)));
-    return image;
 }
 
 QImage bytesOf(const QImage& image)
@@ -80,7 +54,8 @@ TEST(LinearLight, EveryByteSurvivesARoundTrip)
 
 TEST(ColorGraph, NeutralGivesTheSourceBytes)
 {
-    for (const QImage& source : {colourRamp(8, 8), semiTransparent(8, 8), onePixel(qRgb(128, 128, 128))}) {
+    for (const QImage& source :
+         {testsupport::colourImage(8, 8), testsupport::semiTransparentImage(8, 8), onePixel(qRgb(128, 128, 128))}) {
         const QImage result = renderColorGraph(source, ColorGraph{});
         EXPECT_EQ(result, source);
         EXPECT_EQ(result.constBits(), source.constBits()); // not even copied
@@ -190,24 +165,17 @@ TEST(ColorGraph, SharpeningSteepensAStepEquallyPerChannel)
 
 TEST(ColorGraph, AlphaIsKept)
 {
-    const QImage source = semiTransparent(8, 8);
+    const QImage source = testsupport::semiTransparentImage(8, 8);
     ColorGraph graph = controls(0.05, 1.2, 1.5);
     graph.exposure = 0.5;
     graph.sharpness = 0.8;
-    const QImage out = renderColorGraph(source, graph);
-    ASSERT_EQ(out.size(), source.size());
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const QRgb p = out.pixel(x, y);
-            ASSERT_EQ(qAlpha(p), qAlpha(source.pixel(x, y)));
-            ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}), qAlpha(p)) << x << "," << y;
-        }
+    EXPECT_TRUE(testsupport::keepsAlpha(renderColorGraph(source, graph), source));
 }
 
 // Other formats are read as premultiplied 32-bit pixels.
 TEST(ColorGraph, ReadsOtherFormats)
 {
-    const QImage rgb = colourRamp(6, 5).convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = testsupport::colourImage(6, 5).convertToFormat(QImage::Format_RGB888);
     const ColorGraph graph = controls(0.02, 1.1, 1.3);
     EXPECT_EQ(renderColorGraph(rgb, graph), renderColorGraph(bytesOf(rgb), graph));
 }

@@ -1,23 +1,16 @@
 #include "platform/GaussianGradient.h"
 
+#include "support/PixelChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace platform;
+using testsupport::toByte;
+using testsupport::toLinear;
 
 namespace {
-
-double toLinear(int byte)
-{
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-int toByte(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    return int(std::lround(255.0 * (l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055)));
-}
 
 QImage filled(int w, int h, QRgb colour)
 {

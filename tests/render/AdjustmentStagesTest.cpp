@@ -1,5 +1,6 @@
 #include "render/AdjustmentStages.h"
 
+#include "support/PixelChecks.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,6 @@ using render::runAdjustmentStages;
 using render::VignetteUse;
 
 namespace {
-
-QImage semiTransparent(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qPremultiply(qRgba(250 - 30 * x, 20 + 30 * y, 99, (x * 41 + y * 67) % 256)));
-    return image;
-}
 
 // Everything switched on but neutral: the vignette on with no gradient reaching in, would it run.
 AdjustmentArguments fullRedVignette()
@@ -33,7 +25,7 @@ AdjustmentArguments fullRedVignette()
 TEST(AdjustmentStages, DefaultsGiveTheSourceBytes)
 {
     for (const QImage& source : {testsupport::solidImage(8, 8, QColor(128, 128, 128)), testsupport::colourImage(8, 8),
-                                 semiTransparent(8, 8)}) {
+                                 testsupport::semiTransparentImage(8, 8)}) {
         const QImage out = runAdjustmentStages(source, AdjustmentArguments{}, VignetteUse{});
         EXPECT_EQ(out, source);
     }

@@ -1,6 +1,7 @@
 #include "render/NoiseStage.h"
 
 #include "modal/IMEffectModule.h"
+#include "support/PixelChecks.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -60,17 +61,10 @@ TEST(NoiseStage, AttenuationTenStaysWithinTwenty)
 
 TEST(NoiseStage, KeepsAlpha)
 {
-    QImage picture(64, 32, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x)
-            picture.setPixel(x, y, qPremultiply(qRgba(120, 200, 30, (x * 4 + y) % 256)));
+    const QImage picture = testsupport::semiTransparentImage(64, 32);
     const QImage noisy = doNoise(picture, 10);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const QRgb p = noisy.pixel(x, y);
-            ASSERT_EQ(qAlpha(p), qAlpha(picture.pixel(x, y)));
-            ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}), qAlpha(p));
-        }
+    EXPECT_NE(noisy, picture);
+    EXPECT_TRUE(testsupport::keepsAlpha(noisy, picture));
 }
 
 // When the library refuses the picture, the stage passes its input on and one error line is written.

@@ -1,5 +1,6 @@
 #include "render/VignetteStage.h"
 
+#include "support/PixelChecks.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,9 @@
 #include <cmath>
 
 using render::doVignette;
+using testsupport::toByte;
 
 namespace {
-
-int toByte(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    return int(std::lround(255.0 * (l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055)));
-}
 
 QImage white(int w, int h)
 {
@@ -84,17 +80,8 @@ TEST(VignetteStage, NoGradientRadiusGivesTheColourEverywhere)
 
 TEST(VignetteStage, SemiTransparentPicturesKeepTheirAlpha)
 {
-    QImage source(20, 10, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x)
-            source.setPixel(x, y, qPremultiply(qRgba(230, 180, 90, (x * 13 + y * 7) % 256)));
-    const QImage out = doVignette(source, 20.0, QColor(40, 40, 40));
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x) {
-            const QRgb p = out.pixel(x, y);
-            ASSERT_EQ(qAlpha(p), qAlpha(source.pixel(x, y)));
-            ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}), qAlpha(p));
-        }
+    const QImage source = testsupport::semiTransparentImage(20, 10);
+    EXPECT_TRUE(testsupport::keepsAlpha(doVignette(source, 20.0, QColor(40, 40, 40)), source));
 }
 
 TEST(VignetteStage, NothingToDo)
