@@ -22,7 +22,7 @@ constexpr float kLumaB = 0.0721f;
 constexpr int kReach = 6;
 constexpr int kTaps = 2 * kReach + 1;
 constexpr double kSigma = 1.69;
-// Bands shorter than this would spend more on their halo rows than on their own.
+// Bands shorter than this would spend more on the rows beyond their ends than on their own.
 constexpr int kSharpenBandRows = 48;
 constexpr int kPlainBandRows = 8;
 
@@ -91,44 +91,43 @@ BandWorker plainWorker(const PixelRows& rows, const PixelStages& stages)
     };
 }
 
-// Rows with sharpening. The band's luma is blurred with its six rows above and below (recomputed by
-// the neighbouring bands too), so bands never wait on each other.
+// Rows with sharpening. Each band keeps the luma and colour of the 13 rows around the current one in a
+// ring (rows beyond the picture repeat its edge) and reads the six rows beyond its own ends itself, so
+// bands never wait on each other and the scratch stays a few rows whatever the picture's height.
 BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float sharpness, const Weights& weights)
 {
     const int w = rows.width();
     const int h = rows.height();
-    return [&rows, &stages, &weights, sharpness, w, h, luminance = std::vector<float>(), colour = std::vector<float>(),
-            column = std::vector<float>(w), blurred = std::vector<float>(w)](int first, int last) mutable {
+    const auto width = std::size_t(w);
+    return [&rows, &stages, &weights, sharpness, w, h, width, luminance = std::vector<float>(kTaps * width),
+            colour = std::vector<float>(kTaps * width * 3), column = std::vector<float>(width),
+            blurred = std::vector<float>(width)](int first, int last) mutable {
         const auto& decodeTable = linearlight::decodeTable();
         const auto& encodeTable = linearlight::encodeTable();
-        const int top = std::max(0, first - kReach);
-        const int bottom = std::min(h, last + kReach);
-        luminance.resize(std::size_t(bottom - top) * std::size_t(w));
-        colour.resize(std::size_t(last - first) * std::size_t(w) * 3);
-
-        for (int y = top; y < bottom; ++y) {
-            const QRgb* in = rows.input(y);
-            float* lumaRow = luminance.data() + std::size_t(y - top) * std::size_t(w);
-            const bool own = y >= first && y < last;
-            float* colourRow = own ? colour.data() + std::size_t(y - first) * std::size_t(w) * 3 : nullptr;
+        // Row r (from first - 6 on) lives in slot (r + 13) mod 13.
+        const auto slot = [](int r) { return std::size_t((r + kTaps) % kTaps); };
+        const auto readRow = [&](int r) {
+            const QRgb* in = rows.input(std::clamp(r, 0, h - 1));
+            float* lumaRow = luminance.data() + slot(r) * width;
+            float* colourRow = colour.data() + slot(r) * width * 3;
             for (int x = 0; x < w; ++x) {
                 LinearPixel p = decodePixel(in[x], decodeTable);
                 stages.apply(p.r, p.g, p.b);
                 lumaRow[x] = luma(p.r, p.g, p.b);
-                if (colourRow) {
-                    colourRow[3 * x] = p.r;
-                    colourRow[3 * x + 1] = p.g;
-                    colourRow[3 * x + 2] = p.b;
-                }
+                colourRow[3 * x] = p.r;
+                colourRow[3 * x + 1] = p.g;
+                colourRow[3 * x + 2] = p.b;
             }
-        }
+        };
+        for (int r = first - kReach; r < first + kReach; ++r)
+            readRow(r);
 
         for (int y = first; y < last; ++y) {
-            // Down the columns, rows beyond the picture repeating its edge.
+            readRow(y + kReach);
+            // Down the columns.
             std::fill(column.begin(), column.end(), 0.0f);
             for (int k = -kReach; k <= kReach; ++k) {
-                const int row = std::clamp(y + k, 0, h - 1);
-                const float* src = luminance.data() + std::size_t(row - top) * std::size_t(w);
+                const float* src = luminance.data() + slot(y + k) * width;
                 const float weight = weights.w[k + kReach];
                 for (int x = 0; x < w; ++x)
                     column[std::size_t(x)] += weight * src[x];
@@ -152,8 +151,8 @@ BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float
 
             const QRgb* in = rows.input(y);
             QRgb* out = rows.output(y);
-            const float* lumaRow = luminance.data() + std::size_t(y - top) * std::size_t(w);
-            const float* colourRow = colour.data() + std::size_t(y - first) * std::size_t(w) * 3;
+            const float* lumaRow = luminance.data() + slot(y) * width;
+            const float* colourRow = colour.data() + slot(y) * width * 3;
             for (int x = 0; x < w; ++x) {
                 const float detail = sharpness * (lumaRow[x] - blurred[std::size_t(x)]);
                 out[x] = encodePixel(colourRow[3 * x] + detail, colourRow[3 * x + 1] + detail,

@@ -163,6 +163,50 @@ TEST(ColorGraph, SharpeningSteepensAStepEquallyPerChannel)
     }
 }
 
+// The blur behind the sharpening: a normalised Gaussian of sigma 1.69 over 6 pixels either way, edges
+// repeated, on the luma after the controls and the exposure.
+TEST(ColorGraph, SharpeningMatchesItsDefinition)
+{
+    const int w = 19, h = 14;
+    QImage source(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            source.setPixel(x, y, qRgb((x * 71 + y * 13) % 256, (x * x * 7 + y * 29) % 256, (x * y * 17) % 256));
+    ColorGraph graph;
+    graph.exposure = 0.4;
+    graph.sharpness = 1.5;
+    const QImage out = renderColorGraph(source, graph);
+
+    const double gain = std::exp2(0.4);
+    std::vector<double> colour(std::size_t(w * h * 3)), luma(std::size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = source.pixel(x, y);
+            double* c = &colour[std::size_t((y * w + x) * 3)];
+            c[0] = toLinear(qRed(p)) * gain;
+            c[1] = toLinear(qGreen(p)) * gain;
+            c[2] = toLinear(qBlue(p)) * gain;
+            luma[std::size_t(y * w + x)] = 0.2125 * c[0] + 0.7154 * c[1] + 0.0721 * c[2];
+        }
+    double weights[13], total = 0;
+    for (int k = -6; k <= 6; ++k)
+        total += weights[k + 6] = std::exp(-k * k / (2 * 1.69 * 1.69));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double blurred = 0;
+            for (int j = -6; j <= 6; ++j)
+                for (int i = -6; i <= 6; ++i)
+                    blurred += weights[j + 6] * weights[i + 6] / (total * total) *
+                               luma[std::size_t(std::clamp(y + j, 0, h - 1) * w + std::clamp(x + i, 0, w - 1))];
+            const double detail = 1.5 * (luma[std::size_t(y * w + x)] - blurred);
+            const double* c = &colour[std::size_t((y * w + x) * 3)];
+            const QRgb p = out.pixel(x, y);
+            ASSERT_NEAR(qRed(p), toByte(c[0] + detail), 1) << x << "," << y;
+            ASSERT_NEAR(qGreen(p), toByte(c[1] + detail), 1) << x << "," << y;
+            ASSERT_NEAR(qBlue(p), toByte(c[2] + detail), 1) << x << "," << y;
+        }
+}
+
 TEST(ColorGraph, AlphaIsKept)
 {
     const QImage source = testsupport::semiTransparentImage(8, 8);
