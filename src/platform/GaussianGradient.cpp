@@ -4,6 +4,7 @@
 #include "platform/PixelRows.h"
 #include "platform/RowBands.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -53,7 +54,7 @@ QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
                     float weight = 0.0f;
                     if (!flat) {
                         const float dx = float(x) + 0.5f - cx;
-                        const float t2 = std::fmin((dx * dx + dy * dy) * inverseSquared, 1.0f);
+                        const float t2 = std::min((dx * dx + dy * dy) * inverseSquared, 1.0f);
                         weight = t2 >= 1.0f ? 0.0f : (std::exp(-4.5f * t2) - floor) / span;
                     }
                     const float rest = 1.0f - weight;
