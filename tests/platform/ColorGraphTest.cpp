@@ -4,6 +4,7 @@
 #include "support/PixelChecks.h"
 #include "support/TestSupport.h"
 
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,5 +248,14 @@ TEST(ColorGraph, BandsAndThreadsDoNotShowInTheResult)
     for (std::thread& thread : threads)
         thread.join();
     for (const QImage& result : results)
+        EXPECT_EQ(result, alone);
+
+    // From the pool's own threads, every one of them busy: nothing waits on a band nobody runs.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    std::vector<QImage> inPool(std::size_t(pool->maxThreadCount() + 1));
+    for (QImage& result : inPool)
+        pool->start([&] { result = renderColorGraph(source, graph); });
+    pool->waitForDone();
+    for (const QImage& result : inPool)
         EXPECT_EQ(result, alone);
 }
