@@ -100,6 +100,7 @@ Graphics::Graphics(QPainter& painter, double deviceHeight)
     painter_.scale(1, -1);
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    base_ = painter_.worldTransform();
 }
 
 Graphics::~Graphics()
@@ -144,6 +145,11 @@ void Graphics::rotate(double degrees)
 void Graphics::concat(const QTransform& t)
 {
     active_->setWorldTransform(t, true);
+}
+
+void Graphics::resetTransform()
+{
+    active_->setWorldTransform(base_);
 }
 
 QTransform Graphics::transform() const
@@ -277,10 +283,12 @@ void Graphics::fillPath(const QPainterPath& path, const QColor& color, Qt::FillR
 }
 
 void Graphics::strokePath(const QPainterPath& path, const QColor& color, double lineWidth, Qt::PenCapStyle cap,
-                          Qt::PenJoinStyle join)
+                          Qt::PenJoinStyle join, double miterLimit)
 {
-    drawWithShadow(path.boundingRect(), lineWidth * 4,
-                   [&](QPainter& p) { p.strokePath(path, QPen(color, lineWidth, Qt::SolidLine, cap, join)); });
+    QPen pen(color, lineWidth, Qt::SolidLine, cap, join);
+    pen.setMiterLimit(miterLimit);
+    const double reach = lineWidth * std::max(4.0, miterLimit);
+    drawWithShadow(path.boundingRect(), reach, [&](QPainter& p) { p.strokePath(path, pen); });
 }
 
 namespace {
@@ -292,6 +300,16 @@ template <typename G> void applyStops(G& gradient, const std::vector<Graphics::G
         qs.append({std::clamp(s.location, 0.0, 1.0), s.color});
     std::stable_sort(qs.begin(), qs.end(),
                      [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
+    // Qt keeps one colour per location: part equal stops by a hair so both colours survive.
+    constexpr double kApart = 1e-6;
+    for (qsizetype i = 1; i < qs.size(); ++i) {
+        if (qs[i].first > qs[i - 1].first)
+            continue;
+        if (qs[i - 1].first + kApart <= 1.0)
+            qs[i].first = qs[i - 1].first + kApart;
+        else
+            qs[i - 1].first = std::max(0.0, qs[i].first - kApart);
+    }
     gradient.setStops(qs);
     gradient.setSpread(QGradient::PadSpread);
 }
@@ -312,6 +330,44 @@ void Graphics::fillRadialGradient(const QPainterPath& area, Point center, double
     QRadialGradient g(toQt(center), radius);
     applyStops(g, stops);
     drawWithShadow(area.boundingRect(), 0, [&](QPainter& p) { p.fillPath(area, QBrush(g)); });
+}
+
+namespace {
+
+// The convex hull of a point and a disc: the disc, or the disc with the point's two tangents.
+QPainterPath discHull(QPointF point, QPointF centre, double radius)
+{
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    const QPointF d = point - centre;
+    const double dist = std::hypot(d.x(), d.y());
+    if (dist <= radius)
+        return disc;
+    const double toPoint = std::atan2(d.y(), d.x());
+    const double spread = std::acos(radius / dist);
+    auto tangent = [&](double angle) { return centre + radius * QPointF(std::cos(angle), std::sin(angle)); };
+    QPainterPath wedge;
+    wedge.moveTo(point);
+    wedge.lineTo(tangent(toPoint + spread));
+    wedge.lineTo(centre);
+    wedge.lineTo(tangent(toPoint - spread));
+    wedge.closeSubpath();
+    return disc.united(wedge);
+}
+
+} // namespace
+
+void Graphics::fillRadialGradient(const QPainterPath& area, Point startCenter, double startRadius, Point endCenter,
+                                  double endRadius, const std::vector<GradientStop>& stops, bool extend)
+{
+    if (!(endRadius > 0) || !(startRadius >= 0))
+        return;
+    QRadialGradient g(toQt(endCenter), endRadius, toQt(startCenter), startRadius);
+    applyStops(g, stops);
+    QPainterPath filled = area;
+    if (!extend)
+        filled = area.intersected(discHull(toQt(startCenter), toQt(endCenter), endRadius));
+    drawWithShadow(filled.boundingRect(), 0, [&](QPainter& p) { p.fillPath(filled, QBrush(g)); });
 }
 
 void Graphics::fillPattern(const QPainterPath& area, const QImage& tile, Size tileSize, Point phase)
