@@ -24,7 +24,8 @@ ImageReadResult readImageFileScaled(const QString& path, QSize decodeSize)
     if (!decodeSize.isValid() || decodeSize.isEmpty())
         return readImageFile(path);
     const QFileInfo info(path);
-    const QString name = QStringLiteral("The file \u201c%1\u201d").arg(info.fileName().isEmpty() ? path : info.fileName());
+    const QString name =
+        QStringLiteral("The file \u201c%1\u201d").arg(info.fileName().isEmpty() ? path : info.fileName());
     // Only regular files: a pipe or a device could block for ever.
     if (path.isEmpty() || !info.isFile())
         return failed(ImageReadStatus::CannotOpen, QStringLiteral("%1 is not a file.").arg(name));
@@ -53,7 +54,8 @@ ImageReadResult readImageFileScaled(const QString& path, QSize decodeSize)
     ImageReadResult r;
     r.image = toPlatformImage(image);
     if (r.image.isNull())
-        return failed(ImageReadStatus::CannotDecode, QStringLiteral("%1 could not be read: not enough memory.").arg(name));
+        return failed(ImageReadStatus::CannotDecode,
+                      QStringLiteral("%1 could not be read: not enough memory.").arg(name));
     r.status = ImageReadStatus::Ok;
     return r;
 }

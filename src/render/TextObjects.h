@@ -20,7 +20,7 @@ struct TextObjectSnapshot {
 
 // The text container as the full-size render needs it, taken on the main thread.
 struct TextObjectsSnapshot {
-    double frameWidth = 0; // the container's frame width in points
+    double frameWidth = 0;                 // the container's frame width in points
     std::vector<TextObjectSnapshot> nodes; // bottom to top
 };
 

@@ -224,8 +224,7 @@ unsigned useOf(TextStyleReader reader)
 
 quint32 PackedRGBFromColor(const TextArtColor& color)
 {
-    return packedComponent(color.red()) + 256 * packedComponent(color.green()) +
-           65536 * packedComponent(color.blue());
+    return packedComponent(color.red()) + 256 * packedComponent(color.green()) + 65536 * packedComponent(color.blue());
 }
 
 void writeTextStyleRecord(const TextStyleFields& fields, TextStyleRecord& record)

@@ -1,5 +1,5 @@
-#include "render/TextStyleKeys.h"
 #include "render/TextStyleRecord.h"
+#include "render/TextStyleKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +78,27 @@ TEST(TextStyleRecord, WritesTheInitialStyle)
 {
     const TextStyleRecord r = written(initialFields());
     const std::pair<const char*, const char*> expected[] = {
-        {"strTextString", "Input Your Text"}, {"strFontName", "Arial Black"}, {"nFontSize", "36"},
-        {"nTextAlignModel", "0"}, {"TextColor", "0"}, {"isTextShadow", "1"}, {"fTSOX", "2.000000"},
-        {"fTSOY", "-1.000000"}, {"fTSBlur", "6.000000"}, {"strokeWidth_t", "2.200000"},
-        {"fatternSize_t", "50.000000"}, {"xRep_t", "0.500000"}, {"selectedIndex_t", "-1"},
-        {"textStyleSelectIndex", "0"}, {"strTextTypeFace_t", ""}, {"strokeColor_t", "16777215"},
-        {"glowColor_t", "65280"}, {"tintColor_t", "16711680"}, {"gradientColor1_t", "255"},
-        {"TextShadowColor", "0"}, {"strBoundRect_t", "0.000000/0.000000/220.000000/80.000000"}};
+        {"strTextString", "Input Your Text"},
+        {"strFontName", "Arial Black"},
+        {"nFontSize", "36"},
+        {"nTextAlignModel", "0"},
+        {"TextColor", "0"},
+        {"isTextShadow", "1"},
+        {"fTSOX", "2.000000"},
+        {"fTSOY", "-1.000000"},
+        {"fTSBlur", "6.000000"},
+        {"strokeWidth_t", "2.200000"},
+        {"fatternSize_t", "50.000000"},
+        {"xRep_t", "0.500000"},
+        {"selectedIndex_t", "-1"},
+        {"textStyleSelectIndex", "0"},
+        {"strTextTypeFace_t", ""},
+        {"strokeColor_t", "16777215"},
+        {"glowColor_t", "65280"},
+        {"tintColor_t", "16711680"},
+        {"gradientColor1_t", "255"},
+        {"TextShadowColor", "0"},
+        {"strBoundRect_t", "0.000000/0.000000/220.000000/80.000000"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(r.value(key), value) << key;
     EXPECT_EQ(r.size(), 43);
@@ -114,15 +128,14 @@ TEST(TextStyleRecord, PacksColoursAndReadsThemBackOpaque)
 
 TEST(TextStyleRecord, EachReaderAppliesExactlyItsKeys)
 {
-    const QSet<QString> fill = keySet({"strTextString", "TextColor", "disPlayMode_t", "colorMode_t",
-                                       "selectedIndex_t", "textMode_t", "isPattern_t", "isStrech_t", "fatternSize_t",
-                                       "imagePath_t", "isFill_t", "isLiner_t", "gradientColor1_t", "gradientColor2_t",
-                                       "gradientColor3_t", "isHaveColor3_t", "gradientColor3Rep_t",
-                                       "linerGradientAngle_t", "textStyleSelectIndex"});
-    const QSet<QString> outline = keySet({"isTextShadow", "fTSOX", "fTSOY", "fTSBlur", "TextShadowColor",
-                                          "tintColor_t", "isTint_t", "isShadowOrGlow_t", "isGlow_t", "glowColor_t",
-                                          "glowBlur_t", "glowWidth_t", "selectedIndex_t", "textMode_t", "isStroke_t",
-                                          "strokeColor_t", "textStyleSelectIndex"});
+    const QSet<QString> fill = keySet(
+        {"strTextString", "TextColor", "disPlayMode_t", "colorMode_t", "selectedIndex_t", "textMode_t", "isPattern_t",
+         "isStrech_t", "fatternSize_t", "imagePath_t", "isFill_t", "isLiner_t", "gradientColor1_t", "gradientColor2_t",
+         "gradientColor3_t", "isHaveColor3_t", "gradientColor3Rep_t", "linerGradientAngle_t", "textStyleSelectIndex"});
+    const QSet<QString> outline =
+        keySet({"isTextShadow", "fTSOX", "fTSOY", "fTSBlur", "TextShadowColor", "tintColor_t", "isTint_t",
+                "isShadowOrGlow_t", "isGlow_t", "glowColor_t", "glowBlur_t", "glowWidth_t", "selectedIndex_t",
+                "textMode_t", "isStroke_t", "strokeColor_t", "textStyleSelectIndex"});
     QSet<QString> whole;
     for (const QString& k : written(initialFields()).keys())
         whole.insert(k);
