@@ -8,6 +8,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <sched.h>
+#include <thread>
 
 namespace platform {
 
@@ -19,54 +21,146 @@ QRectF qtRect(const Rect& r)
     return {s.origin.x, s.origin.y, s.size.width, s.size.height};
 }
 
-// One horizontal and one vertical box pass of radius `r` over premultiplied ARGB32 pixels.
-void boxBlurPass(QImage& img, int r)
+// The processors this thread may run on.
+int usableCores()
 {
-    if (r <= 0)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// Runs body(begin, end) over [0, n), split among the usable cores when `work` (pixels) is worth it.
+template <typename Body> void inParallel(int n, qint64 work, Body&& body)
+{
+    const int threads = work < (qint64(1) << 16) ? 1 : std::min({usableCores(), 8, n});
+    if (threads <= 1) {
+        body(0, n);
         return;
-    const int w = img.width();
-    const int h = img.height();
-    const int window = 2 * r + 1;
-    std::vector<quint32> line(static_cast<size_t>(std::max(w, h)));
-    auto blurLine = [&](auto get, auto set, int n) {
-        for (int i = 0; i < n; ++i)
-            line[static_cast<size_t>(i)] = get(i);
+    }
+    const int step = (n + threads - 1) / threads;
+    std::vector<std::thread> pool;
+    for (int b = step; b < n; b += step)
+        pool.emplace_back([&body, b, e = std::min(n, b + step)] { body(b, e); });
+    body(0, std::min(n, step));
+    for (std::thread& t : pool)
+        t.join();
+}
+
+// sum / window, rounded, by a multiplication: exact to within half a level for windows up to 257,
+// and blurs divide four times per pixel and pass.
+struct Divider {
+    explicit Divider(quint32 window) : inverse(quint32(std::lround(65536.0 / window))) {}
+    quint32 operator()(quint32 sum) const { return std::min<quint32>(255, (sum * inverse + 32768) >> 16); }
+    quint32 inverse;
+};
+
+// Three box passes of radius r along one row of premultiplied ARGB32 pixels, in place.
+void blurRow(quint32* row, int n, int r, std::vector<quint32>& line)
+{
+    const Divider divide(2 * r + 1);
+    for (int pass = 0; pass < 3; ++pass) {
+        line.assign(row, row + n);
+        auto at = [&](int i) { return (i < 0 || i >= n) ? 0u : line[size_t(i)]; };
         quint32 sum[4] = {0, 0, 0, 0};
-        auto add = [&](quint32 px, int sign) {
+        auto add = [&](quint32 px, quint32 sign) {
             for (int c = 0; c < 4; ++c)
-                sum[c] += static_cast<quint32>(sign) * ((px >> (8 * c)) & 0xff);
+                sum[c] += sign * ((px >> (8 * c)) & 0xff);
         };
-        auto at = [&](int i) { return (i < 0 || i >= n) ? 0u : line[static_cast<size_t>(i)]; };
         for (int i = -r; i <= r; ++i)
             add(at(i), 1);
         for (int i = 0; i < n; ++i) {
             quint32 out = 0;
             for (int c = 0; c < 4; ++c)
-                out |= ((sum[c] + window / 2) / window) << (8 * c);
-            set(i, out);
-            add(at(i - r), -1);
+                out |= divide(sum[c]) << (8 * c);
+            row[i] = out;
+            add(at(i - r), quint32(-1));
             add(at(i + r + 1), 1);
         }
-    };
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<quint32*>(img.scanLine(y));
-        blurLine([&](int i) { return row[i]; }, [&](int i, quint32 v) { row[i] = v; }, w);
-    }
-    for (int x = 0; x < w; ++x) {
-        blurLine([&](int i) { return reinterpret_cast<const quint32*>(img.constScanLine(i))[x]; },
-                 [&](int i, quint32 v) { reinterpret_cast<quint32*>(img.scanLine(i))[x] = v; }, h);
     }
 }
 
-// Three box passes approximate a Gaussian of standard deviation `sigma` (pixels).
+// One box pass of radius r down the columns [x0, x1), reading `src` and writing `dst` row by row, so
+// memory is walked in order; each byte (one channel of one pixel) keeps its own running sum.
+void blurColumns(const QImage& src, QImage& dst, int x0, int x1, int r)
+{
+    const int h = src.height();
+    const int n = (x1 - x0) * 4;
+    const Divider divide(2 * r + 1);
+    std::vector<quint32> sum(size_t(n), 0);
+    auto row = [&](int y) { return src.constScanLine(y) + x0 * 4; };
+    for (int y = 0; y <= std::min(r, h - 1); ++y) {
+        const uchar* in = row(y);
+        for (int k = 0; k < n; ++k)
+            sum[size_t(k)] += in[k];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* out = dst.scanLine(y) + x0 * 4;
+        for (int k = 0; k < n; ++k)
+            out[k] = uchar(divide(sum[size_t(k)]));
+        if (y - r >= 0) {
+            const uchar* in = row(y - r);
+            for (int k = 0; k < n; ++k)
+                sum[size_t(k)] -= in[k];
+        }
+        if (y + r + 1 < h) {
+            const uchar* in = row(y + r + 1);
+            for (int k = 0; k < n; ++k)
+                sum[size_t(k)] += in[k];
+        }
+    }
+}
+
+// Three box passes of radius r each way approximate a Gaussian; rows and column bands run in parallel.
+void boxBlur(QImage& img, int r)
+{
+    const int w = img.width();
+    const int h = img.height();
+    const qint64 work = qint64(w) * h;
+    inParallel(h, work, [&](int y0, int y1) {
+        std::vector<quint32> line;
+        for (int y = y0; y < y1; ++y)
+            blurRow(reinterpret_cast<quint32*>(img.scanLine(y)), w, r, line);
+    });
+    QImage other(img.size(), img.format());
+    if (other.isNull())
+        return;
+    for (int pass = 0; pass < 3; ++pass) {
+        inParallel(w, work, [&](int x0, int x1) { blurColumns(img, other, x0, x1, r); });
+        std::swap(img, other);
+    }
+}
+
+// A Gaussian blur of standard deviation `sigma` (pixels). Wide blurs run on a picture reduced by a
+// power of two and are enlarged again: the result is as smooth and many times cheaper.
 void gaussianBlur(QImage& img, double sigma)
 {
     if (sigma <= 0.25)
         return;
-    const double width = std::sqrt(4.0 * sigma * sigma + 1.0);
-    const int r = std::max(1, static_cast<int>(std::lround((width - 1.0) / 2.0)));
-    for (int pass = 0; pass < 3; ++pass)
-        boxBlurPass(img, r);
+    int factor = 1;
+    while (factor < 8 && sigma / (factor * 2) >= 3.0)
+        factor *= 2;
+    const auto radiusFor = [](double s) {
+        const double width = std::sqrt(4.0 * s * s + 1.0);
+        return std::max(1, static_cast<int>(std::lround((width - 1.0) / 2.0)));
+    };
+    if (factor == 1) {
+        boxBlur(img, radiusFor(sigma));
+        return;
+    }
+    const double ratio = img.devicePixelRatio();
+    const QSize full = img.size();
+    QImage small = img.scaled((full.width() + factor - 1) / factor, (full.height() + factor - 1) / factor,
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (small.isNull())
+        return boxBlur(img, radiusFor(sigma));
+    boxBlur(small, radiusFor(sigma / factor));
+    QImage back = small.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (back.isNull())
+        return;
+    back.setDevicePixelRatio(ratio);
+    img = back;
 }
 
 QSize deviceSize(const QPainter& p)

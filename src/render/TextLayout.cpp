@@ -56,7 +56,7 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
     QFont f(font, &pointDevice());
     f.setHintingPreference(QFont::PreferNoHinting);
     // Qt sets glyphs at a whole pixel size: bring its units back to the asked point size.
-    const int pixelSize = QRawFont::fromFont(f).pixelSize() > 0 ? int(QRawFont::fromFont(f).pixelSize()) : 0;
+    const double pixelSize = QRawFont::fromFont(f).pixelSize();
     const double s = pixelSize > 0 ? pointSize / pixelSize : 1.0;
 
     QTextLayout layout(withLineSeparators(text), f, &pointDevice());
