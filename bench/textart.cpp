@@ -2,7 +2,8 @@
 // natural scale in two styles, at 1x (the canvas) and at 8.3x (about 2900 x 690 px, a 6000-px export
 // of a 724-point picture). The default style has a shadow, a stroke and a three-colour linear
 // gradient; the full one adds a glow with a tint and fills with a tiled texture. "peak_MB" is the
-// growth of the process's peak resident memory over the first render.
+// largest growth of resident memory during the first render: run one benchmark alone
+// (--benchmark_filter) for a figure that memory freed by earlier ones does not hide.
 #include "BenchSupport.h"
 #include "platform/ProgramPaths.h"
 #include "render/TextArtRenderer.h"
@@ -11,9 +12,13 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
-#include <fstream>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <malloc.h>
-#include <string>
+#include <map>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -44,22 +49,35 @@ TextArtSnapshot snapshot(bool full)
     return s;
 }
 
-// Kilobytes of a line of /proc/self/status ("VmHWM", "VmRSS").
-long statusKilobytes(const std::string& key)
+// Resident megabytes now.
+double residentMegabytes()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stol(line.substr(key.size() + 1));
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
     }
-    return 0;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Starts the peak over again at the present size.
-void resetPeak()
+// The largest growth of resident memory while `work` runs, sampled every half millisecond.
+template <typename Work> double peakGrowth(Work&& work)
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = residentMegabytes();
+    std::atomic<bool> done{false};
+    double peak = before;
+    std::thread sampler([&] {
+        while (!done) {
+            peak = std::max(peak, residentMegabytes());
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    work();
+    peak = std::max(peak, residentMegabytes());
+    done = true;
+    sampler.join();
+    return std::max(peak, residentMegabytes()) - before;
 }
 
 void BM_Layout(benchmark::State& state)
@@ -77,10 +95,11 @@ void BM_Render(benchmark::State& state)
     const float scale = float(state.range(1)) / 10;
     const TextArtSnapshot s = snapshot(full);
     // The first render reads the texture; it also gives the peak memory of one render.
-    const long before = statusKilobytes("VmRSS");
-    resetPeak();
-    const QSize size = renderTextArt(s, scale, scale).size();
-    state.counters["peak_MB"] = (statusKilobytes("VmHWM") - before) / 1024.0;
+    // The library calls this function more than once; only the first call sees a fresh process.
+    static std::map<std::pair<bool, float>, double> firstPeak;
+    QSize size;
+    const double peak = peakGrowth([&] { size = renderTextArt(s, scale, scale).size(); });
+    state.counters["peak_MB"] = firstPeak.try_emplace({full, scale}, peak).first->second;
     for (auto _ : state)
         benchmark::DoNotOptimize(renderTextArt(s, scale, scale));
     state.counters["width"] = size.width();

@@ -56,29 +56,27 @@ struct Divider {
     quint32 inverse;
 };
 
-// Three box passes of radius r along one row of premultiplied ARGB32 pixels, in place.
-void blurRow(quint32* row, int n, int r, std::vector<quint32>& line)
+// The picture turned about its diagonal, in tiles that stay in the cache.
+QImage transposed(const QImage& img)
 {
-    const Divider divide(2 * r + 1);
-    for (int pass = 0; pass < 3; ++pass) {
-        line.assign(row, row + n);
-        auto at = [&](int i) { return (i < 0 || i >= n) ? 0u : line[size_t(i)]; };
-        quint32 sum[4] = {0, 0, 0, 0};
-        auto add = [&](quint32 px, quint32 sign) {
-            for (int c = 0; c < 4; ++c)
-                sum[c] += sign * ((px >> (8 * c)) & 0xff);
-        };
-        for (int i = -r; i <= r; ++i)
-            add(at(i), 1);
-        for (int i = 0; i < n; ++i) {
-            quint32 out = 0;
-            for (int c = 0; c < 4; ++c)
-                out |= divide(sum[c]) << (8 * c);
-            row[i] = out;
-            add(at(i - r), quint32(-1));
-            add(at(i + r + 1), 1);
+    const int w = img.width();
+    const int h = img.height();
+    QImage out(h, w, img.format());
+    if (out.isNull())
+        return out;
+    constexpr int kTile = 32;
+    uchar* bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    for (int y0 = 0; y0 < h; y0 += kTile) {
+        for (int x0 = 0; x0 < w; x0 += kTile) {
+            for (int y = y0; y < std::min(h, y0 + kTile); ++y) {
+                const auto* in = reinterpret_cast<const quint32*>(img.constScanLine(y));
+                for (int x = x0; x < std::min(w, x0 + kTile); ++x)
+                    reinterpret_cast<quint32*>(bits + x * stride)[y] = in[x];
+            }
         }
     }
+    return out;
 }
 
 // One box pass of radius r down the columns [x0, x1), reading `src` and writing `dst` row by row, so
@@ -88,48 +86,62 @@ void blurColumns(const QImage& src, QImage& dst, int x0, int x1, int r)
     const int h = src.height();
     const int n = (x1 - x0) * 4;
     const Divider divide(2 * r + 1);
-    std::vector<quint32> sum(size_t(n), 0);
-    auto row = [&](int y) { return src.constScanLine(y) + x0 * 4; };
-    for (int y = 0; y <= std::min(r, h - 1); ++y) {
-        const uchar* in = row(y);
+    std::vector<quint32> sums(size_t(n), 0);
+    // Bytes may alias anything: promise the compiler they do not, so these loops vectorise.
+    quint32* __restrict sum = sums.data();
+    const uchar* srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    uchar* dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    auto row = [&](int y) { return srcBits + y * srcStride + x0 * 4; };
+    auto add = [&](const uchar* __restrict in) {
         for (int k = 0; k < n; ++k)
-            sum[size_t(k)] += in[k];
-    }
+            sum[k] += in[k];
+    };
+    auto subtract = [&](const uchar* __restrict in) {
+        for (int k = 0; k < n; ++k)
+            sum[k] -= in[k];
+    };
+    for (int y = 0; y <= std::min(r, h - 1); ++y)
+        add(row(y));
     for (int y = 0; y < h; ++y) {
-        uchar* out = dst.scanLine(y) + x0 * 4;
+        uchar* __restrict out = dstBits + y * dstStride + x0 * 4;
         for (int k = 0; k < n; ++k)
-            out[k] = uchar(divide(sum[size_t(k)]));
-        if (y - r >= 0) {
-            const uchar* in = row(y - r);
-            for (int k = 0; k < n; ++k)
-                sum[size_t(k)] -= in[k];
-        }
-        if (y + r + 1 < h) {
-            const uchar* in = row(y + r + 1);
-            for (int k = 0; k < n; ++k)
-                sum[size_t(k)] += in[k];
-        }
+            out[k] = uchar(divide(sum[k]));
+        if (y - r >= 0)
+            subtract(row(y - r));
+        if (y + r + 1 < h)
+            add(row(y + r + 1));
     }
 }
 
-// Three box passes of radius r each way approximate a Gaussian; rows and column bands run in parallel.
-void boxBlur(QImage& img, int r)
+// Three box passes of radius r down every column, column bands in parallel.
+void blurAllColumns(QImage& img, int r)
 {
-    const int w = img.width();
-    const int h = img.height();
-    const qint64 work = qint64(w) * h;
-    inParallel(h, work, [&](int y0, int y1) {
-        std::vector<quint32> line;
-        for (int y = y0; y < y1; ++y)
-            blurRow(reinterpret_cast<quint32*>(img.scanLine(y)), w, r, line);
-    });
     QImage other(img.size(), img.format());
     if (other.isNull())
         return;
+    const qint64 work = qint64(img.width()) * img.height();
     for (int pass = 0; pass < 3; ++pass) {
-        inParallel(w, work, [&](int x0, int x1) { blurColumns(img, other, x0, x1, r); });
+        inParallel(img.width(), work, [&](int x0, int x1) { blurColumns(img, other, x0, x1, r); });
         std::swap(img, other);
     }
+}
+
+// Three box passes of radius r each way approximate a Gaussian. Rows are blurred as the columns of the
+// turned picture, so every pass walks memory in order.
+void boxBlur(QImage& img, int r)
+{
+    QImage turned = transposed(img);
+    if (turned.isNull())
+        return;
+    blurAllColumns(turned, r);
+    QImage back = transposed(turned);
+    if (back.isNull())
+        return;
+    back.setDevicePixelRatio(img.devicePixelRatio());
+    img = back;
+    blurAllColumns(img, r);
 }
 
 // A Gaussian blur of standard deviation `sigma` (pixels). Wide blurs run on a picture reduced by a
@@ -317,6 +329,12 @@ template <typename DrawFn> void Graphics::drawWithShadow(const QRectF& bounds, d
             }
         }
     }
+    // A shape drawn wholly off the device only for its shadow (glows, drop shadows) costs nothing more.
+    const QSize dev = deviceSize(p);
+    const double pad = margin + 2.0;
+    if (dev.isValid() &&
+        !p.worldTransform().mapRect(bounds).adjusted(-pad, -pad, pad, pad).intersects(QRectF(QPointF(0, 0), dev)))
+        return;
     draw(p);
 }
 
