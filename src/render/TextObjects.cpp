@@ -22,6 +22,8 @@ double fittingFactor(double w, double h, const TextBitmapLimit& limit)
     if (fits(w, h, limit))
         return 1.0;
     double f = std::min({limit.maxSide / w, limit.maxSide / h, std::sqrt(double(limit.maxPixels) / (w * h))});
+    // A hair smaller than the bound, so that the renderer's own rounding of the size stays inside it.
+    f *= 0.999;
     while (f > 0 && !fits(w * f, h * f, limit))
         f *= 0.999;
     return f;
