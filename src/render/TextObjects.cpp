@@ -77,7 +77,12 @@ bool drawTextObjects(QImage& picture, const TextObjectsSnapshot& objects, double
         g.save();
         g.translate(node.origin.x * scale, node.origin.y * scale);
         g.rotate(node.frameRotation);
-        g.drawImage(platform::Rect(0, 0, node.boundSize.width * scale, node.boundSize.height * scale), art);
+        // Shrunk, the bitmap's whole pixels cover a little less than the bound: enlarge them as they were
+        // rendered, so the text keeps its place.
+        const platform::Size target = f < 1.0
+                                          ? platform::Size(art.width() / f, art.height() / f)
+                                          : platform::Size(node.boundSize.width * scale, node.boundSize.height * scale);
+        g.drawImage(platform::Rect({0, 0}, target), art);
         g.restore();
     }
     return complete;
