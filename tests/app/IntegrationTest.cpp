@@ -18,6 +18,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
 #include "support/TestSupport.h"
+#include "text/AssetCollectionView.h"
 
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -244,3 +245,18 @@ TEST_F(Integration, ATurnedPictureIsSavedTurned)
 }
 
 } // namespace
+
+TEST_F(Integration, OpeningAPictureRemovesEveryTextObject)
+{
+    open(writePicture("first.png", 600, 400));
+    ASSERT_TRUE(e->acv);
+    EXPECT_EQ(e->canvas->acv, e->acv.get());
+    EXPECT_EQ(e->acv->superview(), e->canvas.get());
+    for (int i = 0; i < 3; ++i)
+        e->acv->addNewOneNodewithDic();
+    e->acv->setSelectMode(1);
+    open(writePicture("second.png", 600, 400));
+    EXPECT_EQ(e->acv->nodeCount(), 0);
+    EXPECT_TRUE(e->acv->subviews().empty());
+    EXPECT_EQ(e->acv->selectMode(), 0);
+}
