@@ -29,9 +29,9 @@ struct Context {
     bool isContrast = false;     // compare mode
     bool sidePanelShown = false; // vignette, adjustment or tilt-shift panel
     bool textPanelShown = false;
-    bool tiltShiftEditorShown = false; // `myview`
-    platform::Rect tiltShiftEditorFrame;
-    bool pictureOpen = false; // the carrier's `isloadimage`, whatever became of its file
+    bool tiltShiftEditorShown = false;   // `myview`
+    platform::Rect tiltShiftEditorFrame; // in the canvas's coordinates
+    bool pictureOpen = false;            // the carrier's `isloadimage`, whatever became of its file
     bool iscroping = false;
     bool isthreadfinish = false;     // no load preview or save is running
     platform::Rect carrierFrame;     // the carrier, in the canvas's coordinates

@@ -277,6 +277,22 @@ Point CropGeometry::labelOrigin(const Rect& inCanvas)
     return {inCanvas.origin.x + 5, inCanvas.maxY()};
 }
 
+Point CropGeometry::textObjectOrigin(Point centre, platform::Size object, platform::Size before, platform::Size after)
+{
+    const double x = before.width > 0 ? centre.x / before.width * after.width : centre.x;
+    const double y = before.height > 0 ? centre.y / before.height * after.height : centre.y;
+    return {x - object.width / 2, y - object.height / 2};
+}
+
+std::optional<QSize> CropGeometry::outputSize(QSize pixels, int nRation)
+{
+    if (nRation == 0 || nRation == 180)
+        return pixels;
+    if (nRation == 90 || nRation == 270)
+        return pixels.transposed();
+    return std::nullopt;
+}
+
 std::optional<QString> CropGeometry::cursorTag(bool shapeViewHidden, int handle, bool inShapeView, bool isMouseDown)
 {
     // Handles 0 to 7: the diagonals, the sides, then the top and bottom.

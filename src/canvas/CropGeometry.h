@@ -9,7 +9,7 @@
 
 // The arithmetic of the crop rectangle, apart from any view: which handle lies under the pointer,
 // how a press, a drag and a release change the rectangle, the ratio choices and the orientation swap,
-// and how the rectangle maps to file pixels and to its size label.
+// how the rectangle maps to file pixels and to its size label, and what a confirmed crop moves.
 //
 // Three frames take part. The canvas's (points, y up), in which the carrier's frame F and the crop
 // rectangle R are given and all the rules below work; the carrier's (the same points moved by F's
@@ -98,6 +98,14 @@ public:
     static QString sizeLabel(const platform::Rect& crop, double scale);
     // The label sits on the rectangle's top edge, 5 points in from its left corner.
     static platform::Point labelOrigin(const platform::Rect& inCanvas);
+
+    // Where a text object goes once a crop is confirmed: its centre keeps its fraction of the carrier,
+    // whose size goes from `before` to `after`.
+    static platform::Point textObjectOrigin(platform::Point centre, platform::Size object, platform::Size before,
+                                            platform::Size after);
+    // The size the export sheet offers for a picture of `pixels` turned by `nRation` degrees: swapped
+    // for a quarter turn; none for a turn the picture cannot have.
+    static std::optional<QSize> outputSize(QSize pixels, int nRation);
 
     // The cursor for the hover state, as a `platform::Cursor` tag; none leaves the cursor as it is.
     static std::optional<QString> cursorTag(bool shapeViewHidden, int handle, bool inShapeView, bool isMouseDown);

@@ -384,6 +384,24 @@ TEST(CropGeometry, TheEntryRectangleFitsTheCropModeCarrier)
     EXPECT_EQ(large.entryRect(Rect(900, 900, 30, 30)), Rect(78, 124, 584, 404));
 }
 
+TEST(CropGeometry, TextObjectsKeepTheirCentresFractionOfThePicture)
+{
+    EXPECT_EQ(CropGeometry::textObjectOrigin({400, 300}, {100, 40}, {800, 600}, {400, 300}), Point(150, 130));
+    EXPECT_EQ(CropGeometry::textObjectOrigin({100, 450}, {20, 10}, {800, 600}, {600, 300}), Point(65, 220));
+    EXPECT_EQ(CropGeometry::textObjectOrigin({10, 10}, {4, 2}, {0, 0}, {600, 300}), Point(8, 9));
+}
+
+TEST(CropGeometry, TheOutputSizeFollowsTheTurn)
+{
+    const QSize picture(3000, 2000);
+    EXPECT_EQ(CropGeometry::outputSize(picture, 0), picture);
+    EXPECT_EQ(CropGeometry::outputSize(picture, 180), picture);
+    EXPECT_EQ(CropGeometry::outputSize(picture, 90), QSize(2000, 3000));
+    EXPECT_EQ(CropGeometry::outputSize(picture, 270), QSize(2000, 3000));
+    for (const int odd : {45, -90, 360})
+        EXPECT_EQ(CropGeometry::outputSize(picture, odd), std::nullopt) << odd;
+}
+
 TEST(CropGeometry, MenuPositionsStandForTheirRatioValues)
 {
     const std::optional<int> expected[] = {0, std::nullopt, 1, 2, 3, 4, 5, std::nullopt};
