@@ -150,12 +150,14 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
     EXPECT_EQ(evc.itemAtIndex(1), first);
     EXPECT_EQ(evc.indexOfItem(first), 1);
 
-    // The same pixels in another picture object make another list.
+    // The same pixels in another picture object make another list, of new cells. The old cell is
+    // gone and a new one may take its address, so only a mark left on it tells them apart.
+    first->setIsdrag(true);
     BrowserItems copy = items;
     copy[1].browse_image = items[1].browse_image.copy();
     evc.setImages(copy);
     EXPECT_EQ(evc.count(), 4);
-    EXPECT_EQ(evc.indexOfItem(first), -1);
+    EXPECT_FALSE(evc.itemAtIndex(1)->isdrag());
 }
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
