@@ -38,7 +38,7 @@ void EffectCarriedView::loadImage()
 {
     platform::OpenPanelSpec spec;
     spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                              QStringLiteral("tiff")};
+                              QStringLiteral("tif"), QStringLiteral("tiff")};
     spec.startFolder = QDir::homePath() + QStringLiteral("/Documents");
     spec.allowsMultipleSelection = false;
     const QStringList chosen = presenters_.runOpenPanel(spec);

@@ -151,7 +151,7 @@ TEST_F(Carrier, OpeningAPictureMakesTheDisplayCopyAndKeepsTheFile)
 
     ASSERT_EQ(presenters.openPanels().size(), 1u);
     const platform::OpenPanelSpec& spec = presenters.openPanels().front();
-    EXPECT_EQ(spec.allowedExtensions, QStringList({"jpg", "jpeg", "png", "tiff"}));
+    EXPECT_EQ(spec.allowedExtensions, QStringList({"jpg", "jpeg", "png", "tif", "tiff"}));
     EXPECT_EQ(spec.startFolder, QDir::homePath() + "/Documents");
     EXPECT_FALSE(spec.allowsMultipleSelection);
 
