@@ -237,6 +237,42 @@ QByteArray formatName(ImageFileType type)
     return {};
 }
 
+// True when no pixel lets anything show through.
+bool opaque(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// JPEG has no alpha, and its encoder would keep the premultiplied colour: black where the picture is
+// transparent. Over white, a premultiplied channel c of alpha a becomes c + 255 - a. Null when there
+// is no memory for the copy.
+QImage flattenedOntoWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    const QImage picture = toPlatformImage(image);
+    if (picture.isNull() || opaque(picture))
+        return picture;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    if (flat.isNull())
+        return {};
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(flat.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int white = 255 - qAlpha(from[x]);
+            to[x] = qRgb(qRed(from[x]) + white, qGreen(from[x]) + white, qBlue(from[x]) + white);
+        }
+    }
+    return flat;
+}
+
 ImageWriteResult writeTo(QIODevice* device, const QImage& image, ImageFileType type, double quality)
 {
     ImageWriteResult r;
@@ -245,11 +281,20 @@ ImageWriteResult writeTo(QIODevice* device, const QImage& image, ImageFileType t
         return r;
     }
     QImageWriter writer(device, formatName(type));
+    QImage picture = image;
     if (type == ImageFileType::JPEG) {
         const double q = std::isnan(quality) ? 1.0 : std::clamp(quality, 0.0, 1.0);
         writer.setQuality(static_cast<int>(std::lround(q * 100.0)));
+        picture = flattenedOntoWhite(image);
+        if (picture.isNull()) {
+            r.error = QStringLiteral("There is not enough memory to write the picture.");
+            return r;
+        }
+    } else if (type == ImageFileType::PNG) {
+        // Qt passes a tenth of this to zlib (1 to 10 write uncompressed): 20 is zlib's fastest level,
+        // three to four times as fast as the default on a photograph; the file is about a quarter larger.
+        writer.setCompression(20);
     }
-    QImage picture = image;
     picture.setDevicePixelRatio(1.0);
     if (!writer.write(picture)) {
         r.error = QStringLiteral("The picture could not be encoded: %1.").arg(writer.errorString());

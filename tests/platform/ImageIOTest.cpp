@@ -148,6 +148,57 @@ TEST_F(ImageIOTest, WritesAndReadsEachFormat)
     }
 }
 
+// JPEG has no alpha: what was transparent comes out white, as it looks on a page, never black.
+TEST_F(ImageIOTest, JpegIsFlattenedOntoWhite)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 200)); // opaque blue on the left
+        if (y >= 16)
+            for (int x = 16; x < 32; ++x)
+                picture.setPixel(x, y, qPremultiply(qRgba(255, 0, 0, 128))); // half-transparent red
+    }
+    const QImage before = picture.copy();
+    QByteArray jpeg;
+    ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, 1.0, &jpeg).ok);
+    EXPECT_EQ(picture, before);
+    const QImage back = readImageData(jpeg).image;
+    ASSERT_EQ(back.size(), QSize(32, 32));
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 6;
+    };
+    EXPECT_TRUE(near(back.pixel(4, 4), qRgb(0, 0, 200)));
+    EXPECT_TRUE(near(back.pixel(27, 4), qRgb(255, 255, 255))) << std::hex << back.pixel(27, 4);
+    EXPECT_TRUE(near(back.pixel(27, 27), qRgb(255, 127, 127))) << std::hex << back.pixel(27, 27);
+
+    // PNG and TIFF keep the transparency as it is.
+    for (ImageFileType type : {ImageFileType::PNG, ImageFileType::TIFF}) {
+        QByteArray bytes;
+        ASSERT_TRUE(encodeImage(picture, type, 1.0, &bytes).ok);
+        EXPECT_EQ(readImageData(bytes).image, picture);
+    }
+}
+
+// PNG is written at zlib's fastest real compression, for speed on large photographs, yet compressed:
+// the settings just below it in Qt's scale write no compression at all.
+TEST_F(ImageIOTest, PngIsCompressedAtTheFastLevel)
+{
+    QByteArray png;
+    ASSERT_TRUE(encodeImage(testsupport::colourImage(300, 200), ImageFileType::PNG, 1.0, &png).ok);
+    const qsizetype idat = png.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    const uchar cmf = uchar(png[idat + 4]);
+    const uchar flg = uchar(png[idat + 5]);
+    const uchar firstBlock = uchar(png[idat + 6]);
+    EXPECT_EQ(cmf & 0x0f, 8);            // deflate
+    EXPECT_EQ(flg >> 6, 0);              // the fastest level
+    EXPECT_NE((firstBlock >> 1) & 3, 0); // compressed blocks, not stored ones
+    EXPECT_LT(png.size(), 300 * 200 * 4 / 2);
+}
+
 TEST_F(ImageIOTest, JpegQualityChangesTheFileAndIsClamped)
 {
     const QImage picture = testsupport::cornerImage(64, 64);
