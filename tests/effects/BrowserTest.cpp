@@ -155,7 +155,8 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
     copy[1].browse_image = items[1].browse_image.copy();
     evc.setImages(copy);
     EXPECT_EQ(evc.count(), 4);
-    EXPECT_EQ(evc.indexOfItem(first), -1);
+    // The new cells show the new list (the old cell is gone: its address may be reused).
+    EXPECT_EQ(evc.itemAtIndex(1)->representedObject().browse_image.cacheKey(), copy[1].browse_image.cacheKey());
 }
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
