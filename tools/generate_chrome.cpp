@@ -147,7 +147,8 @@ Draw polylines(std::vector<std::vector<QPointF>> strokes)
     };
 }
 
-void flipGlyph(QPainter& p, const QColor& c)
+// A left-right mirror: a solid and an outlined triangle facing each other across a dashed upright axis.
+void leftRightMirrorGlyph(QPainter& p, const QColor& c)
 {
     QPainterPath left;
     left.moveTo(10, 5);
@@ -189,15 +190,16 @@ std::vector<Icon> icons()
              const QPointF end(12 + 7.5 * std::cos(a), 12 - 7.5 * std::sin(a));
              strokePath(p, arrowHead(end, -90, 3.5));
          }},
-        {"flip", flipGlyph},
-        {"flop",
+        // Flip turns the picture upside down, flop mirrors it left to right.
+        {"flip",
          [](QPainter& p, const QColor& c) {
              // The same mirror, about the horizontal axis.
              p.translate(Grid / 2, Grid / 2);
              p.rotate(-90);
              p.translate(-Grid / 2, -Grid / 2);
-             flipGlyph(p, c);
+             leftRightMirrorGlyph(p, c);
          }},
+        {"flop", leftRightMirrorGlyph},
         {"compare",
          [](QPainter& p, const QColor& c) {
              p.setBrush(Qt::NoBrush);

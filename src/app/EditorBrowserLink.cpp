@@ -2,17 +2,13 @@
 
 #include "controller/ExportWindowController.h"
 #include "effects/EffectCarriedView.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "platform/ImageIO.h"
 
 void EditorBrowserLink::reloadImageFinish()
 {
     ImecBrowserLink::reloadImageFinish();
-    // The size of the file as loaded: the full-size render starts from its bytes.
-    QByteArray bytes = carrier_.imagedata();
-    QBuffer buffer(&bytes);
-    const QSize size = QImageReader(&buffer).size();
+    // The upright size of the file as loaded: the full-size render starts from its bytes.
+    const QSize size = platform::readImageDataSize(carrier_.imagedata());
     if (size.isValid())
         exporter_.upSizeForOutput(size);
 }

@@ -244,6 +244,22 @@ TEST_F(Integration, ATurnedPictureIsSavedTurned)
     EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
 }
 
+// A phone portrait, stored sideways with an EXIF orientation: shown, sized for output and saved upright.
+TEST_F(Integration, APhonePortraitIsShownAndSavedUpright)
+{
+    const QString path = folder + "/portrait.jpg";
+    const QByteArray stored = testsupport::encoded(testsupport::quarterImage(900, 600), "JPEG", 95);
+    testsupport::writeFile(path, testsupport::withExifOrientation(stored, 6));
+    open(path);
+    EXPECT_EQ(e->ecview->originimagesize(), (platform::Size{600, 900}));
+    EXPECT_EQ(e->epwController->customsize(), (platform::Size{600, 900}));
+    const QString saved = folder + "/upright.jpg";
+    fakes.presenters.scriptSavePanel(saved);
+    e->canvas->btnsave->action()(e->canvas->btnsave);
+    ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
+}
+
 } // namespace
 
 TEST_F(Integration, OpeningAPictureRemovesEveryTextObject)

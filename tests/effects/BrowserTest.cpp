@@ -158,6 +158,7 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
     evc.setImages(copy);
     EXPECT_EQ(evc.count(), 4);
     EXPECT_FALSE(evc.itemAtIndex(1)->isdrag());
+    EXPECT_EQ(evc.itemAtIndex(1)->representedObject().browse_image.cacheKey(), copy[1].browse_image.cacheKey());
 }
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
