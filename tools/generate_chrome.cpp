@@ -147,7 +147,8 @@ Draw polylines(std::vector<std::vector<QPointF>> strokes)
     };
 }
 
-void flipGlyph(QPainter& p, const QColor& c)
+// A left-right mirror: a solid and an outlined triangle facing each other across a dashed upright axis.
+void leftRightMirrorGlyph(QPainter& p, const QColor& c)
 {
     QPainterPath left;
     left.moveTo(10, 5);
@@ -189,15 +190,16 @@ std::vector<Icon> icons()
              const QPointF end(12 + 7.5 * std::cos(a), 12 - 7.5 * std::sin(a));
              strokePath(p, arrowHead(end, -90, 3.5));
          }},
-        {"flip", flipGlyph},
-        {"flop",
+        // Flip turns the picture upside down, flop mirrors it left to right.
+        {"flip",
          [](QPainter& p, const QColor& c) {
              // The same mirror, about the horizontal axis.
              p.translate(Grid / 2, Grid / 2);
              p.rotate(-90);
              p.translate(-Grid / 2, -Grid / 2);
-             flipGlyph(p, c);
+             leftRightMirrorGlyph(p, c);
          }},
+        {"flop", leftRightMirrorGlyph},
         {"compare",
          [](QPainter& p, const QColor& c) {
              p.setBrush(Qt::NoBrush);
@@ -305,6 +307,54 @@ QImage smallMark(bool check, int scale)
     return image;
 }
 
+// The crop rectangle's resize cursors: a white-edged black double arrow on 11 x 11 points, centred on
+// the middle pixel, which is the hot spot. Angles are y-down degrees from the horizontal.
+struct ResizeCursor {
+    const char* name;
+    double angle;
+};
+constexpr ResizeCursor ResizeCursors[] = {{"1", 45}, {"2", 90}, {"3", 0}, {"5", -45}};
+
+QImage resizeCursor(double angle, int scale)
+{
+    constexpr int Side = 11;
+    QImage image(Side * scale, Side * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.translate(Side / 2.0, Side / 2.0);
+    p.rotate(angle);
+    const double tip = 4.6, base = 1.9, head = 2.5, shaft = 0.6;
+    QPainterPath arrow;
+    arrow.moveTo(-tip, 0);
+    arrow.lineTo(-base, -head);
+    arrow.lineTo(-base, -shaft);
+    arrow.lineTo(base, -shaft);
+    arrow.lineTo(base, -head);
+    arrow.lineTo(tip, 0);
+    arrow.lineTo(base, head);
+    arrow.lineTo(base, shaft);
+    arrow.lineTo(-base, shaft);
+    arrow.lineTo(-base, head);
+    arrow.closeSubpath();
+    // The edge first, then the arrow over its inner half, so it shows on dark and light pictures.
+    p.strokePath(arrow, QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(arrow, Qt::black);
+    return image;
+}
+
+bool saveResizeCursors(const QDir& out)
+{
+    bool ok = out.mkpath(QStringLiteral("cursors"));
+    for (const ResizeCursor& cursor : ResizeCursors) {
+        const QString base = QStringLiteral("cursors/") + QLatin1String(cursor.name);
+        ok &= save(resizeCursor(cursor.angle, 1), out.filePath(base + QStringLiteral(".png")));
+        ok &= save(resizeCursor(cursor.angle, 2), out.filePath(base + QStringLiteral("@2x.png")));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -341,5 +391,6 @@ int main(int argc, char** argv)
         ok &= save(smallMark(check, 1), out.filePath(base + QStringLiteral(".png")));
         ok &= save(smallMark(check, 2), out.filePath(base + QStringLiteral("@2x.png")));
     }
+    ok &= saveResizeCursors(out);
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "app/MainWindowController.h"
 #include "app/PictureDropTarget.h"
 #include "app/SuperViewShellLink.h"
+#include "app/TextLayerLink.h"
 #include "canvas/CanvasInterface.h"
 #include "canvas/ImecBrowserLink.h"
 #include "canvas/SuperView.h"
@@ -21,6 +22,7 @@
 #include "sharing/CustomSizeWindow.h"
 #include "sharing/PrintView.h"
 #include "sharing/QualityView.h"
+#include "text/AssetCollectionView.h"
 
 EditorInterface::EditorInterface() = default;
 EditorInterface::~EditorInterface()
@@ -42,6 +44,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     for (auto* button : {&e->ibkindmenueffect, &e->ibkindmenulight, &e->ibkindmenuborder})
         *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
+    e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
 
     e->imec = std::make_unique<IMEffectController>();
     e->qualityview = std::make_unique<QualityView>();
@@ -54,6 +57,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->shellImec = std::make_unique<ImecShellLink>(*e->imec);
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
+    e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
     return e;
 }
 
@@ -69,8 +73,10 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.ecview = e.ecview.get();
     c.browser = e.browserLink.get();
     c.epwController = e.epwController.get();
-    // Crop, the option panels, compare mode and the text layer are not part of the program yet: their
-    // links and views stay null, which keeps their tools disabled.
+    c.acv = e.acv.get();
+    c.textLayer = e.textLayer.get();
+    // Crop, the option panels and compare mode are not part of the program yet: their links and views
+    // stay null, which keeps their tools disabled.
 
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
     // crop views, the panels, `shapeView`, `rectView`, `bigView` and the tilt-shift editor `myview`.
@@ -137,7 +143,9 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("EffectCarriedView"));
     e.imageview->awakeFromNib();
     woke(QStringLiteral("EffectImageView"));
-    // Then MyView, AssetCollectionView and ShapeView, as they join.
+    // MyView wakes before the container and ShapeView after it, as they join.
+    e.acv->awakeFromNib();
+    woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
     e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export

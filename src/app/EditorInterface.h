@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class AssetCollectionView;
 class BrowserView;
 class CustomSizeWindow;
 class DropDownButton;
@@ -23,6 +24,7 @@ class PrintView;
 class QualityView;
 class SuperView;
 class SuperViewShellLink;
+class TextLayerLink;
 struct CanvasInterface;
 
 namespace platform {
@@ -45,6 +47,7 @@ struct EditorInterface {
     std::unique_ptr<DropDownButton> ibkindmenulight;
     std::unique_ptr<DropDownButton> ibkindmenuborder;
     std::unique_ptr<CanvasInterface> canvasParts;
+    std::unique_ptr<AssetCollectionView> acv;
 
     // Controllers.
     std::unique_ptr<IMEffectController> imec;
@@ -59,6 +62,7 @@ struct EditorInterface {
     std::unique_ptr<ImecShellLink> shellImec;
     std::unique_ptr<ExportShellLink> shellExport;
     std::unique_ptr<PictureDropTarget> dropTarget;
+    std::unique_ptr<TextLayerLink> textLayer;
 
     EditorInterface();
     ~EditorInterface();

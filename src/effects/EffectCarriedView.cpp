@@ -3,6 +3,7 @@
 #include "effects/EffectImageView.h"
 #include "modal/Utilities.h"
 #include "platform/Graphics.h"
+#include "platform/ImageIO.h"
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SaveChangesPrompt.h"
@@ -39,7 +40,7 @@ void EffectCarriedView::loadImage()
 {
     platform::OpenPanelSpec spec;
     spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                              QStringLiteral("tiff")};
+                              QStringLiteral("tif"), QStringLiteral("tiff")};
     spec.startFolder = QDir::homePath() + QStringLiteral("/Documents");
     spec.allowsMultipleSelection = false;
     const QStringList chosen = presenters_.runOpenPanel(spec);
@@ -65,7 +66,7 @@ bool EffectCarriedView::openFile(const QString& path, bool dropped)
     // Decoded before anything changes: a file that cannot be read leaves the document as it was.
     CarriedDocument document = EffectCarriedDocument::read(path);
     if (!document.ok()) {
-        alertUnreadable(path);
+        alertUnreadable(document.error);
         if (!dropped)
             giveToolsBack();
         return false;
@@ -155,8 +156,8 @@ bool EffectCarriedView::performDrop(const DraggingInfo& info)
         return true;
     const QString path = info.filenames.first();
     // Asking to save for a file that then cannot be opened would be for nothing.
-    if (!EffectCarriedDocument::canRead(path)) {
-        alertUnreadable(path);
+    if (const QString problem = platform::imageFileProblem(path); !problem.isEmpty()) {
+        alertUnreadable(problem);
         return false;
     }
     if (imec_ && imec_->isChanges()) {
@@ -180,12 +181,12 @@ bool EffectCarriedView::performDrop(const DraggingInfo& info)
     return openFile(path, true);
 }
 
-void EffectCarriedView::alertUnreadable(const QString& path)
+void EffectCarriedView::alertUnreadable(const QString& reason)
 {
     platform::AlertSpec spec;
     spec.message = QStringLiteral("The picture could not be opened.");
     spec.defaultButton = QStringLiteral("OK");
-    spec.informativeText = EffectCarriedDocument::unreadableText(path);
+    spec.informativeText = reason;
     presenters_.runAlert(spec);
 }
 

@@ -91,7 +91,7 @@ private:
     bool openFile(const QString& path, bool dropped);
     // Steps 1 and 3 to 7 of a load, for a decoded picture.
     void showLoadedPicture(const QImage& picture, bool flag);
-    void alertUnreadable(const QString& path);
+    void alertUnreadable(const QString& reason);
     // As after a cancelled panel: every tool when a picture is shown, else only Open.
     void giveToolsBack();
 

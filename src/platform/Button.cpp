@@ -94,10 +94,7 @@ void Button::draw(Graphics& g, Rect)
         drawCentred(g, shown, bounds());
     } else if (!title_.isEmpty()) {
         const Rect face = insetRect(bounds(), 0.5, 0.5);
-        QPainterPath path;
-        path.addRoundedRect(toQt(face), 4, 4);
-        g.fillPath(path, highlighted_ ? PressedFace : Face);
-        g.strokePath(path, Edge);
+        drawFace(g, face);
         QPainter& p = g.painter();
         p.save();
         // Text runs downward, so it is laid out in a locally unflipped frame.
@@ -108,6 +105,14 @@ void Button::draw(Graphics& g, Rect)
         p.restore();
     }
     g.restore();
+}
+
+void Button::drawFace(Graphics& g, const Rect& face) const
+{
+    QPainterPath path;
+    path.addRoundedRect(toQt(face), 4, 4);
+    g.fillPath(path, highlighted_ ? PressedFace : Face);
+    g.strokePath(path, Edge);
 }
 
 void Button::drawCentred(Graphics& g, const QImage& image, const Rect& area)

@@ -36,6 +36,10 @@ public:
     // Draws `image` centred in `area` at its size in points (its pixel size over its pixel ratio).
     static void drawCentred(Graphics& g, const QImage& image, const Rect& area);
 
+protected:
+    // The rounded face a button without an image stands on.
+    void drawFace(Graphics& g, const Rect& face) const;
+
 private:
     bool inside(const Event& event) const;
 

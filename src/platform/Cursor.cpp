@@ -21,6 +21,22 @@ Cursor Cursor::arrow()
     return Cursor();
 }
 
+Cursor Cursor::openHand()
+{
+    Cursor c;
+    c.tag_ = QStringLiteral("openHand");
+    c.shape_ = Shape::OpenHand;
+    return c;
+}
+
+Cursor Cursor::closedHand()
+{
+    Cursor c;
+    c.tag_ = QStringLiteral("closedHand");
+    c.shape_ = Shape::ClosedHand;
+    return c;
+}
+
 Cursor Cursor::fromImage(const QString& name, Point hotSpot)
 {
     return fromImage(QImage(joinPath(resourcesPath(), name)), hotSpot, name);
@@ -30,6 +46,7 @@ Cursor Cursor::fromImage(const QImage& image, Point hotSpot, const QString& tag)
 {
     Cursor c;
     c.tag_ = tag;
+    c.shape_ = Shape::Picture;
     c.image_ = image;
     c.hotSpot_ = hotSpot;
     return c;

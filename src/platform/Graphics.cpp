@@ -8,6 +8,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <sched.h>
+#include <thread>
 
 namespace platform {
 
@@ -19,54 +21,158 @@ QRectF qtRect(const Rect& r)
     return {s.origin.x, s.origin.y, s.size.width, s.size.height};
 }
 
-// One horizontal and one vertical box pass of radius `r` over premultiplied ARGB32 pixels.
-void boxBlurPass(QImage& img, int r)
+// The processors this thread may run on.
+int usableCores()
 {
-    if (r <= 0)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// Runs body(begin, end) over [0, n), split among the usable cores when `work` (pixels) is worth it.
+template <typename Body> void inParallel(int n, qint64 work, Body&& body)
+{
+    const int threads = work < (qint64(1) << 16) ? 1 : std::min({usableCores(), 8, n});
+    if (threads <= 1) {
+        body(0, n);
         return;
+    }
+    const int step = (n + threads - 1) / threads;
+    std::vector<std::thread> pool;
+    for (int b = step; b < n; b += step)
+        pool.emplace_back([&body, b, e = std::min(n, b + step)] { body(b, e); });
+    body(0, std::min(n, step));
+    for (std::thread& t : pool)
+        t.join();
+}
+
+// sum / window, rounded, by a multiplication: exact to within half a level for windows up to 257,
+// and blurs divide four times per pixel and pass.
+struct Divider {
+    explicit Divider(quint32 window) : inverse(quint32(std::lround(65536.0 / window))) {}
+    quint32 operator()(quint32 sum) const { return std::min<quint32>(255, (sum * inverse + 32768) >> 16); }
+    quint32 inverse;
+};
+
+// The picture turned about its diagonal, in tiles that stay in the cache.
+QImage transposed(const QImage& img)
+{
     const int w = img.width();
     const int h = img.height();
-    const int window = 2 * r + 1;
-    std::vector<quint32> line(static_cast<size_t>(std::max(w, h)));
-    auto blurLine = [&](auto get, auto set, int n) {
-        for (int i = 0; i < n; ++i)
-            line[static_cast<size_t>(i)] = get(i);
-        quint32 sum[4] = {0, 0, 0, 0};
-        auto add = [&](quint32 px, int sign) {
-            for (int c = 0; c < 4; ++c)
-                sum[c] += static_cast<quint32>(sign) * ((px >> (8 * c)) & 0xff);
-        };
-        auto at = [&](int i) { return (i < 0 || i >= n) ? 0u : line[static_cast<size_t>(i)]; };
-        for (int i = -r; i <= r; ++i)
-            add(at(i), 1);
-        for (int i = 0; i < n; ++i) {
-            quint32 out = 0;
-            for (int c = 0; c < 4; ++c)
-                out |= ((sum[c] + window / 2) / window) << (8 * c);
-            set(i, out);
-            add(at(i - r), -1);
-            add(at(i + r + 1), 1);
+    QImage out(h, w, img.format());
+    if (out.isNull())
+        return out;
+    constexpr int kTile = 32;
+    uchar* bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    for (int y0 = 0; y0 < h; y0 += kTile) {
+        for (int x0 = 0; x0 < w; x0 += kTile) {
+            for (int y = y0; y < std::min(h, y0 + kTile); ++y) {
+                const auto* in = reinterpret_cast<const quint32*>(img.constScanLine(y));
+                for (int x = x0; x < std::min(w, x0 + kTile); ++x)
+                    reinterpret_cast<quint32*>(bits + x * stride)[y] = in[x];
+            }
         }
-    };
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<quint32*>(img.scanLine(y));
-        blurLine([&](int i) { return row[i]; }, [&](int i, quint32 v) { row[i] = v; }, w);
     }
-    for (int x = 0; x < w; ++x) {
-        blurLine([&](int i) { return reinterpret_cast<const quint32*>(img.constScanLine(i))[x]; },
-                 [&](int i, quint32 v) { reinterpret_cast<quint32*>(img.scanLine(i))[x] = v; }, h);
+    return out;
+}
+
+// One box pass of radius r down the columns [x0, x1), reading `src` and writing `dst` row by row, so
+// memory is walked in order; each byte (one channel of one pixel) keeps its own running sum.
+void blurColumns(const QImage& src, QImage& dst, int x0, int x1, int r)
+{
+    const int h = src.height();
+    const int n = (x1 - x0) * 4;
+    const Divider divide(2 * r + 1);
+    std::vector<quint32> sums(size_t(n), 0);
+    // Bytes may alias anything: promise the compiler they do not, so these loops vectorise.
+    quint32* __restrict sum = sums.data();
+    const uchar* srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    uchar* dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    auto row = [&](int y) { return srcBits + y * srcStride + x0 * 4; };
+    auto add = [&](const uchar* __restrict in) {
+        for (int k = 0; k < n; ++k)
+            sum[k] += in[k];
+    };
+    auto subtract = [&](const uchar* __restrict in) {
+        for (int k = 0; k < n; ++k)
+            sum[k] -= in[k];
+    };
+    for (int y = 0; y <= std::min(r, h - 1); ++y)
+        add(row(y));
+    for (int y = 0; y < h; ++y) {
+        uchar* __restrict out = dstBits + y * dstStride + x0 * 4;
+        for (int k = 0; k < n; ++k)
+            out[k] = uchar(divide(sum[k]));
+        if (y - r >= 0)
+            subtract(row(y - r));
+        if (y + r + 1 < h)
+            add(row(y + r + 1));
     }
 }
 
-// Three box passes approximate a Gaussian of standard deviation `sigma` (pixels).
+// Three box passes of radius r down every column, column bands in parallel.
+void blurAllColumns(QImage& img, int r)
+{
+    QImage other(img.size(), img.format());
+    if (other.isNull())
+        return;
+    const qint64 work = qint64(img.width()) * img.height();
+    for (int pass = 0; pass < 3; ++pass) {
+        inParallel(img.width(), work, [&](int x0, int x1) { blurColumns(img, other, x0, x1, r); });
+        std::swap(img, other);
+    }
+}
+
+// Three box passes of radius r each way approximate a Gaussian. Rows are blurred as the columns of the
+// turned picture, so every pass walks memory in order.
+void boxBlur(QImage& img, int r)
+{
+    QImage turned = transposed(img);
+    if (turned.isNull())
+        return;
+    blurAllColumns(turned, r);
+    QImage back = transposed(turned);
+    if (back.isNull())
+        return;
+    back.setDevicePixelRatio(img.devicePixelRatio());
+    img = back;
+    blurAllColumns(img, r);
+}
+
+// A Gaussian blur of standard deviation `sigma` (pixels). Wide blurs run on a picture reduced by a
+// power of two and are enlarged again: the result is as smooth and many times cheaper.
 void gaussianBlur(QImage& img, double sigma)
 {
     if (sigma <= 0.25)
         return;
-    const double width = std::sqrt(4.0 * sigma * sigma + 1.0);
-    const int r = std::max(1, static_cast<int>(std::lround((width - 1.0) / 2.0)));
-    for (int pass = 0; pass < 3; ++pass)
-        boxBlurPass(img, r);
+    int factor = 1;
+    while (factor < 8 && sigma / (factor * 2) >= 3.0)
+        factor *= 2;
+    const auto radiusFor = [](double s) {
+        const double width = std::sqrt(4.0 * s * s + 1.0);
+        return std::max(1, static_cast<int>(std::lround((width - 1.0) / 2.0)));
+    };
+    if (factor == 1) {
+        boxBlur(img, radiusFor(sigma));
+        return;
+    }
+    const double ratio = img.devicePixelRatio();
+    const QSize full = img.size();
+    QImage small = img.scaled((full.width() + factor - 1) / factor, (full.height() + factor - 1) / factor,
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (small.isNull())
+        return boxBlur(img, radiusFor(sigma));
+    boxBlur(small, radiusFor(sigma / factor));
+    QImage back = small.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (back.isNull())
+        return;
+    back.setDevicePixelRatio(ratio);
+    img = back;
 }
 
 QSize deviceSize(const QPainter& p)
@@ -100,6 +206,7 @@ Graphics::Graphics(QPainter& painter, double deviceHeight)
     painter_.scale(1, -1);
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    base_ = painter_.worldTransform();
 }
 
 Graphics::~Graphics()
@@ -144,6 +251,11 @@ void Graphics::rotate(double degrees)
 void Graphics::concat(const QTransform& t)
 {
     active_->setWorldTransform(t, true);
+}
+
+void Graphics::resetTransform()
+{
+    active_->setWorldTransform(base_);
 }
 
 QTransform Graphics::transform() const
@@ -217,6 +329,12 @@ template <typename DrawFn> void Graphics::drawWithShadow(const QRectF& bounds, d
             }
         }
     }
+    // A shape drawn wholly off the device only for its shadow (glows, drop shadows) costs nothing more.
+    const QSize dev = deviceSize(p);
+    const double pad = margin + 2.0;
+    if (dev.isValid() &&
+        !p.worldTransform().mapRect(bounds).adjusted(-pad, -pad, pad, pad).intersects(QRectF(QPointF(0, 0), dev)))
+        return;
     draw(p);
 }
 
@@ -277,10 +395,12 @@ void Graphics::fillPath(const QPainterPath& path, const QColor& color, Qt::FillR
 }
 
 void Graphics::strokePath(const QPainterPath& path, const QColor& color, double lineWidth, Qt::PenCapStyle cap,
-                          Qt::PenJoinStyle join)
+                          Qt::PenJoinStyle join, double miterLimit)
 {
-    drawWithShadow(path.boundingRect(), lineWidth * 4,
-                   [&](QPainter& p) { p.strokePath(path, QPen(color, lineWidth, Qt::SolidLine, cap, join)); });
+    QPen pen(color, lineWidth, Qt::SolidLine, cap, join);
+    pen.setMiterLimit(miterLimit);
+    const double reach = lineWidth * std::max(4.0, miterLimit);
+    drawWithShadow(path.boundingRect(), reach, [&](QPainter& p) { p.strokePath(path, pen); });
 }
 
 namespace {
@@ -292,6 +412,16 @@ template <typename G> void applyStops(G& gradient, const std::vector<Graphics::G
         qs.append({std::clamp(s.location, 0.0, 1.0), s.color});
     std::stable_sort(qs.begin(), qs.end(),
                      [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
+    // Qt keeps one colour per location: part equal stops by a hair so both colours survive.
+    constexpr double kApart = 1e-6;
+    for (qsizetype i = 1; i < qs.size(); ++i) {
+        if (qs[i].first > qs[i - 1].first)
+            continue;
+        if (qs[i - 1].first + kApart <= 1.0)
+            qs[i].first = qs[i - 1].first + kApart;
+        else
+            qs[i - 1].first = std::max(0.0, qs[i].first - kApart);
+    }
     gradient.setStops(qs);
     gradient.setSpread(QGradient::PadSpread);
 }
@@ -312,6 +442,44 @@ void Graphics::fillRadialGradient(const QPainterPath& area, Point center, double
     QRadialGradient g(toQt(center), radius);
     applyStops(g, stops);
     drawWithShadow(area.boundingRect(), 0, [&](QPainter& p) { p.fillPath(area, QBrush(g)); });
+}
+
+namespace {
+
+// The convex hull of a point and a disc: the disc, or the disc with the point's two tangents.
+QPainterPath discHull(QPointF point, QPointF centre, double radius)
+{
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    const QPointF d = point - centre;
+    const double dist = std::hypot(d.x(), d.y());
+    if (dist <= radius)
+        return disc;
+    const double toPoint = std::atan2(d.y(), d.x());
+    const double spread = std::acos(radius / dist);
+    auto tangent = [&](double angle) { return centre + radius * QPointF(std::cos(angle), std::sin(angle)); };
+    QPainterPath wedge;
+    wedge.moveTo(point);
+    wedge.lineTo(tangent(toPoint + spread));
+    wedge.lineTo(centre);
+    wedge.lineTo(tangent(toPoint - spread));
+    wedge.closeSubpath();
+    return disc.united(wedge);
+}
+
+} // namespace
+
+void Graphics::fillRadialGradient(const QPainterPath& area, Point startCenter, double startRadius, Point endCenter,
+                                  double endRadius, const std::vector<GradientStop>& stops, bool extend)
+{
+    if (!(endRadius > 0) || !(startRadius >= 0))
+        return;
+    QRadialGradient g(toQt(endCenter), endRadius, toQt(startCenter), startRadius);
+    applyStops(g, stops);
+    QPainterPath filled = area;
+    if (!extend)
+        filled = area.intersected(discHull(toQt(startCenter), toQt(endCenter), endRadius));
+    drawWithShadow(filled.boundingRect(), 0, [&](QPainter& p) { p.fillPath(filled, QBrush(g)); });
 }
 
 void Graphics::fillPattern(const QPainterPath& area, const QImage& tile, Size tileSize, Point phase)

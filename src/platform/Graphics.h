@@ -40,6 +40,7 @@ public:
     void scale(double sx, double sy);
     void rotate(double degrees);
     void concat(const QTransform& t); // applied to the current y-up frame, like translate/scale
+    void resetTransform();            // back to the device's own y-up frame; the clip stays
     QTransform transform() const;     // the painter's full transform (y-up frame to device pixels)
 
     // Clipping intersects with the current clip.
@@ -58,11 +59,14 @@ public:
     void strokeEllipse(const Rect& r, const QColor& color, double lineWidth = 1.0);
     void strokeLine(Point from, Point to, const QColor& color, double lineWidth = 1.0);
     void fillPath(const QPainterPath& path, const QColor& color, Qt::FillRule rule = Qt::WindingFill);
+    // `miterLimit` is in line widths (Qt's default 2; with Qt::SvgMiterJoin a corner past the limit is
+    // bevelled, as the platform strokes do).
     void strokePath(const QPainterPath& path, const QColor& color, double lineWidth = 1.0,
-                    Qt::PenCapStyle cap = Qt::FlatCap, Qt::PenJoinStyle join = Qt::MiterJoin);
+                    Qt::PenCapStyle cap = Qt::FlatCap, Qt::PenJoinStyle join = Qt::MiterJoin, double miterLimit = 2.0);
 
     // Gradients, in y-up coordinates, filling the current clip intersected with `area` (or the path).
     // Stops are (location 0..1, colour). Areas before the start and past the end take the end colours.
+    // Two stops at one location stay apart: the earlier colour holds before it, the later one after.
     struct GradientStop {
         double location;
         QColor color;
@@ -70,6 +74,11 @@ public:
     void fillLinearGradient(const QPainterPath& area, Point start, Point end, const std::vector<GradientStop>& stops);
     void fillRadialGradient(const QPainterPath& area, Point center, double radius,
                             const std::vector<GradientStop>& stops);
+    // A gradient between two circles: location 0 on the start circle, 1 on the end circle. With
+    // `extend` the end colours continue beyond the circles; without it nothing is drawn outside the
+    // shape the circles sweep (the end disc, or the hull of a start point outside it and that disc).
+    void fillRadialGradient(const QPainterPath& area, Point startCenter, double startRadius, Point endCenter,
+                            double endRadius, const std::vector<GradientStop>& stops, bool extend);
 
     // Pattern fill: `tile` repeated upright from `phase` (y-up, the tile's bottom-left corner), each
     // tile drawn at `tileSize` points.
@@ -110,6 +119,7 @@ private:
 
     QPainter& painter_;
     double deviceHeight_;
+    QTransform base_; // the device's y-up frame
     Shadow shadow_;
     std::vector<Shadow> shadowStack_;
     std::vector<Layer*> layers_;

@@ -130,10 +130,23 @@ void HostWidget::applyCursor()
         return;
     cursorGeneration_ = Cursor::generation();
     const Cursor& cursor = Cursor::current();
-    if (cursor.image().isNull())
+    switch (cursor.shape()) {
+    case Cursor::Shape::OpenHand:
+        setCursor(Qt::OpenHandCursor);
+        break;
+    case Cursor::Shape::ClosedHand:
+        setCursor(Qt::ClosedHandCursor);
+        break;
+    case Cursor::Shape::Picture:
+        if (!cursor.image().isNull()) {
+            setCursor(QCursor(QPixmap::fromImage(cursor.image()), int(cursor.hotSpot().x), int(cursor.hotSpot().y)));
+            break;
+        }
+        [[fallthrough]];
+    case Cursor::Shape::Arrow:
         setCursor(Qt::ArrowCursor);
-    else
-        setCursor(QCursor(QPixmap::fromImage(cursor.image()), int(cursor.hotSpot().x), int(cursor.hotSpot().y)));
+        break;
+    }
 }
 
 void HostWidget::paintEvent(QPaintEvent*)

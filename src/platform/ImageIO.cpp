@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace platform {
 
@@ -81,8 +82,8 @@ bool jpegReachesEnd(const QByteArray& data)
     return false;
 }
 
-// JPEGs are read whole to check their ending; none we would decode comes near this.
-constexpr qint64 kMaxJpegFileBytes = qint64(1) << 30;
+// Files are read whole to check a JPEG's ending or to keep their bytes; none we would decode comes near this.
+constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
 QString quoted(const QString& name)
 {
@@ -97,64 +98,130 @@ ImageReadResult failure(ImageReadStatus status, const QString& error)
     return r;
 }
 
-ImageReadResult decode(QImageReader& reader, const QString& name);
+ImageReadResult notAPicture(const QString& name)
+{
+    return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is not a JPEG, PNG or TIFF picture.").arg(name));
+}
+
+// A reader that knows the format yet cannot get a size or the pixels out: the file stops short or is
+// damaged inside.
+ImageReadResult incomplete(const QString& name)
+{
+    return failure(ImageReadStatus::CannotDecode,
+                   QStringLiteral("%1 is incomplete or damaged: the picture in it cannot be decoded.").arg(name));
+}
+
+ImageReadResult tooLarge(const QString& name, QSize size)
+{
+    return failure(ImageReadStatus::CannotDecode,
+                   // One arg() for all, so a "%2" in the file's name is never replaced.
+                   QStringLiteral("%1 is too large (%2 \u00d7 %3 pixels; the limit is %4 pixels a side "
+                                  "and %5 million pixels in all).")
+                       .arg(name, QString::number(size.width()), QString::number(size.height()),
+                            QString::number(kMaxImageSide), QString::number(kMaxImagePixels / 1000000)));
+}
+
+// The size the picture has once the file's orientation is applied.
+QSize uprightSize(QImageReader& reader)
+{
+    const QSize stored = reader.size();
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+}
+
+// A picture is shown the way the camera held it, so its size is the upright size everywhere.
+void prepare(QImageReader& reader)
+{
+    reader.setAutoTransform(true);
+}
+
+// The checks made on the header alone, before any pixel is decoded; the failure, if there is one.
+std::optional<ImageReadResult> headerFailure(QImageReader& reader, const QString& name)
+{
+    if (!reader.canRead())
+        return notAPicture(name);
+    const QSize announced = uprightSize(reader);
+    if (!announced.isValid() || announced.isEmpty())
+        return incomplete(name);
+    if (!imageSizeAllowed(announced))
+        return tooLarge(name, announced);
+    return std::nullopt;
+}
+
+ImageReadResult decode(QImageReader& reader, const QString& name)
+{
+    prepare(reader);
+    if (std::optional<ImageReadResult> failed = headerFailure(reader, name))
+        return *failed;
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return incomplete(name);
+    if (!imageSizeAllowed(image.size()))
+        return tooLarge(name, image.size());
+
+    ImageReadResult r;
+    r.image = toPlatformImage(std::move(image));
+    if (r.image.isNull()) {
+        return failure(ImageReadStatus::CannotDecode,
+                       QStringLiteral("%1 cannot be read: there is not enough memory.").arg(name));
+    }
+    r.status = ImageReadStatus::Ok;
+    return r;
+}
 
 ImageReadResult decodeBytes(const QByteArray& data, const QString& name)
 {
+    if (data.isEmpty())
+        return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is empty.").arg(name));
     if (startsLikeJpeg(data) && !jpegReachesEnd(data)) {
         return failure(ImageReadStatus::CannotDecode,
                        QStringLiteral("%1 is incomplete: it ends before the picture does.").arg(name));
     }
     QBuffer buffer;
     buffer.setData(data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 could not be read.").arg(name));
+    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return decode(reader, name);
 }
 
-ImageReadResult decode(QImageReader& reader, const QString& name)
+// Opens a picture file for reading; the failure, if there is one, says why: missing, not a regular
+// file, no permission, empty.
+std::optional<ImageReadResult> openFailure(const QString& path, QFile& file, const QString& name)
 {
-    reader.setAutoTransform(false);
-    if (!reader.canRead()) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 is not a picture that can be read.").arg(name));
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return failure(ImageReadStatus::CannotOpen, QStringLiteral("%1 does not exist.").arg(name));
+    // Only regular files: a folder cannot be read and a pipe or a device could block for ever.
+    if (!info.isFile())
+        return failure(ImageReadStatus::CannotOpen, QStringLiteral("%1 is not a file.").arg(name));
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!info.isReadable()) {
+            return failure(ImageReadStatus::CannotOpen,
+                           QStringLiteral("%1 cannot be read: you do not have permission to read it.").arg(name));
+        }
+        return failure(ImageReadStatus::CannotOpen,
+                       QStringLiteral("%1 cannot be opened: %2.").arg(name, file.errorString()));
     }
-    // The header's size, before any pixel is decoded.
-    const QSize announced = reader.size();
-    if (!announced.isValid() || announced.isEmpty()) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 does not give a picture size that can be read.").arg(name));
-    }
-    const auto tooLarge = [&](QSize s) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 is too large (%2 \u00d7 %3 pixels; the limit is %4 pixels a side "
-                                      "and %5 million pixels in all).")
-                           .arg(name)
-                           .arg(s.width())
-                           .arg(s.height())
-                           .arg(kMaxImageSide)
-                           .arg(kMaxImagePixels / 1000000));
-    };
-    if (!imageSizeAllowed(announced))
-        return tooLarge(announced);
+    if (file.size() == 0)
+        return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is empty.").arg(name));
+    return std::nullopt;
+}
 
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 could not be read: %2.").arg(name, reader.errorString()));
-    }
-    if (!imageSizeAllowed(image.size()))
-        return tooLarge(image.size());
+QSize announcedSize(QIODevice& device)
+{
+    ensureAllocationLimit();
+    QImageReader reader(&device);
+    prepare(reader);
+    if (!reader.canRead())
+        return {};
+    const QSize size = uprightSize(reader);
+    return size.isValid() ? size : QSize();
+}
 
-    ImageReadResult r;
-    r.image = toPlatformImage(image);
-    if (r.image.isNull()) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 could not be read: there is not enough memory.").arg(name));
-    }
-    r.status = ImageReadStatus::Ok;
-    return r;
+QString fileName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return QStringLiteral("The file %1").arg(quoted(name.isEmpty() ? path : name));
 }
 
 QByteArray formatName(ImageFileType type)
@@ -170,6 +237,42 @@ QByteArray formatName(ImageFileType type)
     return {};
 }
 
+// True when no pixel lets anything show through.
+bool opaque(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// JPEG has no alpha, and its encoder would keep the premultiplied colour: black where the picture is
+// transparent. Over white, a premultiplied channel c of alpha a becomes c + 255 - a. Null when there
+// is no memory for the copy.
+QImage flattenedOntoWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    const QImage picture = toPlatformImage(image);
+    if (picture.isNull() || opaque(picture))
+        return picture;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    if (flat.isNull())
+        return {};
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(flat.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int white = 255 - qAlpha(from[x]);
+            to[x] = qRgb(qRed(from[x]) + white, qGreen(from[x]) + white, qBlue(from[x]) + white);
+        }
+    }
+    return flat;
+}
+
 ImageWriteResult writeTo(QIODevice* device, const QImage& image, ImageFileType type, double quality)
 {
     ImageWriteResult r;
@@ -178,11 +281,20 @@ ImageWriteResult writeTo(QIODevice* device, const QImage& image, ImageFileType t
         return r;
     }
     QImageWriter writer(device, formatName(type));
+    QImage picture = image;
     if (type == ImageFileType::JPEG) {
         const double q = std::isnan(quality) ? 1.0 : std::clamp(quality, 0.0, 1.0);
         writer.setQuality(static_cast<int>(std::lround(q * 100.0)));
+        picture = flattenedOntoWhite(image);
+        if (picture.isNull()) {
+            r.error = QStringLiteral("There is not enough memory to write the picture.");
+            return r;
+        }
+    } else if (type == ImageFileType::PNG) {
+        // Qt passes a tenth of this to zlib (1 to 10 write uncompressed): 20 is zlib's fastest level,
+        // three to four times as fast as the default on a photograph; the file is about a quarter larger.
+        writer.setCompression(20);
     }
-    QImage picture = image;
     picture.setDevicePixelRatio(1.0);
     if (!writer.write(picture)) {
         r.error = QStringLiteral("The picture could not be encoded: %1.").arg(writer.errorString());
@@ -203,49 +315,50 @@ bool imageSizeAllowed(QSize size)
 
 QImage toPlatformImage(const QImage& image)
 {
-    if (image.isNull())
-        return {};
-    QImage result = image.format() == QImage::Format_ARGB32_Premultiplied
-                        ? image
-                        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
-        return {};
-    if (result.devicePixelRatio() != 1.0)
-        result.setDevicePixelRatio(1.0);
-    return result;
+    return toPlatformImage(QImage(image));
 }
 
-ImageReadResult readImageFile(const QString& path)
+QImage toPlatformImage(QImage&& image)
+{
+    if (image.isNull())
+        return {};
+    // In place where the two formats have the same depth (the RGB32 that JPEGs decode to): a full-size
+    // photograph is not held twice.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    if (image.devicePixelRatio() != 1.0)
+        image.setDevicePixelRatio(1.0);
+    return std::move(image);
+}
+
+ImageReadResult readImageFile(const QString& path, QByteArray* bytes)
 {
     ensureAllocationLimit();
-    const QFileInfo info(path);
-    const QString name = quoted(info.fileName().isEmpty() ? path : info.fileName());
-    if (path.isEmpty() || !info.exists()) {
-        return failure(ImageReadStatus::CannotOpen, QStringLiteral("The file %1 does not exist.").arg(name));
+    if (bytes)
+        bytes->clear();
+    const QString what = fileName(path);
+    QFile file;
+    if (std::optional<ImageReadResult> failed = openFailure(path, file, what))
+        return *failed;
+    if (!bytes && !startsLikeJpeg(file.peek(3))) {
+        QImageReader reader(&file);
+        return decode(reader, what);
     }
-    // Only regular files: a folder cannot be read and a pipe or a device could block for ever.
-    if (!info.isFile()) {
-        return failure(ImageReadStatus::CannotOpen, QStringLiteral("%1 is not a file.").arg(name));
+    if (file.size() > kMaxFileBytes) {
+        return failure(
+            ImageReadStatus::CannotDecode,
+            QStringLiteral("%1 is too large to be read (%2 MB).").arg(what, QString::number(file.size() / 1000000)));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failure(ImageReadStatus::CannotOpen,
-                       QStringLiteral("The file %1 could not be opened: %2.").arg(name, file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return failure(ImageReadStatus::CannotDecode,
+                       QStringLiteral("%1 cannot be read: %2.").arg(what, file.errorString()));
     }
-    const QString what = QStringLiteral("The file %1").arg(name);
-    if (startsLikeJpeg(file.peek(3))) {
-        if (file.size() > kMaxJpegFileBytes) {
-            return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is too large to be read.").arg(what));
-        }
-        const QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            return failure(ImageReadStatus::CannotDecode,
-                           QStringLiteral("%1 could not be read: %2.").arg(what, file.errorString()));
-        }
-        return decodeBytes(data, what);
-    }
-    QImageReader reader(&file);
-    return decode(reader, what);
+    ImageReadResult r = decodeBytes(data, what);
+    if (bytes && r.ok())
+        *bytes = data;
+    return r;
 }
 
 ImageReadResult readImageData(const QByteArray& data)
@@ -254,20 +367,36 @@ ImageReadResult readImageData(const QByteArray& data)
     return decodeBytes(data, QStringLiteral("The picture data"));
 }
 
-QSize readImageFileSize(const QString& path)
+QString imageFileProblem(const QString& path)
 {
     ensureAllocationLimit();
+    const QString what = fileName(path);
+    QFile file;
+    if (std::optional<ImageReadResult> failed = openFailure(path, file, what))
+        return failed->error;
+    QImageReader reader(&file);
+    prepare(reader);
+    const std::optional<ImageReadResult> failed = headerFailure(reader, what);
+    return failed ? failed->error : QString();
+}
+
+QSize readImageFileSize(const QString& path)
+{
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QImageReader reader(&file);
-    if (!reader.canRead())
-        return {};
-    const QSize size = reader.size();
-    return size.isValid() ? size : QSize();
+    return announcedSize(file);
+}
+
+QSize readImageDataSize(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return announcedSize(buffer);
 }
 
 ImageWriteResult encodeImage(const QImage& image, ImageFileType type, double quality, QByteArray* out)

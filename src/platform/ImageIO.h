@@ -23,31 +23,40 @@ inline constexpr int kImageReaderAllocationLimitMiB = 2048;
 bool imageSizeAllowed(QSize size);
 
 // A picture in the program's one pixel form: Format_ARGB32_Premultiplied, device pixel ratio 1.
-// A null picture stays null; a failed conversion (no memory) gives null.
+// A null picture stays null; a failed conversion (no memory) gives null. The second form converts the
+// picture it is given in place where the formats allow (RGB32), without a second copy.
 QImage toPlatformImage(const QImage& image);
+QImage toPlatformImage(QImage&& image);
 
 enum class ImageReadStatus {
     Ok,
-    CannotOpen,   // missing, unreadable, a folder or anything but a regular file
-    CannotDecode, // it opens but holds no picture we read: broken, truncated, not an image, too big
+    CannotOpen,   // missing, no permission to read, a folder or anything but a regular file
+    CannotDecode, // it opens but holds no picture we read: empty, incomplete, not a picture, too large
 };
 
 struct ImageReadResult {
     QImage image; // Format_ARGB32_Premultiplied, device pixel ratio 1; null unless status is Ok
     ImageReadStatus status = ImageReadStatus::CannotOpen;
-    QString error; // a sentence the interface can show; empty when status is Ok
+    QString error; // a sentence saying why, the interface can show it; empty when status is Ok
     bool ok() const { return status == ImageReadStatus::Ok; }
 };
 
-// Reads the first picture of a file. EXIF orientation is not applied and "@2x" names do not change
-// the pixel ratio, so a picture's point size is its pixel size.
-ImageReadResult readImageFile(const QString& path);
+// Reads the first picture of a file, turned and mirrored upright as the file's orientation (EXIF)
+// says. "@2x" names do not change the pixel ratio, so a picture's point size is its pixel size. With
+// `bytes`, the whole file is read and, when it decodes, its bytes are handed back there.
+ImageReadResult readImageFile(const QString& path, QByteArray* bytes = nullptr);
 // The same from encoded bytes in memory.
 ImageReadResult readImageData(const QByteArray& data);
 
-// The pixel size a file's header announces, without decoding the pixels; an invalid QSize when the
-// file cannot be opened or its size is unknown. No limit is applied here.
+// Why a file cannot be opened as a picture, from its header alone (missing, no permission, empty, not
+// a picture, too large); empty when the header promises a picture we read.
+QString imageFileProblem(const QString& path);
+
+// The upright pixel size a file's header announces, without decoding the pixels; an invalid QSize
+// when the file cannot be opened or its size is unknown. No limit is applied here.
 QSize readImageFileSize(const QString& path);
+// The same for encoded bytes in memory.
+QSize readImageDataSize(const QByteArray& data);
 
 enum class ImageFileType { JPEG, PNG, TIFF };
 
@@ -57,8 +66,8 @@ struct ImageWriteResult {
     explicit operator bool() const { return ok; }
 };
 
-// Encodes a picture. `quality` (0..1, clamped) is used by JPEG only. JPEG has no alpha: transparent
-// parts come out as their premultiplied colour over black.
+// Encodes a picture. `quality` (0..1, clamped) is used by JPEG only. JPEG has no alpha: a picture
+// with transparent parts is written flattened onto white.
 ImageWriteResult encodeImage(const QImage& image, ImageFileType type, double quality, QByteArray* out);
 
 // Writes a picture file through QSaveFile: the file appears complete or not at all, and an existing

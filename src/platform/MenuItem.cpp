@@ -38,10 +38,19 @@ constexpr ModifierKey ModifierKeys[] = {
     {EventModifier::Shift, Qt::SHIFT},
 };
 
+// A title is plain text: Qt would take "&" as the mark of a mnemonic ("Black & White" showing as
+// "Black _White"), so it is doubled for the action.
+QString actionText(const QString& title)
+{
+    QString text = title;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace
 
 MenuItem::MenuItem(const QString& title, const QString& keyEquivalent)
-    : action_(new QAction(title, this)), title_(title), key_(keyEquivalent), keyMask_(EventModifier::Command)
+    : action_(new QAction(actionText(title), this)), title_(title), key_(keyEquivalent),
+      keyMask_(EventModifier::Command)
 {
     action_->setEnabled(false);
     connect(action_, &QAction::triggered, this, [this] { sendAction(); });
@@ -72,7 +81,7 @@ std::unique_ptr<MenuItem> MenuItem::copy() const
 void MenuItem::setTitle(const QString& title)
 {
     title_ = title;
-    action_->setText(title);
+    action_->setText(actionText(title));
 }
 
 void MenuItem::setState(int state)

@@ -1,5 +1,7 @@
 #include "platform/QtPresenters.h"
 
+#include "platform/FileExtensions.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -24,16 +26,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
-
-// "*.jpg *.JPG" and so on: the dialog's filters match case-sensitively on Linux.
-QString nameFilter(const QStringList& extensions)
-{
-    QStringList patterns;
-    for (const QString& extension : extensions)
-        patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
-    patterns.removeDuplicates();
-    return patterns.join(QLatin1Char(' '));
-}
 
 } // namespace
 
@@ -81,15 +73,22 @@ int QtPresenters::alertAnswer(const QMessageBox& box)
     }
 }
 
+QString QtPresenters::nameFilter(const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << anyCasePattern(extension);
+    patterns.removeDuplicates();
+    return patterns.join(QLatin1Char(' '));
+}
+
 QString QtPresenters::withRequiredExtension(const QString& path, const QStringList& types)
 {
     if (path.isEmpty() || types.isEmpty())
         return path;
-    const QString suffix = QFileInfo(path).suffix();
-    const bool allowed = std::any_of(types.begin(), types.end(), [&](const QString& type) {
-        return suffix.compare(type, Qt::CaseInsensitive) == 0;
-    });
-    return allowed ? path : path + QLatin1Char('.') + types.first();
+    const bool allowed = std::any_of(types.begin(), types.end(),
+                                     [&](const QString& type) { return withFormatExtension(path, type) == path; });
+    return allowed ? path : withFormatExtension(path, types.first());
 }
 
 void QtPresenters::attachAccessory(QFileDialog& panel, QWidget* accessory)

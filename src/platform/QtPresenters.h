@@ -26,7 +26,10 @@ public:
     static std::unique_ptr<QMessageBox> makeAlertBox(const AlertSpec& spec, QWidget* parent);
     // 1, 0 or -1 from the role of the button that closed the box; -1 when none did.
     static int alertAnswer(const QMessageBox& box);
-    // `path` when it already ends in one of `types` (any case), else with ".<first type>" added.
+    // The panels' name filter for `extensions`, each matched in any case.
+    static QString nameFilter(const QStringList& extensions);
+    // `path` when it already ends in one of `types` or in its format's other spelling (any case), else
+    // with ".<first type>" added.
     static QString withRequiredExtension(const QString& path, const QStringList& types);
     // Asked when the required extension was added to a chosen name and that file exists: 1 replaces it.
     static AlertSpec replaceQuestion(const QString& path);

@@ -2,33 +2,12 @@
 
 #include "platform/ImageIO.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-
-namespace {
-
-// No picture we open comes near this; a larger file is refused before it is read into memory.
-constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
-
-} // namespace
-
 CarriedDocument EffectCarriedDocument::read(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > kMaxDocumentBytes)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     CarriedDocument document;
-    document.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    document.image = decode(document.bytes);
-    if (document.image.isNull())
-        return {};
+    platform::ImageReadResult read = platform::readImageFile(path, &document.bytes);
+    document.image = std::move(read.image);
+    document.error = read.error;
     return document;
 }
 
@@ -37,19 +16,6 @@ QImage EffectCarriedDocument::decode(const QByteArray& bytes)
     if (bytes.isEmpty())
         return {};
     return platform::readImageData(bytes).image;
-}
-
-bool EffectCarriedDocument::canRead(const QString& path)
-{
-    return platform::imageSizeAllowed(platform::readImageFileSize(path));
-}
-
-QString EffectCarriedDocument::unreadableText(const QString& path)
-{
-    return QStringLiteral("\u201c%1\u201d is not a JPEG, PNG or TIFF picture that can be opened, or it is larger "
-                          "than %2 pixels a side.")
-        .arg(QFileInfo(path).fileName())
-        .arg(platform::kMaxImageSide);
 }
 
 void EffectCarriedDocument::open(const QString& path, const QByteArray& bytes)
@@ -95,9 +61,8 @@ std::optional<QSize> EffectCarriedDocument::outputSize() const
     if (iscroped_) {
         size = cropimage_.size();
     } else {
-        QByteArray bytes = imagedata_;
-        QBuffer buffer(&bytes);
-        size = QImageReader(&buffer).size();
+        // The upright size of the file as loaded: the full-size render starts from its bytes.
+        size = platform::readImageDataSize(imagedata_);
     }
     if (!size.isValid() || size.isEmpty())
         return std::nullopt;

@@ -12,7 +12,8 @@
 // picture that was opened even when the file is replaced, and the picture decoded once.
 struct CarriedDocument {
     QByteArray bytes;
-    QImage image; // Format_ARGB32_Premultiplied at the file's pixel size; null on failure
+    QImage image;  // Format_ARGB32_Premultiplied at the file's upright pixel size; null on failure
+    QString error; // why the file could not be read; empty when it was
     bool ok() const { return !image.isNull(); }
 };
 
@@ -22,14 +23,11 @@ struct CarriedDocument {
 // Main thread only; the preview and save threads get copies.
 class EffectCarriedDocument {
 public:
-    // Reads and decodes a file; a failure leaves both fields empty. Only regular files are read.
+    // Reads and decodes a file; a failure leaves bytes and picture empty and says why. Only regular
+    // files are read.
     static CarriedDocument read(const QString& path);
-    // Decodes kept bytes with the same settings as the first read (no EXIF turn, the same limits).
+    // Decodes kept bytes with the same settings as the first read (turned upright, the same limits).
     static QImage decode(const QByteArray& bytes);
-    // The header alone: true when the file is a picture whose size we can open.
-    static bool canRead(const QString& path);
-    // The sentence shown when a file cannot be opened.
-    static QString unreadableText(const QString& path);
 
     // A read file becomes the document: its path and bytes; the pictures follow with `showPicture`.
     void open(const QString& path, const QByteArray& bytes);

@@ -16,6 +16,10 @@ QRectF integral(const QRectF& r)
 }
 } // namespace
 
+PrintView::PrintView(PrintPresenter& presenter) : presenter_(presenter) {}
+
+PrintView::~PrintView() = default;
+
 void PrintView::drawRect(QPainter& painter, const QRectF& dirty) const
 {
     if (img_.isNull())
@@ -39,11 +43,12 @@ void PrintView::printImage(const QImage& picture)
 {
     setCGImage(picture);
     setFrame(QRectF(0, 0, float(picture.width()), float(picture.height())));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    if (presenter_.runPrintPanel(printer))
-        printPages(printer);
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setFullPage(true);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    if (presenter_.runPrintPanel(*printer_))
+        printPages(*printer_);
     setCGImage(QImage());
 }
 

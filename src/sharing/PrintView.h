@@ -4,16 +4,19 @@
 
 #include <QImage>
 #include <QRectF>
+#include <memory>
 
 class PrintPresenter;
 class QPainter;
 class QPrinter;
 
 // The printing view: the picture at one point per pixel, printed through the print panel on pages
-// laid out by printLayout, with no margins. It keeps the picture only while a print runs.
+// laid out by printLayout, with no margins. It keeps the picture only while a print runs, and one
+// printer for its life, so the printer, paper and orientation chosen stay chosen for the next print.
 class PrintView : public ExportPrintLink {
 public:
-    explicit PrintView(PrintPresenter& presenter) : presenter_(presenter) {}
+    explicit PrintView(PrintPresenter& presenter);
+    ~PrintView() override;
 
     void setCGImage(const QImage& picture) { img_ = picture; }
     const QImage& img() const { return img_; }
@@ -29,6 +32,7 @@ public:
 
 private:
     PrintPresenter& presenter_;
+    std::unique_ptr<QPrinter> printer_; // made at the first print: finding the printers takes a while
     QImage img_;
     QRectF frame_;
 };

@@ -18,6 +18,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
 #include "support/TestSupport.h"
+#include "text/AssetCollectionView.h"
 
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -243,4 +244,35 @@ TEST_F(Integration, ATurnedPictureIsSavedTurned)
     EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
 }
 
+// A phone portrait, stored sideways with an EXIF orientation: shown, sized for output and saved upright.
+TEST_F(Integration, APhonePortraitIsShownAndSavedUpright)
+{
+    const QString path = folder + "/portrait.jpg";
+    const QByteArray stored = testsupport::encoded(testsupport::quarterImage(900, 600), "JPEG", 95);
+    testsupport::writeFile(path, testsupport::withExifOrientation(stored, 6));
+    open(path);
+    EXPECT_EQ(e->ecview->originimagesize(), (platform::Size{600, 900}));
+    EXPECT_EQ(e->epwController->customsize(), (platform::Size{600, 900}));
+    const QString saved = folder + "/upright.jpg";
+    fakes.presenters.scriptSavePanel(saved);
+    e->canvas->btnsave->action()(e->canvas->btnsave);
+    ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
+}
+
 } // namespace
+
+TEST_F(Integration, OpeningAPictureRemovesEveryTextObject)
+{
+    open(writePicture("first.png", 600, 400));
+    ASSERT_TRUE(e->acv);
+    EXPECT_EQ(e->canvas->acv, e->acv.get());
+    EXPECT_EQ(e->acv->superview(), e->canvas.get());
+    for (int i = 0; i < 3; ++i)
+        e->acv->addNewOneNodewithDic();
+    e->acv->setSelectMode(1);
+    open(writePicture("second.png", 600, 400));
+    EXPECT_EQ(e->acv->nodeCount(), 0);
+    EXPECT_TRUE(e->acv->subviews().empty());
+    EXPECT_EQ(e->acv->selectMode(), 0);
+}

@@ -87,6 +87,27 @@ TEST_F(FullSizeRender, ReadsTheKeptBytesNotTheReplacedFile)
     EXPECT_EQ(controller->getSaveImage(false, {}).size(), QSize(300, 200));
 }
 
+// A phone portrait: stored as 320 x 192 with "turn 90 degrees clockwise" in its EXIF block. The display
+// copy and the full-size render both stand it up, so the saved file is a portrait too.
+TEST_F(FullSizeRender, APhonePortraitRendersUpright)
+{
+    const QByteArray stored = testsupport::encoded(testsupport::quarterImage(320, 192), "JPEG", 100);
+    writeFile("portrait.jpg", testsupport::withExifOrientation(stored, 6));
+    presenters.scriptOpenPanel({root + "/portrait.jpg"});
+    carrier->loadImage();
+    ASSERT_TRUE(carrier->isloadimage());
+    EXPECT_EQ(carrier->originimagesize(), (platform::Size{192, 320}));
+    EXPECT_LT(carrier->currentimage().width(), carrier->currentimage().height());
+
+    const QImage out = controller->getSaveImage(false, {});
+    ASSERT_EQ(out.size(), QSize(192, 320));
+    // Blue (the stored bottom-left) now top-left, red top-right.
+    EXPECT_GT(qBlue(out.pixel(8, 8)), 200);
+    EXPECT_LT(qRed(out.pixel(8, 8)), 60);
+    EXPECT_GT(qRed(out.pixel(183, 8)), 200);
+    EXPECT_LT(qBlue(out.pixel(183, 8)), 60);
+}
+
 TEST_F(FullSizeRender, UnreadableBytesGiveNoPicture)
 {
     RenderSnapshot snapshot = controller->saveSnapshot(false, {});

@@ -160,6 +160,7 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
     evc.setImages(copy);
     EXPECT_EQ(evc.count(), 4);
     EXPECT_TRUE(firstAlive.expired());
+    EXPECT_EQ(evc.itemAtIndex(1)->representedObject().browse_image.cacheKey(), copy[1].browse_image.cacheKey());
 }
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)

@@ -151,7 +151,7 @@ TEST_F(Carrier, OpeningAPictureMakesTheDisplayCopyAndKeepsTheFile)
 
     ASSERT_EQ(presenters.openPanels().size(), 1u);
     const platform::OpenPanelSpec& spec = presenters.openPanels().front();
-    EXPECT_EQ(spec.allowedExtensions, QStringList({"jpg", "jpeg", "png", "tiff"}));
+    EXPECT_EQ(spec.allowedExtensions, QStringList({"jpg", "jpeg", "png", "tif", "tiff"}));
     EXPECT_EQ(spec.startFolder, QDir::homePath() + "/Documents");
     EXPECT_FALSE(spec.allowsMultipleSelection);
 
@@ -206,20 +206,45 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
     ASSERT_TRUE(
         platform::encodeImage(testsupport::cornerImage(40, 40), platform::ImageFileType::JPEG, 0.9, &truncated));
     truncated.chop(truncated.size() / 2);
-    const QString cases[] = {writeBytes("garbage.jpg", "not a picture at all"), writeBytes("cut.jpg", truncated),
-                             folder + "/missing.png", folder};
-    for (const QString& path : cases) {
+    // The alert keeps its title; its sentence says what the reader found.
+    const struct {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {writeBytes("garbage.jpg", "not a picture at all"),
+         "\u201cgarbage.jpg\u201d is not a JPEG, PNG or TIFF picture."},
+        {writeBytes("cut.jpg", truncated), "\u201ccut.jpg\u201d is incomplete"},
+        {writeBytes("empty.png", {}), "\u201cempty.png\u201d is empty."},
+        {writePicture("wide.png", testsupport::solidImage(20001, 2, Qt::gray)),
+         "\u201cwide.png\u201d is too large (20001 \u00d7 2 pixels"},
+        {folder + "/missing.png", "\u201cmissing.png\u201d does not exist."},
+        {folder, "is not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         links.calls.clear();
         const std::size_t alerts = presenters.alerts().size();
         presenters.scriptAlert(platform::AlertDefault);
-        presenters.scriptOpenPanel({path});
+        presenters.scriptOpenPanel({c.path});
         carrier.loadImage();
-        ASSERT_EQ(presenters.alerts().size(), alerts + 1) << path.toStdString();
-        EXPECT_FALSE(presenters.alerts().back().informativeText.isEmpty());
-        EXPECT_EQ(links.calls, QStringList({"showBtnAll"})) << path.toStdString();
+        ASSERT_EQ(presenters.alerts().size(), alerts + 1);
+        EXPECT_EQ(presenters.alerts().back().message, "The picture could not be opened.");
+        EXPECT_TRUE(presenters.alerts().back().informativeText.contains(QString::fromUtf8(c.says)))
+            << presenters.alerts().back().informativeText.toStdString();
+        EXPECT_EQ(links.calls, QStringList({"showBtnAll"}));
         EXPECT_EQ(carrier.imagepath(), keptPath);
         EXPECT_EQ(carrier.imagedata(), kept);
         EXPECT_EQ(carrier.currentimage().cacheKey(), shown.cacheKey());
+
+        // A drop of the same file is refused for the same reason, told the same way.
+        presenters.scriptAlert(platform::AlertDefault);
+        EXPECT_FALSE(imageview.performDragOperation(files({c.path})));
+        ASSERT_EQ(presenters.alerts().size(), alerts + 2);
+        if (c.path.endsWith("cut.jpg")) // its header is whole: the read that follows finds the cut
+            EXPECT_TRUE(presenters.alerts().back().informativeText.contains("is incomplete"));
+        else
+            EXPECT_EQ(presenters.alerts().back().informativeText, presenters.alerts()[alerts].informativeText);
+        EXPECT_EQ(carrier.imagepath(), keptPath);
     }
 }
 

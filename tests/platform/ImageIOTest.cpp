@@ -148,6 +148,57 @@ TEST_F(ImageIOTest, WritesAndReadsEachFormat)
     }
 }
 
+// JPEG has no alpha: what was transparent comes out white, as it looks on a page, never black.
+TEST_F(ImageIOTest, JpegIsFlattenedOntoWhite)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 200)); // opaque blue on the left
+        if (y >= 16)
+            for (int x = 16; x < 32; ++x)
+                picture.setPixel(x, y, qPremultiply(qRgba(255, 0, 0, 128))); // half-transparent red
+    }
+    const QImage before = picture.copy();
+    QByteArray jpeg;
+    ASSERT_TRUE(encodeImage(picture, ImageFileType::JPEG, 1.0, &jpeg).ok);
+    EXPECT_EQ(picture, before);
+    const QImage back = readImageData(jpeg).image;
+    ASSERT_EQ(back.size(), QSize(32, 32));
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 6;
+    };
+    EXPECT_TRUE(near(back.pixel(4, 4), qRgb(0, 0, 200)));
+    EXPECT_TRUE(near(back.pixel(27, 4), qRgb(255, 255, 255))) << std::hex << back.pixel(27, 4);
+    EXPECT_TRUE(near(back.pixel(27, 27), qRgb(255, 127, 127))) << std::hex << back.pixel(27, 27);
+
+    // PNG and TIFF keep the transparency as it is.
+    for (ImageFileType type : {ImageFileType::PNG, ImageFileType::TIFF}) {
+        QByteArray bytes;
+        ASSERT_TRUE(encodeImage(picture, type, 1.0, &bytes).ok);
+        EXPECT_EQ(readImageData(bytes).image, picture);
+    }
+}
+
+// PNG is written at zlib's fastest real compression, for speed on large photographs, yet compressed:
+// the settings just below it in Qt's scale write no compression at all.
+TEST_F(ImageIOTest, PngIsCompressedAtTheFastLevel)
+{
+    QByteArray png;
+    ASSERT_TRUE(encodeImage(testsupport::colourImage(300, 200), ImageFileType::PNG, 1.0, &png).ok);
+    const qsizetype idat = png.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    const uchar cmf = uchar(png[idat + 4]);
+    const uchar flg = uchar(png[idat + 5]);
+    const uchar firstBlock = uchar(png[idat + 6]);
+    EXPECT_EQ(cmf & 0x0f, 8);            // deflate
+    EXPECT_EQ(flg >> 6, 0);              // the fastest level
+    EXPECT_NE((firstBlock >> 1) & 3, 0); // compressed blocks, not stored ones
+    EXPECT_LT(png.size(), 300 * 200 * 4 / 2);
+}
+
 TEST_F(ImageIOTest, JpegQualityChangesTheFileAndIsClamped)
 {
     const QImage picture = testsupport::cornerImage(64, 64);
@@ -183,29 +234,38 @@ TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
     QFile::link(path("nowhere.png"), path("dangling.png"));
     ASSERT_EQ(::mkfifo(path("pipe.png").toLocal8Bit().constData(), 0644), 0);
 
+    testsupport::writeFile(path("locked.png"), png);
+    QFile::setPermissions(path("locked.png"), QFileDevice::Permissions());
+
+    // What the sentence says: the reason the reader found.
     struct Case {
         QString name;
         ImageReadStatus status;
+        QString says;
     };
     const Case cases[] = {
-        {"missing.png", ImageReadStatus::CannotOpen},
-        {"folder", ImageReadStatus::CannotOpen},
-        {"dangling.png", ImageReadStatus::CannotOpen},
-        {"pipe.png", ImageReadStatus::CannotOpen}, // never blocks waiting for a writer
-        {"empty.png", ImageReadStatus::CannotDecode},
-        {"text.png", ImageReadStatus::CannotDecode},
-        {"truncated.png", ImageReadStatus::CannotDecode},
-        {"header-only.png", ImageReadStatus::CannotDecode},
-        {"huge.png", ImageReadStatus::CannotDecode},
-        {"wide.png", ImageReadStatus::CannotDecode},
-        {"absurd.png", ImageReadStatus::CannotDecode},
-        {"huge.jpg", ImageReadStatus::CannotDecode},
-        {"area.jpg", ImageReadStatus::CannotDecode},
-        {"garbage.jpg", ImageReadStatus::CannotDecode},
-        {"cut.jpg", ImageReadStatus::CannotDecode},
+        {"missing.png", ImageReadStatus::CannotOpen, "does not exist"},
+        {"folder", ImageReadStatus::CannotOpen, "is not a file"},
+        {"dangling.png", ImageReadStatus::CannotOpen, "does not exist"},
+        {"pipe.png", ImageReadStatus::CannotOpen, "is not a file"}, // never blocks waiting for a writer
+        {"empty.png", ImageReadStatus::CannotDecode, "is empty"},
+        {"text.png", ImageReadStatus::CannotDecode, "is not a JPEG, PNG or TIFF picture"},
+        {"truncated.png", ImageReadStatus::CannotDecode, "is incomplete"},
+        {"header-only.png", ImageReadStatus::CannotDecode, "is incomplete"},
+        {"huge.png", ImageReadStatus::CannotDecode, "is too large (100000 \u00d7 100000 pixels"},
+        {"wide.png", ImageReadStatus::CannotDecode, "is too large (20001 \u00d7 1 pixels"},
+        {"absurd.png", ImageReadStatus::CannotDecode, "is incomplete"},
+        {"huge.jpg", ImageReadStatus::CannotDecode, "is too large (65000 \u00d7 65000 pixels"},
+        {"area.jpg", ImageReadStatus::CannotDecode, "is too large (20000 \u00d7 20001 pixels"},
+        {"garbage.jpg", ImageReadStatus::CannotDecode, "is not a JPEG, PNG or TIFF picture"},
+        {"cut.jpg", ImageReadStatus::CannotDecode, "is incomplete"},
+        // The superuser reads every file; the reason is seen only by the others.
+        {"locked.png", ImageReadStatus::CannotOpen, "you do not have permission to read it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        if (c.name == "locked.png" && QFileInfo(path(c.name)).isReadable())
+            continue;
         QElapsedTimer timer;
         timer.start();
         const ImageReadResult r = readImageFile(path(c.name));
@@ -213,11 +273,62 @@ TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
         EXPECT_TRUE(r.image.isNull());
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.status, c.status);
-        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("The file \u201c%1\u201d ").arg(c.name)))
+            << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(c.says)) << r.error.toStdString();
+        // The header alone finds the same reason, but for a cut that only decoding meets.
+        const QString problem = imageFileProblem(path(c.name));
+        if (c.name == "truncated.png")
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(c.says)) << problem.toStdString();
     }
     EXPECT_FALSE(readImageFile(QString()).ok());
     EXPECT_FALSE(readImageData(QByteArray()).ok());
     EXPECT_FALSE(readImageData(pngClaiming(100000, 100000)).ok());
+}
+
+// Phones store a portrait as a landscape picture and an orientation saying how to turn it. Every
+// reading of a file turns it upright: the picture, and the sizes read from the header alone.
+TEST_F(ImageIOTest, PicturesStandAsTheirOrientationSays)
+{
+    // The stored picture's corners: red, green / blue, white. Where each lands once upright.
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+    struct Case {
+        int orientation;
+        QRgb topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {1, red, green, blue, white}, {2, green, red, white, blue}, {3, white, blue, green, red},
+        {4, blue, white, red, green}, {5, red, blue, green, white}, {6, blue, red, white, green},
+        {7, white, green, blue, red}, {8, green, white, red, blue},
+    };
+    const QByteArray stored = testsupport::encoded(testsupport::quarterImage(64, 32), "JPEG", 100);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
+               std::abs(qBlue(a) - qBlue(b)) < 40;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QByteArray data = testsupport::withExifOrientation(stored, c.orientation);
+        testsupport::writeFile(path("phone.jpg"), data);
+        const QSize upright = c.orientation >= 5 ? QSize(32, 64) : QSize(64, 32);
+        EXPECT_EQ(readImageFileSize(path("phone.jpg")), upright);
+        EXPECT_EQ(readImageDataSize(data), upright);
+        EXPECT_TRUE(imageFileProblem(path("phone.jpg")).isEmpty());
+        QByteArray kept;
+        for (const ImageReadResult& r :
+             {readImageData(data), readImageFile(path("phone.jpg")), readImageFile(path("phone.jpg"), &kept)}) {
+            ASSERT_TRUE(r.ok()) << r.error.toStdString();
+            ASSERT_EQ(r.image.size(), upright);
+            const int w = upright.width(), h = upright.height();
+            EXPECT_TRUE(near(r.image.pixel(4, 4), c.topLeft));
+            EXPECT_TRUE(near(r.image.pixel(w - 5, 4), c.topRight));
+            EXPECT_TRUE(near(r.image.pixel(4, h - 5), c.bottomLeft));
+            EXPECT_TRUE(near(r.image.pixel(w - 5, h - 5), c.bottomRight));
+        }
+        EXPECT_EQ(kept, data);
+    }
 }
 
 // JPEG decoders fill a cut picture with grey and report success; we refuse it instead. What follows
@@ -312,6 +423,27 @@ TEST_F(ImageIOTest, RetinaNamedFileKeepsRatioOne)
     EXPECT_EQ(r.image.devicePixelRatio(), 1.0);
     EXPECT_EQ(r.image.size(), QSize(6, 4));
     EXPECT_EQ(r.image.deviceIndependentSize(), QSizeF(6, 4));
+}
+
+// A decoded photograph (RGB32) becomes the program's form where it lies: a full-size picture is not
+// held twice while it is converted.
+TEST_F(ImageIOTest, AnOwnedPictureIsConvertedInPlace)
+{
+    QImage decoded(64, 48, QImage::Format_RGB32);
+    decoded.fill(qRgb(30, 120, 200));
+    const uchar* pixels = decoded.constBits();
+    const QImage converted = toPlatformImage(std::move(decoded));
+    EXPECT_EQ(converted.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(converted.constBits(), pixels);
+    EXPECT_EQ(converted.pixel(63, 47), qRgb(30, 120, 200));
+
+    // A picture still shared with its owner is copied, and the owner's stays as it was.
+    QImage shared(4, 4, QImage::Format_RGB32);
+    shared.fill(qRgb(1, 2, 3));
+    const QImage copy = toPlatformImage(shared);
+    EXPECT_EQ(shared.format(), QImage::Format_RGB32);
+    EXPECT_EQ(copy.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(copy.pixel(0, 0), qRgb(1, 2, 3));
 }
 
 TEST_F(ImageIOTest, SixteenBitPngBecomesEightBitPremultiplied)

@@ -31,6 +31,22 @@ TEST(MenuItem, AnItemWithoutActionIsDisabled)
     EXPECT_EQ(log.count, 1);
 }
 
+// Catalogue categories such as "Black & White" are plain text, never a mnemonic mark.
+TEST(MenuItem, AnAmpersandInATitleIsShownAsItself)
+{
+    MenuItem item(QStringLiteral("Black & White"));
+    EXPECT_EQ(item.title(), QStringLiteral("Black & White"));
+    EXPECT_EQ(item.qAction()->iconText(), QStringLiteral("Black & White"));
+    item.setTitle(QStringLiteral("R&B && Soul"));
+    EXPECT_EQ(item.title(), QStringLiteral("R&B && Soul"));
+    EXPECT_EQ(item.qAction()->iconText(), QStringLiteral("R&B && Soul"));
+    EXPECT_EQ(item.copy()->qAction()->iconText(), QStringLiteral("R&B && Soul"));
+
+    Menu menu;
+    menu.addItem(QStringLiteral("Black & White"));
+    EXPECT_EQ(menu.qMenu()->actions().front()->iconText(), QStringLiteral("Black & White"));
+}
+
 TEST(MenuItem, KeyEquivalentsBecomeShortcuts)
 {
     namespace M = EventModifier;

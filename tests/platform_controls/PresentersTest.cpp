@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,11 +98,38 @@ TEST(QtPresenters, SavedPathsEndWithTheRequiredExtension)
         {QStringLiteral("/tmp/a"), jpg, QStringLiteral("/tmp/a.jpg")},
         {QStringLiteral("/tmp/a.png"), jpg, QStringLiteral("/tmp/a.png.jpg")},
         {QStringLiteral("/tmp/a.tif"), {QStringLiteral("tiff"), QStringLiteral("tif")}, QStringLiteral("/tmp/a.tif")},
+        // The other spelling of the chosen format is kept, in any case; another format's is not.
+        {QStringLiteral("/tmp/a.jpeg"), jpg, QStringLiteral("/tmp/a.jpeg")},
+        {QStringLiteral("/tmp/a.JPEG"), jpg, QStringLiteral("/tmp/a.JPEG")},
+        {QStringLiteral("/tmp/a.tif"), {QStringLiteral("tiff")}, QStringLiteral("/tmp/a.tif")},
+        {QStringLiteral("/tmp/a.Tif"), {QStringLiteral("tiff")}, QStringLiteral("/tmp/a.Tif")},
+        {QStringLiteral("/tmp/a.tiff"), jpg, QStringLiteral("/tmp/a.tiff.jpg")},
+        {QStringLiteral("/tmp/a.jpeg"), {QStringLiteral("png")}, QStringLiteral("/tmp/a.jpeg.png")},
+        {QStringLiteral("/tmp/a.jpe"), jpg, QStringLiteral("/tmp/a.jpe.jpg")},
+        {QStringLiteral("/tmp/a.jpeg.x"), jpg, QStringLiteral("/tmp/a.jpeg.x.jpg")},
         {QStringLiteral("/tmp/a"), {}, QStringLiteral("/tmp/a")},
         {QString(), jpg, QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtPresenters::withRequiredExtension(c.path, c.types), c.expected) << c.path.toStdString();
+}
+
+// The panels' filters are applied case-sensitively by some dialogs: every spelling must match anyway.
+TEST(QtPresenters, NameFiltersMatchEveryCase)
+{
+    const QString filter = QtPresenters::nameFilter({"jpg", "jpeg", "png", "tif", "tiff"});
+    const auto matches = [&](const QString& name) {
+        for (const QString& pattern : filter.split(' ')) {
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
+            if (re.match(name).hasMatch())
+                return true;
+        }
+        return false;
+    };
+    for (const char* name : {"a.jpg", "A.JPG", "b.Jpeg", "c.png", "D.PnG", "e.tif", "F.TIF", "g.tiff", "h.TiFf"})
+        EXPECT_TRUE(matches(name)) << name;
+    for (const char* name : {"a.gif", "a.jpgx", "tif", "a.tif.txt", "a.bmp"})
+        EXPECT_FALSE(matches(name)) << name;
 }
 
 TEST(QtPresenters, SheetsOpenWithoutBlockingAndEndOnlyWhenTold)

@@ -247,6 +247,24 @@ TEST(HostWidget, CursorsFromPicturesKeepTheirTopLeftHotSpot)
     EXPECT_EQ(h.host->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST(HostWidget, HandCursorsAreTheSystemHands)
+{
+    Hosted h;
+    h.window.setAcceptsMouseMovedEvents(true);
+    h.window.makeFirstResponder(&h.content);
+    platform::Cursor next = platform::Cursor::openHand();
+    h.content.onEvent = [&](const Event& e) {
+        if (e.type == EventType::MouseMoved)
+            next.set();
+    };
+    h.send(QEvent::MouseMove, {40, 40}, 100, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(h.host->cursor().shape(), Qt::OpenHandCursor);
+    next = platform::Cursor::closedHand();
+    h.send(QEvent::MouseMove, {41, 40}, 110, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(h.host->cursor().shape(), Qt::ClosedHandCursor);
+    EXPECT_EQ(platform::Cursor::current().tag(), "closedHand");
+}
+
 TEST(HostWidget, SheetsGoThroughThePresentersOverTheHost)
 {
     Hosted h;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,41 @@ TEST_F(PrintViewPdf, ACancelledPanelPrintsNothing)
     view.printImage(testsupport::cornerImage(100, 100));
     EXPECT_FALSE(QFile::exists(presenter.path));
     EXPECT_TRUE(view.img().isNull());
+}
+
+// What the user chose in the panel (printer, paper, orientation) is what the panel shows the next time.
+TEST_F(PrintViewPdf, TheChosenSettingsStayForTheNextPrint)
+{
+    struct Seen {
+        QString file;
+        QPageLayout::Orientation orientation;
+        QPageSize::PageSizeId paper;
+    };
+    class Remembering : public PrintPresenter {
+    public:
+        std::vector<Seen> seen;
+        bool runPrintPanel(QPrinter& printer) override
+        {
+            seen.push_back(
+                {printer.outputFileName(), printer.pageLayout().orientation(), printer.pageLayout().pageSize().id()});
+            if (seen.size() == 1) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                printer.setPageSize(QPageSize(QPageSize::A5));
+                printer.setPageOrientation(QPageLayout::Landscape);
+            }
+            return true;
+        }
+        QString file;
+    } remembering;
+    remembering.file = root + "/first.pdf";
+    PrintView printing(remembering);
+    printing.printImage(testsupport::cornerImage(300, 200));
+    printing.printImage(testsupport::cornerImage(300, 200));
+    ASSERT_EQ(remembering.seen.size(), 2u);
+    EXPECT_EQ(remembering.seen[1].file, remembering.file);
+    EXPECT_EQ(remembering.seen[1].orientation, QPageLayout::Landscape);
+    EXPECT_EQ(remembering.seen[1].paper, QPageSize::A5);
 }
 
 TEST(PrintView, DrawsThePictureTopLeftIntoItsIntegralFrame)

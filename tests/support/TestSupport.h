@@ -27,6 +27,14 @@ QImage solidImage(int w, int h, const QColor& colour);
 // distinct corners as cornerImage: for effects whose result depends on colour, not only on grey.
 QImage colourImage(int w, int h);
 
+// A w x h opaque picture of four solid quarters, red top-left, green top-right, blue bottom-left and
+// white bottom-right: corners that survive JPEG when the quarters are 16 pixels or more a side.
+QImage quarterImage(int w, int h);
+
+// A JPEG file's bytes with an EXIF block saying `orientation` (1 to 8: how the stored picture is to be
+// turned and mirrored to stand upright), as cameras write it right after the start marker.
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+
 // `image` as a file of `format` ("PNG", "JPEG", ...) would hold it, at the format's default quality
 // unless `quality` says otherwise; the encoding must succeed.
 QByteArray encoded(const QImage& image, const char* format, int quality = -1);

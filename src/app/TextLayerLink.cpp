@@ -1,0 +1,40 @@
+#include "app/TextLayerLink.h"
+
+#include "text/AssetCollectionView.h"
+#include "text/AssetCollectionViewNode.h"
+#include "text/SlideCarrierView.h"
+
+int TextLayerLink::nodeCount() const
+{
+    return acv_.nodeCount();
+}
+
+void TextLayerLink::deleteNodeAtIndex(int index)
+{
+    acv_.deleteNodeAtIndex(index);
+}
+
+void TextLayerLink::setSelectMode(int mode)
+{
+    acv_.setSelectMode(mode);
+}
+
+void TextLayerLink::deleteSelected()
+{
+    for (int i = acv_.nodeCount() - 1; i >= 0; --i) {
+        if (acv_.nodes()[size_t(i)]->rootView()->isselected())
+            acv_.deleteNodeAtIndex(i);
+    }
+    acv_.setSelectMode(0);
+}
+
+void TextLayerLink::setSubViewFrame(const platform::Rect& outlineFrame)
+{
+    for (const auto& node : acv_.nodes()) {
+        if (node->rootView()->isselected()) {
+            node->rootView()->setvRect(outlineFrame);
+            node->rootView()->setNeedsDisplay();
+            return;
+        }
+    }
+}

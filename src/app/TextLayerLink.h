@@ -1,0 +1,22 @@
+#pragma once
+
+#include "canvas/CanvasTextLink.h"
+
+class AssetCollectionView;
+
+// The text container as the canvas's keys and loads reach it.
+class TextLayerLink : public CanvasTextLink {
+public:
+    explicit TextLayerLink(AssetCollectionView& acv) : acv_(acv) {}
+
+    int nodeCount() const override;
+    void deleteNodeAtIndex(int index) override;
+    void setSelectMode(int mode) override;
+    // There is no selection outline yet: nothing to follow.
+    void updateShapeViewState() override {}
+    void deleteSelected() override;
+    void setSubViewFrame(const platform::Rect& outlineFrame) override;
+
+private:
+    AssetCollectionView& acv_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+
+// Our stand-ins for three Core Image filters that run as one graph: colour controls, exposure and
+// luminance sharpening. They work in linear light on straight colour, in this order, with one encode
+// at the end and no rounding between them.
+namespace platform {
+
+// Colour controls: saturation about the luma, then brightness added, then contrast about linear 0.5
+// (sRGB 188, so a contrast above 1 darkens mid-tones); neutral at 0 / 1 / 1.
+struct ColorControls {
+    double brightness = 0.0;
+    double contrast = 1.0;
+    double saturation = 1.0;
+    bool isNeutral() const { return brightness == 0.0 && contrast == 1.0 && saturation == 1.0; }
+};
+
+struct ColorGraph {
+    ColorControls controls;
+    // Exposure in stops: the linear colour times 2^exposure.
+    double exposure = 0.0;
+    // Luminance sharpening: the luma's difference from its Gaussian blur (sigma 1.69 px, 6 px reach,
+    // edges repeated) times this, added to red, green and blue alike.
+    double sharpness = 0.0;
+    bool isNeutral() const { return controls.isNeutral() && exposure == 0.0 && sharpness == 0.0; }
+};
+
+// The picture through the graph, alpha unchanged; a neutral stage is skipped, so a neutral graph gives
+// back `source` itself, byte for byte. Null or empty in, null out. Row-parallel and reentrant.
+QImage renderColorGraph(const QImage& source, const ColorGraph& graph);
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#include "render/AdjustmentStage.h"
+
+#include "platform/ColorGraph.h"
+
+namespace render {
+
+QImage applyAdjustments(const QImage& source, const AdjustmentArguments& arguments)
+{
+    platform::ColorGraph graph;
+    graph.controls.brightness = arguments.argbright;
+    graph.controls.contrast = arguments.argcontrast;
+    graph.controls.saturation = arguments.argsaturation;
+    graph.exposure = arguments.argexposure;
+    graph.sharpness = arguments.argsharpen;
+    return platform::renderColorGraph(source, graph);
+}
+
+} // namespace render

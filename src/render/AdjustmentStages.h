@@ -1,0 +1,24 @@
+#pragma once
+
+#include "render/AdjustmentArguments.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace render {
+
+// Whether a render runs the vignette, and at which scale.
+struct VignetteUse {
+    // The render variant shows the vignette when the values switch it on.
+    bool allowed = true;
+    // Set for a full-size render: the display picture's width (see doVignette).
+    std::optional<double> exportBaseWidth;
+};
+
+// The adjustment stages in their order: the colour graph, the vignette when allowed and switched on,
+// then the noise. The tilt-shift stage, when on, follows the result. A null or empty source gives a
+// null picture.
+QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette);
+
+} // namespace render

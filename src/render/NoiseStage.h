@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace render {
+
+// Uniform noise through the image engine, `argnoise` as its attenuation: each colour channel moves by
+// up to argnoise x 2 of 255 either way, alpha untouched. An attenuation of 0 gives back the picture's
+// own bytes without calling the engine. When the engine refuses, its error line is written and the
+// picture passes on unchanged. A null or empty picture gives a null picture.
+QImage doNoise(const QImage& picture, int argnoise);
+
+} // namespace render

@@ -1,0 +1,118 @@
+#include "render/TextArtRenderer.h"
+
+#include "platform/BitmapContext.h"
+#include "platform/ImageIO.h"
+#include "render/TextArtFill.h"
+#include "render/TextArtFillCache.h"
+
+#include <cmath>
+
+namespace {
+
+using platform::Graphics;
+using platform::Rect;
+using platform::Size;
+
+bool positive(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+// Strokes as the platform draws them: butt caps, mitred corners bevelled past ten line widths.
+void strokeLetters(Graphics& g, const QPainterPath& letters, const QColor& color, double width)
+{
+    g.strokePath(letters, color, width, Qt::FlatCap, Qt::SvgMiterJoin, 10);
+}
+
+// Glow and shadow draw the outlines one bitmap away, so only their shadows, moved back by the
+// bitmap's size, reach it.
+void drawGlow(Graphics& g, const TextArtSnapshot& s, double w, double h, float sx, float sy)
+{
+    const TextArtStyle& st = s.style;
+    const QColor black(Qt::black);
+    g.save();
+    g.translate(-w / s.xScale, -h / s.yScale);
+    const Size offset(w * sx, h * sy);
+    g.setShadow(offset, st.glowBlur_t * sx, st.glowColor_t.toQColor());
+    const double width = st.isStroke_t ? double(st.strokeWidth_t) + st.glowWidth_t : double(st.glowWidth_t);
+    if (st.isTint_t) {
+        g.setShadow(offset, (st.glowBlur_t + 10) * sx, st.tintColor_t.toQColor());
+        strokeLetters(g, s.letters, black, std::max(4.0, width));
+        g.setShadow(offset, st.glowBlur_t * sx, st.glowColor_t.toQColor());
+        strokeLetters(g, s.letters, black, width * 0.5);
+    } else {
+        g.fillPath(s.letters, black);
+        strokeLetters(g, s.letters, black, width);
+    }
+    g.restore();
+}
+
+void drawShadow(Graphics& g, const TextArtSnapshot& s, double w, double h, float sx, float sy)
+{
+    const TextArtStyle& st = s.style;
+    const QColor black(Qt::black);
+    g.save();
+    g.translate(-w / s.xScale, -h / s.yScale);
+    g.setShadow(Size((st.xOffset_t + w) * sx, (st.yOffset_t + h) * sy), st.blur_t * sx, st.shadowColor_t.toQColor());
+    g.fillPath(s.letters, black);
+    strokeLetters(g, s.letters, black, st.isStroke_t ? double(st.strokeWidth_t) : 1.0);
+    g.restore();
+}
+
+} // namespace
+
+QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy)
+{
+    return renderTextArt(snapshot, sx, sy, TextArtFillCache::shared());
+}
+
+QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextArtFillCache& fills)
+{
+    const double w = s.boundRect.size.width;
+    const double h = s.boundRect.size.height;
+    if (!positive(sx) || !positive(sy) || !positive(s.xScale) || !positive(s.yScale) || !positive(w) || !positive(h))
+        return {};
+    if (s.letters.isEmpty() || !std::isfinite(s.boundRect.origin.x) || !std::isfinite(s.boundRect.origin.y))
+        return {};
+    const double pw = w * sx;
+    const double ph = h * sy;
+    // Checked in doubles, before any conversion to int can overflow.
+    if (!(pw >= 1 && ph >= 1 && pw <= platform::kMaxImageSide && ph <= platform::kMaxImageSide))
+        return {};
+    const QSize pixels{int(pw), int(ph)};
+    if (!platform::imageSizeAllowed(pixels))
+        return {};
+    auto context = platform::BitmapContext::create(pixels.width(), pixels.height());
+    if (!context)
+        return {};
+    Graphics& g = context->graphics();
+    const double xs = s.xScale;
+    const double ys = s.yScale;
+    QTransform toPixels;
+    toPixels.translate(15.0 * sx, 20.0 * sy);
+    toPixels.scale(xs * sx, ys * sy);
+    g.translate(15.0 * sx, 20.0 * sy);
+    g.scale(xs * sx, ys * sy);
+
+    const TextArtStyle& st = s.style;
+    if (st.isShadowOrGlow_t) {
+        if (st.isGlow_t)
+            drawGlow(g, s, w, h, sx, sy);
+        if (st.isShadow_t)
+            drawShadow(g, s, w, h, sx, sy);
+    }
+    if (st.isStroke_t)
+        strokeLetters(g, s.letters, st.strokeColor_t.toQColor(), st.strokeWidth_t);
+    g.clipToPath(s.letters);
+    if (st.isFill_t) {
+        const Rect& b = s.boundRect;
+        TextArtFillFrame frame;
+        frame.textBox = Rect(b.origin.x / xs, b.origin.y / ys, (w - 25) / xs, (h - 25) / ys);
+        frame.colourBox = Rect(b.origin.x / xs, b.origin.y / ys, w / xs, h / ys);
+        frame.sx = sx;
+        frame.sy = sy;
+        frame.toPixels = toPixels;
+        drawTextArtFill(g, st, frame, fills);
+    }
+    return context->finish();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "render/TextArtSnapshot.h"
+
+#include <QImage>
+
+class TextArtFillCache;
+
+// Draws one text object as text art at (sx, sy) pixels per point: glow (with its tint ring), drop
+// shadow, stroke, then the fill clipped to the glyphs (a picture tiled, stretched or covering, one
+// colour, or a linear or radial gradient). The picture is trunc(W x sx) x trunc(H x sy) pixels for a
+// bound of W x H points, the text 15 x sx from its left and 20 x sy from its bottom.
+//
+// Null for empty outlines, for scales or sizes that are not positive finite numbers, and for a picture
+// under one pixel or beyond the program's picture limits. A fill picture that cannot be read leaves the
+// glyphs unfilled. A pure function of the snapshot: reentrant, safe on any thread.
+QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy);
+QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy, TextArtFillCache& fills);

@@ -1,0 +1,129 @@
+#include "render/TextLayout.h"
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Qt's layout breaks lines only at U+2028; every other line break becomes one.
+QString withLineSeparators(QString text)
+{
+    const QChar separator(0x2028);
+    text.replace(QStringLiteral("\r\n"), QString(separator));
+    text.replace(QChar('\r'), separator);
+    text.replace(QChar('\n'), separator);
+    text.replace(QChar(0x2029), separator);
+    return text;
+}
+
+// A device of 72 dots per inch, so that a point is one unit.
+const QImage& pointDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return device;
+}
+
+// Lines are padded by 5 points on each side, as the platform's text containers pad them.
+constexpr double kLinePadding = 10;
+
+float alignOffset(int align, float maxW, double w)
+{
+    if (align == 0)
+        return 2.0f;
+    if (align == 1)
+        return float((maxW - w) / 2 + 2);
+    return float(maxW - w + 2);
+}
+
+} // namespace
+
+std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& font, int align)
+{
+    const double pointSize = font.pointSizeF();
+    if (!(pointSize > 0) || !std::isfinite(pointSize))
+        return std::nullopt;
+
+    QFont f(font, &pointDevice());
+    f.setHintingPreference(QFont::PreferNoHinting);
+    // Qt sets glyphs at a whole pixel size: bring its units back to the asked point size.
+    const double pixelSize = QRawFont::fromFont(f).pixelSize();
+    const double s = pixelSize > 0 ? pointSize / pixelSize : 1.0;
+
+    QTextLayout layout(withLineSeparators(text), f, &pointDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(10000 / s);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+
+    std::vector<QTextLine> lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines.push_back(layout.lineAt(i));
+    // A trailing separator opens a line of no text: it is not a line of the text.
+    if (lines.size() > 1 && lines.back().textLength() == 0)
+        lines.pop_back();
+
+    TextLayoutResult r;
+    r.numberofLines = int(lines.size());
+    std::vector<double> widths;
+    float maxW = 0;
+    for (const QTextLine& line : lines) {
+        widths.push_back(line.naturalTextWidth() * s + kLinePadding);
+        maxW = std::max(maxW, float(widths.back()));
+    }
+    double usedWidth = 0;
+    for (double w : widths)
+        usedWidth = std::max(usedWidth, w);
+    const QTextLine& first = lines.front();
+    const double lh = (first.ascent() + first.descent() + first.leading()) * s + 1;
+    const double glyph0Y = first.ascent() * s;
+    double height = r.numberofLines * lh;
+    height += float(glyph0Y * 0.25) * 0.5;
+    height += lh * 0.25;
+    r.bound = platform::Rect(0, 0, usedWidth + 2, height);
+    r.lineHeight = lh;
+    r.firstBaseline = glyph0Y;
+
+    r.letters.setFillRule(Qt::WindingFill);
+    for (int k = 0; k < r.numberofLines; ++k) {
+        const QList<QGlyphRun> runs = lines[size_t(k)].glyphRuns();
+        const float t = float(lh * 0.25 + (r.numberofLines - 1 - k) * lh);
+        const float offset = alignOffset(align, maxW, widths[size_t(k)]);
+        std::optional<double> x0;
+        for (const QGlyphRun& run : runs) {
+            const QRawFont raw = run.rawFont();
+            // Fallback runs carry their own font, possibly at another pixel size.
+            const double rs = raw.pixelSize() > 0 ? pointSize / raw.pixelSize() : s;
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                const QPointF p = positions[i];
+                if (!x0)
+                    x0 = p.x();
+                const double x = offset + (p.x() - *x0) * s;
+                const QPainterPath outline = raw.pathForGlyph(indexes[i]);
+                QTransform place(rs, 0, 0, -rs, x, t);
+                r.letters.addPath(place.map(outline));
+            }
+        }
+    }
+    return r;
+}

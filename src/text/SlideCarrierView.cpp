@@ -1,0 +1,208 @@
+#include "text/SlideCarrierView.h"
+
+#include "effects/EffectData.h"
+#include "platform/Graphics.h"
+#include "render/TextArtRenderer.h"
+#include "render/TextLayout.h"
+#include "text/FontManager.h"
+#include "text/SlideImageView.h"
+
+#include <QFontDatabase>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Margins around the scaled text: 15 left and 10 right, 20 below and 5 above.
+constexpr double kMargins = 25;
+constexpr float kMinScale = 0.05f;
+
+// The frame of a view as it is first made, before an object is fitted into its place.
+const platform::Rect kInitialFrame(0, 0, 220, 80);
+
+void log(const char* line)
+{
+    EffectData::sharedEffectData().saveTheLogInfo(QString::fromLatin1(line));
+}
+
+} // namespace
+
+SlideCarrierView::SlideCarrierView() : platform::View(kInitialFrame), imageView_(std::make_unique<SlideImageView>())
+{
+    addSubview(imageView_.get());
+    setWantsLayer(true);
+}
+
+SlideCarrierView::~SlideCarrierView() = default;
+
+void SlideCarrierView::awakeFromNib()
+{
+    log("SlideNnView awakeFromNib begin");
+    style_ = TextArtStyle();
+    letters_t_ = QPainterPath();
+    boundRect_t_ = frame();
+    font_t_ = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font_t_.setPointSizeF(36);
+    fontname_ = QStringLiteral("Arial Black");
+    xScale_t_ = 1;
+    yScale_t_ = 1;
+    align_t_ = 0;
+    boundRect_t_ = calulateBoundRect();
+    boundRect_t_.size.width += kMargins;
+    boundRect_t_.size.height += kMargins;
+    fontSize_t_ = float(nfontsize_);
+    setFrameSize(boundRect_t_.size);
+    log("SlideNnView awakeFromNib end");
+}
+
+void SlideCarrierView::setStrtexttypeface_t(const QString& face)
+{
+    if (!face.isNull() && face != strtexttypeface_t_)
+        strtexttypeface_t_ = face;
+}
+
+platform::Rect SlideCarrierView::calulateBoundRect()
+{
+    log("SlideNnView calulateBoundRect begin");
+    if (textstring_.isEmpty()) {
+        letters_t_ = QPainterPath();
+        xScale_t_ = 1;
+        yScale_t_ = 1;
+        boundRect_t_.size.width -= kMargins;
+        boundRect_t_.size.height -= kMargins;
+        return boundRect_t_;
+    }
+    const std::optional<TextLayoutResult> layout = layoutText(textstring_, font_t_, align_t_);
+    if (!layout)
+        return platform::Rect(0, 0, 80, 200);
+    letters_t_ = layout->letters;
+    numberofLines_ = layout->numberofLines;
+    log("SlideNnView calulateBoundRect end");
+    return layout->bound;
+}
+
+void SlideCarrierView::changeFrame_t(const platform::Rect& r)
+{
+    boundRect_t_ = calulateBoundRect();
+    xScale_t_ = float((r.size.width - kMargins) / boundRect_t_.size.width);
+    yScale_t_ = float((r.size.height - kMargins) / boundRect_t_.size.height);
+    fontSize_t_ = float(nfontsize_) * yScale_t_;
+    boundRect_t_.size = r.size;
+}
+
+void SlideCarrierView::setvRect(const platform::Rect& r)
+{
+    setFrame(r);
+    changeFrame_t(r);
+}
+
+void SlideCarrierView::relayoutKeepingScales(bool setFontSize)
+{
+    boundRect_t_ = calulateBoundRect();
+    boundRect_t_.size.width *= xScale_t_;
+    boundRect_t_.size.height *= yScale_t_;
+    if (setFontSize)
+        fontSize_t_ = float(nfontsize_) * yScale_t_;
+    boundRect_t_.size.width += kMargins;
+    boundRect_t_.size.height += kMargins;
+    setFrameSize(boundRect_t_.size);
+}
+
+void SlideCarrierView::setString_t(const QString& text)
+{
+    textstring_ = text.isNull() ? QString(QLatin1String("")) : text;
+    relayoutKeepingScales(true);
+}
+
+void SlideCarrierView::setFont_t(const QFont& font)
+{
+    font_t_ = font;
+    fontname_ = font.family();
+    const double size = font.pointSizeF();
+    nfontsize_ = std::isfinite(size) && std::fabs(size) < 1e6 ? int(std::trunc(size)) : 0;
+    fontSize_t_ = float(nfontsize_) * yScale_t_;
+    relayoutKeepingScales(true);
+}
+
+void SlideCarrierView::setAlign_t(int align)
+{
+    align_t_ = align;
+    relayoutKeepingScales(false);
+}
+
+void SlideCarrierView::changeFont(const FontManager& manager)
+{
+    font_t_ = manager.convertFont(manager.selectedFont());
+    relayoutKeepingScales(false);
+}
+
+void SlideCarrierView::setXScale_t(float scale)
+{
+    const double natural = (boundRect_t_.size.width - kMargins) / xScale_t_;
+    xScale_t_ = scale > kMinScale ? scale : kMinScale;
+    boundRect_t_.size.width = natural * xScale_t_ + kMargins;
+    setFrameSize(boundRect_t_.size);
+}
+
+void SlideCarrierView::setYScale_t(float scale)
+{
+    const double natural = (boundRect_t_.size.height - kMargins) / yScale_t_;
+    yScale_t_ = scale > kMinScale ? scale : kMinScale;
+    boundRect_t_.size.height = natural * yScale_t_ + kMargins;
+    fontSize_t_ = float(nfontsize_) * yScale_t_;
+    setFrameSize(boundRect_t_.size);
+}
+
+TextArtSnapshot SlideCarrierView::snapshot() const
+{
+    return TextArtSnapshot{style_, letters_t_, boundRect_t_, xScale_t_, yScale_t_};
+}
+
+QImage SlideCarrierView::createImage(float sx, float sy) const
+{
+    return renderTextArt(snapshot(), sx, sy);
+}
+
+void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
+{
+    if (nphototype_ != 3 || textstring_.isEmpty())
+        return;
+    const QPaintDevice* device = g.painter().device();
+    const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
+    const QImage art = createImage(ratio, ratio);
+    if (!art.isNull())
+        g.drawImage(boundRect_t_, art);
+}
+
+TextStyleFields SlideCarrierView::styleFields() const
+{
+    TextStyleFields f;
+    f.textstring = textstring_;
+    f.fontname = fontname_;
+    f.nfontsize = nfontsize_;
+    f.align_t = align_t_;
+    f.strtexttypeface_t = strtexttypeface_t_;
+    f.boundRect_t = boundRect_t_;
+    f.isSelected_t = isSelected_t_;
+    f.selectedIndex_t = selectedIndex_t_;
+    f.ntextStyleSelectIndex_t = ntextStyleSelectIndex_t_;
+    f.xScale_t = xScale_t_;
+    f.yScale_t = yScale_t_;
+    f.style = style_;
+    return f;
+}
+
+void SlideCarrierView::applyStyleFields(const TextStyleFields& f, bool scales)
+{
+    setTextstring(f.textstring);
+    setBoundRect_t(f.boundRect_t);
+    setIsSelected_t(f.isSelected_t);
+    setSelectedIndex_t(f.selectedIndex_t);
+    setNtextStyleSelectIndex_t(f.ntextStyleSelectIndex_t);
+    style_ = f.style;
+    if (scales) {
+        setXScale_t(f.xScale_t);
+        setYScale_t(f.yScale_t);
+    }
+}
