@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-std::optional<platform::Point> CalculatePoints::intersection(platform::Point p1, platform::Point p2,
-                                                             platform::Point p3, platform::Point p4)
+std::optional<platform::Point> CalculatePoints::intersection(platform::Point p1, platform::Point p2, platform::Point p3,
+                                                             platform::Point p4)
 {
     const double c = p3.y - p4.y;
     const double e = p3.x - p4.x;

@@ -114,7 +114,8 @@ void TiltShiftGeometryModel::changeGradientForNotLiner(Point location)
 void TiltShiftGeometryModel::move(Point location)
 {
     // Each view follows the pointer so that the point grabbed stays under it.
-    for (auto [view, grip] : {std::pair{&innerView_, innerRelativePoint_}, std::pair{&outerView_, outerRelativePoint_}}) {
+    for (auto [view, grip] :
+         {std::pair{&innerView_, innerRelativePoint_}, std::pair{&outerView_, outerRelativePoint_}}) {
         const Point local = view->toLocal(location);
         view->frame.origin = view->toEditor({local.x - grip.x, local.y - grip.y});
     }
@@ -185,8 +186,8 @@ void TiltShiftGeometryModel::changeForInner(Point location)
     const float e = outerRadius1_ / outerRadius2_;
     float rx = innerRadius1_;
     float ry = innerRadius2_;
-    rimStep(IndexOfquadrant_, getAngle2(grdientPoint_, globalPoint_), innerView_.localStep(startPoint1_, location),
-            c, rx, ry);
+    rimStep(IndexOfquadrant_, getAngle2(grdientPoint_, globalPoint_), innerView_.localStep(startPoint1_, location), c,
+            rx, ry);
     bool minimum = false;
     if (rx < kMinimumRadius) {
         rx = kMinimumRadius;

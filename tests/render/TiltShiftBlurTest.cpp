@@ -1,5 +1,5 @@
-#include "modal/IMEffectEngineFixture.h"
 #include "render/TiltShiftBlur.h"
+#include "modal/IMEffectEngineFixture.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "render/TiltShiftCalculatePoints.h"
 #include "render/TiltShiftGeometryModel.h"
+#include "render/TiltShiftCalculatePoints.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,21 @@ void restoreTurned(TiltShiftGeometryModel& model, float angle)
     inner.setCenterRotation(angle);
     outer.setCenterRotation(angle);
     model.updateViews(inner.frame, outer.frame, model.isLiner(), angle);
+}
+
+struct HitCase {
+    Point at;
+    int handle;
+    TiltShiftCursor cursor;
+};
+
+// Hovering at each point finds the handle and shows its cursor.
+void expectHits(TiltShiftGeometryModel& model, std::initializer_list<HitCase> cases)
+{
+    for (const HitCase& k : cases) {
+        EXPECT_EQ(model.mouseMoved(k.at), k.cursor) << k.at.x << "," << k.at.y;
+        EXPECT_EQ(model.downMode(), k.handle) << k.at.x << "," << k.at.y;
+    }
 }
 
 void drag(TiltShiftGeometryModel& model, Point from, std::initializer_list<Point> steps)
@@ -101,8 +116,8 @@ TEST(TiltShiftGeometryModel, DirectionAngles)
     const struct {
         Point to;
         float degrees;
-    } cases[] = {{{20, 10}, 0},  {{10, 20}, 90},  {{0, 10}, 180},  {{10, 0}, 270}, {{10, 10}, 90},
-                 {{20, 20}, 45}, {{0, 20}, 135}, {{0, 0}, 225},    {{20, 0}, 315}};
+    } cases[] = {{{20, 10}, 0},  {{10, 20}, 90}, {{0, 10}, 180}, {{10, 0}, 270}, {{10, 10}, 90},
+                 {{20, 20}, 45}, {{0, 20}, 135}, {{0, 0}, 225},  {{20, 0}, 315}};
     for (const auto& k : cases)
         EXPECT_NEAR(TiltShiftGeometryModel::getAngle1(c, k.to), k.degrees, 1e-3) << k.to.x << "," << k.to.y;
 }
@@ -128,21 +143,16 @@ TEST(TiltShiftGeometryModel, HitTestAndCursors)
 {
     TiltShiftGeometryModel ellipse = firstLayout(false);
     ellipse.changeLinerState(false); // the corners 1 point inside, as every later update has them
-    const struct {
-        Point at;
-        int handle;
-        TiltShiftCursor cursor;
-    } ellipseCases[] = {
-        {{305, 195}, 1, TiltShiftCursor::openHand}, {{101, 200}, 2, TiltShiftCursor::picture3},
-        {{499, 200}, 3, TiltShiftCursor::picture3}, {{300, 265}, 4, TiltShiftCursor::picture2},
-        {{300, 135}, 5, TiltShiftCursor::picture2}, {{300 + 300 * 0.6, 200 + 100 * 0.8}, 9, TiltShiftCursor::picture5},
-        {{300 - 200 * 0.6, 200 + 66.667 * 0.8}, 8, TiltShiftCursor::picture1},
-        {{50, 202}, 7, TiltShiftCursor::picture4},  {{302, 380}, 6, TiltShiftCursor::picture4},
-        {{50, 380}, 0, TiltShiftCursor::arrow}};
-    for (const auto& k : ellipseCases) {
-        EXPECT_EQ(ellipse.mouseMoved(k.at), k.cursor) << k.at.x << "," << k.at.y;
-        EXPECT_EQ(ellipse.downMode(), k.handle) << k.at.x << "," << k.at.y;
-    }
+    expectHits(ellipse, {{{305, 195}, 1, TiltShiftCursor::openHand},
+                         {{101, 200}, 2, TiltShiftCursor::picture3},
+                         {{499, 200}, 3, TiltShiftCursor::picture3},
+                         {{300, 265}, 4, TiltShiftCursor::picture2},
+                         {{300, 135}, 5, TiltShiftCursor::picture2},
+                         {{300 + 300 * 0.6, 200 + 100 * 0.8}, 9, TiltShiftCursor::picture5},
+                         {{300 - 200 * 0.6, 200 + 66.667 * 0.8}, 8, TiltShiftCursor::picture1},
+                         {{50, 202}, 7, TiltShiftCursor::picture4},
+                         {{302, 380}, 6, TiltShiftCursor::picture4},
+                         {{50, 380}, 0, TiltShiftCursor::arrow}});
 
     // A small area: the side squares reach into the centre square, which wins.
     TiltShiftGeometryModel small;
@@ -152,17 +162,11 @@ TEST(TiltShiftGeometryModel, HitTestAndCursors)
     EXPECT_EQ(small.judgeDownMode({289, 200}), 2);
 
     TiltShiftGeometryModel band = firstLayout(true);
-    const struct {
-        Point at;
-        int handle;
-        TiltShiftCursor cursor;
-    } bandCases[] = {{{300, 205}, 1, TiltShiftCursor::openHand}, {{100, 205}, 7, TiltShiftCursor::picture4},
-                     {{100, 270}, 8, TiltShiftCursor::picture2}, {{100, 330}, 9, TiltShiftCursor::picture2},
-                     {{100, 300}, 0, TiltShiftCursor::arrow}};
-    for (const auto& k : bandCases) {
-        EXPECT_EQ(band.mouseMoved(k.at), k.cursor) << k.at.x << "," << k.at.y;
-        EXPECT_EQ(band.downMode(), k.handle) << k.at.x << "," << k.at.y;
-    }
+    expectHits(band, {{{300, 205}, 1, TiltShiftCursor::openHand},
+                      {{100, 205}, 7, TiltShiftCursor::picture4},
+                      {{100, 270}, 8, TiltShiftCursor::picture2},
+                      {{100, 330}, 9, TiltShiftCursor::picture2},
+                      {{100, 300}, 0, TiltShiftCursor::arrow}});
     EXPECT_EQ(tiltShiftCursorPicture(TiltShiftCursor::picture4), "4");
     EXPECT_TRUE(tiltShiftCursorPicture(TiltShiftCursor::openHand).isEmpty());
 }

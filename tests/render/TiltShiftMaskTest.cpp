@@ -1,6 +1,6 @@
+#include "render/TiltShiftMask.h"
 #include "render/TiltShiftFrame.h"
 #include "render/TiltShiftGeometryModel.h"
-#include "render/TiltShiftMask.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
