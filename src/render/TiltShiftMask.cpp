@@ -42,7 +42,11 @@ void bandTransition(platform::Graphics& g, Point from, Point to, double reach)
     strip.lineTo(to.x + across.x, to.y + across.y);
     strip.lineTo(to.x - across.x, to.y - across.y);
     strip.closeSubpath();
+    // The strip's edges meet white (the background) and black (the inner band drawn over it), so
+    // they need no smoothing.
+    g.painter().setRenderHint(QPainter::Antialiasing, false);
     g.fillLinearGradient(strip, from, to, {{0, kBlurred}, {1, kSharp}});
+    g.painter().setRenderHint(QPainter::Antialiasing, true);
 }
 
 void drawBand(platform::Graphics& g, const TiltShiftGeometryModel& geometry)
