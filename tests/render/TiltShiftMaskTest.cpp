@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using platform::Point;
 using platform::Rect;
 
@@ -101,6 +103,25 @@ TEST(TiltShiftMask, BandTransitionsOnlyWhenNotNearlyUpright)
         EXPECT_EQ(mask.pixel(300 + 60, 50), qRgb(0, 0, 0)) << angle;
         EXPECT_EQ(mask.pixel(300 + 75, 200), qRgb(255, 255, 255)) << angle;
         EXPECT_LE(softPixels(mask), 2 * 400) << angle; // antialiased edges only
+    }
+}
+
+// Through the quarter turn, where the line ends run off to the far ends of the edges and back, the
+// geometry stays finite and the middle of the band stays sharp.
+TEST(TiltShiftMask, BandSweptThroughTheQuarterTurn)
+{
+    for (float angle = 88; angle <= 92; angle += 0.25f) {
+        TiltShiftGeometryModel band = model(true, {300, 200});
+        band.mouseDown({250, 100});
+        band.mouseDragged(
+            {150 + 100 * std::cos(angle * 3.1415926 / 180), 100 + 100 * std::sin(angle * 3.1415926 / 180)});
+        const TiltShiftOutlines& o = band.outlines();
+        for (Point p : {o.centerLeftPoint, o.centerRightPoint, o.innerTopLeftPoint, o.outerBottomRightPoint})
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << angle;
+        const QImage mask = tiltShiftMask(band);
+        EXPECT_EQ(mask.pixel(150, 100), qRgb(0, 0, 0)) << angle;
+        EXPECT_EQ(mask.pixel(150, 10), qRgb(0, 0, 0)) << angle;
+        EXPECT_EQ(mask.pixel(5, 100), qRgb(255, 255, 255)) << angle;
     }
 }
 
