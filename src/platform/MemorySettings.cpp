@@ -3,9 +3,12 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -21,39 +24,100 @@ constexpr std::size_t kHugePage = 2u << 20;
 constexpr std::size_t kHeader = 64;
 constexpr std::size_t kSmallPage = 4096;
 
-// Written just before every block handed out, so release knows how it was made.
-struct BlockHeader {
-    void* base;
-    std::size_t length; // 0 for a heap block
-};
+// Fresh memory is the expensive kind here: the kernel zeroes every page on first touch, which costs more
+// than most filters. Mappings given back are therefore kept (up to this much) and handed out again.
+constexpr std::size_t kKeptMappings = std::size_t(512) << 20;
 
 // A mapping whose usable part starts on a huge page boundary with at least one small page before it (for
 // a header, which so stays out of the huge pages); only the usable part is advised.
-void* mapHuge(std::size_t length, void** base, std::size_t* mapped)
-{
-    const std::size_t total = length + kHugePage + kSmallPage;
-    void* memory = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(memory) + kSmallPage;
-    const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
-    // Refused where huge pages are off or unsupported: the mapping still works with small pages.
-    madvise(reinterpret_cast<void*>(aligned), length - (length % kHugePage), MADV_HUGEPAGE);
-    *base = memory;
-    *mapped = total;
-    return reinterpret_cast<void*>(aligned);
-}
-
-struct Mapping {
-    void* base;
-    std::size_t length;
+struct Region {
+    void* base = nullptr;
+    std::size_t mapped = 0;
+    void* usable = nullptr;
+    std::size_t capacity = 0;
 };
 
-void unmapImage(void* info)
+class RegionPool {
+public:
+    Region take(std::size_t length)
+    {
+        {
+            const std::lock_guard guard(lock_);
+            // The smallest kept region that fits, if it is not more than twice the need.
+            auto best = kept_.end();
+            for (auto it = kept_.begin(); it != kept_.end(); ++it)
+                if (it->capacity >= length && it->capacity / 2 <= length &&
+                    (best == kept_.end() || it->capacity < best->capacity))
+                    best = it;
+            if (best != kept_.end()) {
+                const Region region = *best;
+                keptBytes_ -= region.capacity;
+                kept_.erase(best);
+                return region;
+            }
+            // Nothing fits: what is kept would only add to the peak beside a new mapping.
+            release(kept_);
+            keptBytes_ = 0;
+        }
+        return map(length);
+    }
+
+    void giveBack(const Region& region)
+    {
+        const std::lock_guard guard(lock_);
+        if (keptBytes_ + region.capacity <= kKeptMappings) {
+            kept_.push_back(region);
+            keptBytes_ += region.capacity;
+        } else {
+            munmap(region.base, region.mapped);
+        }
+    }
+
+private:
+    static Region map(std::size_t length)
+    {
+        const std::size_t capacity = (length + kHugePage - 1) & ~(kHugePage - 1);
+        const std::size_t total = capacity + kHugePage + kSmallPage;
+        void* memory = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return {};
+        const auto start = reinterpret_cast<std::uintptr_t>(memory) + kSmallPage;
+        const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+        // Refused where huge pages are off or unsupported: the mapping still works with small pages.
+        madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);
+        return {memory, total, reinterpret_cast<void*>(aligned), capacity};
+    }
+
+    static void release(std::vector<Region>& regions)
+    {
+        for (const Region& region : regions)
+            munmap(region.base, region.mapped);
+        regions.clear();
+    }
+
+    std::mutex lock_;
+    std::vector<Region> kept_;
+    std::size_t keptBytes_ = 0;
+};
+
+// Written just before every block handed out, so release knows how it was made.
+struct BlockHeader {
+    Region region; // no base for a heap block
+    void* heap;
+};
+
+RegionPool& pool()
 {
-    auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->base, mapping->length);
-    delete mapping;
+    // Never destroyed: pictures may be released during static teardown.
+    static auto* regions = new RegionPool;
+    return *regions;
+}
+
+void releaseImage(void* info)
+{
+    auto* region = static_cast<Region*>(info);
+    pool().giveBack(*region);
+    delete region;
 }
 
 } // namespace
@@ -74,14 +138,11 @@ QImage newPixelImage(int width, int height)
     const std::size_t length = bytesPerLine * std::size_t(height);
     if (length < kLargeBlock)
         return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    void* base = nullptr;
-    std::size_t mapped = 0;
-    void* pixels = mapHuge(length, &base, &mapped);
-    if (!pixels)
+    const Region region = pool().take(length);
+    if (!region.usable)
         return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    auto* mapping = new Mapping{base, mapped};
-    return QImage(static_cast<uchar*>(pixels), width, height, qsizetype(bytesPerLine),
-                  QImage::Format_ARGB32_Premultiplied, unmapImage, mapping);
+    return QImage(static_cast<uchar*>(region.usable), width, height, qsizetype(bytesPerLine),
+                  QImage::Format_ARGB32_Premultiplied, releaseImage, new Region(region));
 }
 
 void* acquireLargeBlock(std::size_t size, std::size_t alignment)
@@ -89,10 +150,10 @@ void* acquireLargeBlock(std::size_t size, std::size_t alignment)
     if (alignment > kHeader || size > std::numeric_limits<std::size_t>::max() - 4 * kHugePage)
         return nullptr;
     if (size >= kLargeBlock) {
-        void* base = nullptr;
-        std::size_t mapped = 0;
-        if (void* block = mapHuge(size, &base, &mapped)) {
-            *reinterpret_cast<BlockHeader*>(static_cast<char*>(block) - sizeof(BlockHeader)) = {base, mapped};
+        const Region region = pool().take(size);
+        if (region.usable) {
+            auto* block = static_cast<char*>(region.usable);
+            *reinterpret_cast<BlockHeader*>(block - sizeof(BlockHeader)) = {region, nullptr};
             return block;
         }
     }
@@ -100,7 +161,7 @@ void* acquireLargeBlock(std::size_t size, std::size_t alignment)
     if (posix_memalign(&memory, kHeader, size + kHeader) != 0)
         return nullptr;
     auto* block = static_cast<char*>(memory) + kHeader;
-    *reinterpret_cast<BlockHeader*>(block - sizeof(BlockHeader)) = {memory, 0};
+    *reinterpret_cast<BlockHeader*>(block - sizeof(BlockHeader)) = {Region{}, memory};
     return block;
 }
 
@@ -109,10 +170,10 @@ void releaseLargeBlock(void* block)
     if (!block)
         return;
     const BlockHeader header = *reinterpret_cast<BlockHeader*>(static_cast<char*>(block) - sizeof(BlockHeader));
-    if (header.length)
-        munmap(header.base, header.length);
+    if (header.region.base)
+        pool().giveBack(header.region);
     else
-        std::free(header.base);
+        std::free(header.heap);
 }
 
 } // namespace platform

@@ -14,8 +14,10 @@ void applyMemorySettings();
 
 // A w x h premultiplied picture whose pixels the kernel may back with transparent huge pages (asked for
 // with madvise before the first touch, so a full-size buffer costs a few hundred faults instead of tens
-// of thousands). Where the kernel refuses, it is an ordinary mapping; where the mapping fails, an
-// ordinary QImage. Null, like QImage's own constructor, for an empty or impossible size.
+// of thousands). Large buffers given back are kept, up to a bound, and handed out again, so a save does
+// not pay for zeroed fresh pages at every step. Where the kernel refuses huge pages, it is an ordinary
+// mapping; where the mapping fails, an ordinary QImage. Its pixels are not cleared. Null, like QImage's
+// own constructor, for an empty or impossible size.
 QImage newPixelImage(int width, int height);
 
 // The same memory for any large block, aligned to `alignment` (a power of two up to 64); small blocks
