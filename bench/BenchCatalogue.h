@@ -10,11 +10,12 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -83,8 +84,20 @@ struct ProcessRun {
     double peakMiB = 0;
 };
 
+// The peak resident memory (VmHWM) of a running child, in MiB; 0 once it has gone.
+inline double childPeakMiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 // Runs `program` with `arguments` (no shell) and the program's policy file, and waits for it: its wall
-// time and its own peak resident memory.
+// time and its own peak resident memory, read while it runs (the exit status's figure would count this
+// process's memory, which the child shared until it started the program).
 inline ProcessRun runProcess(const QString& program, const QStringList& arguments)
 {
     useProgramPolicy();
@@ -101,11 +114,14 @@ inline ProcessRun runProcess(const QString& program, const QStringList& argument
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return run;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    pid_t reaped = 0;
+    while ((reaped = waitpid(pid, &status, WNOHANG)) == 0) {
+        run.peakMiB = std::max(run.peakMiB, childPeakMiB(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (reaped != pid)
         return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }

@@ -111,6 +111,52 @@ const QString& resources()
     return root;
 }
 
+// The carrier and the effect controller wired as the window wires them, over `catalogue`, holding `photo`.
+struct ClickRig {
+    platform::FakePresenters presenters;
+    StillCanvas canvas;
+    EffectCarriedView carrier;
+    EffectImageView imageview;
+    IMEffectController controller;
+
+    ClickRig(EffectData& catalogue, int w, int h, const QImage& photo)
+        : carrier(platform::Rect(0, 0, w, h), presenters), controller(catalogue, TextureCache::shared())
+    {
+        carrier.setImageview(&imageview);
+        carrier.setSuperView(&canvas);
+        carrier.awakeFromNib();
+        controller.setEcview(&carrier);
+        controller.setSuperview(&canvas);
+        controller.awakeFromNib();
+        carrier.updateCropSizeImage(photo);
+    }
+
+    // Selects `effect` and renders as a click does; the render's time in milliseconds.
+    double click(benchmark::State& state, int effect)
+    {
+        controller.setNeffectselectedindex(effect);
+        const auto start = std::chrono::steady_clock::now();
+        controller.renderSelectionChange();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        benchmark::DoNotOptimize(carrier.frameimage().constBits());
+        return std::chrono::duration<double, std::milli>(end - start).count();
+    }
+};
+
+// Mean, median and 95th percentile per click, and the peak resident memory since the clicks began.
+void reportClicks(benchmark::State& state, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    state.counters["mean_ms"] = sum / double(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
+    state.counters["peak_MiB"] = bench::peakResidentMiB();
+}
+
 void BM_ClickReRender(benchmark::State& state)
 {
     const int w = int(state.range(0));
@@ -118,23 +164,11 @@ void BM_ClickReRender(benchmark::State& state)
     const bool cold = state.range(2) != 0;
     platform::setResourcesOverride(resources());
     EffectData catalogue;
-    platform::FakePresenters presenters;
-    StillCanvas canvas;
-    EffectCarriedView carrier(platform::Rect(0, 0, w, h), presenters);
-    EffectImageView imageview;
-    carrier.setImageview(&imageview);
-    carrier.setSuperView(&canvas);
-    carrier.awakeFromNib();
-    IMEffectController controller(catalogue, TextureCache::shared());
-    controller.setEcview(&carrier);
-    controller.setSuperview(&canvas);
-    controller.awakeFromNib();
-    carrier.updateCropSizeImage(bench::photo(w, h));
-
+    ClickRig rig(catalogue, w, h, bench::photo(w, h));
     catalogue.lightandborderarray()[0]->setSelected(true);
     catalogue.lightandborderarray()[1]->setSelected(true);
-    controller.setNlightselectedindex(0);
-    controller.setNborderselectedindex(0);
+    rig.controller.setNlightselectedindex(0);
+    rig.controller.setNborderselectedindex(0);
 
     std::vector<double> times;
     int click = 0;
@@ -142,22 +176,10 @@ void BM_ClickReRender(benchmark::State& state)
     for (auto _ : state) {
         if (cold)
             TextureCache::shared().clear();
-        controller.setNeffectselectedindex(click++ % 2 ? 2 : 0);
-        const auto start = std::chrono::steady_clock::now();
-        controller.renderSelectionChange();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        benchmark::DoNotOptimize(carrier.frameimage().constBits());
+        times.push_back(rig.click(state, click++ % 2 ? 2 : 0));
     }
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double t : times)
-        sum += t;
-    state.counters["mean_ms"] = sum / double(times.size());
-    state.counters["p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
-    state.counters["frame_w"] = carrier.frameimage().width();
-    state.counters["peak_MiB"] = bench::peakResidentMiB();
+    reportClicks(state, times);
+    state.counters["frame_w"] = rig.carrier.frameimage().width();
     platform::setResourcesOverride(QString());
 }
 
@@ -174,31 +196,18 @@ QImage clickPhoto(int w, int h)
 
 // Clicks through the shipped catalogue's effects in turn at 1000 x 700 (or, when TAVRIN_BENCH_EFFECT
 // names one, alternates it with the catalogue's first), with the light and border TAVRIN_BENCH_LIGHT and
-// TAVRIN_BENCH_BORDER name (none by default). Median and 95th percentile per click.
+// TAVRIN_BENCH_BORDER name (none by default).
 void BM_ClickShipped(benchmark::State& state)
 {
-    const int w = 1000;
-    const int h = 700;
     EffectData catalogue;
-    platform::FakePresenters presenters;
-    StillCanvas canvas;
-    EffectCarriedView carrier(platform::Rect(0, 0, w, h), presenters);
-    EffectImageView imageview;
-    carrier.setImageview(&imageview);
-    carrier.setSuperView(&canvas);
-    carrier.awakeFromNib();
-    IMEffectController controller(catalogue, TextureCache::shared());
-    controller.setEcview(&carrier);
-    controller.setSuperview(&canvas);
-    controller.awakeFromNib();
-    carrier.updateCropSizeImage(clickPhoto(w, h));
+    ClickRig rig(catalogue, 1000, 700, clickPhoto(1000, 700));
     const int light = bench::chosen(catalogue, "TAVRIN_BENCH_LIGHT", QString(), bench::layerNamed);
     const int border = bench::chosen(catalogue, "TAVRIN_BENCH_BORDER", QString(), bench::layerNamed);
     for (const int layer : {light, border})
         if (layer >= 0)
             catalogue.lightandborderarray()[std::size_t(layer)]->setSelected(true);
-    controller.setNlightselectedindex(light);
-    controller.setNborderselectedindex(border);
+    rig.controller.setNlightselectedindex(light);
+    rig.controller.setNborderselectedindex(border);
 
     std::vector<int> effects;
     if (const auto name = bench::setting("TAVRIN_BENCH_EFFECT"))
@@ -209,19 +218,9 @@ void BM_ClickShipped(benchmark::State& state)
     std::vector<double> times;
     std::size_t click = 0;
     bench::resetPeakResident();
-    for (auto _ : state) {
-        controller.setNeffectselectedindex(effects[click++ % effects.size()]);
-        const auto start = std::chrono::steady_clock::now();
-        controller.renderSelectionChange();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        benchmark::DoNotOptimize(carrier.frameimage().constBits());
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
-    state.counters["peak_MiB"] = bench::peakResidentMiB();
+    for (auto _ : state)
+        times.push_back(rig.click(state, effects[click++ % effects.size()]));
+    reportClicks(state, times);
 }
 
 BENCHMARK(BM_ClickReRender)

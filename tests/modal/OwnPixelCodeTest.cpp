@@ -87,6 +87,19 @@ struct Step {
     float radius, sigma, brightness, contrast;
 };
 
+void expectCloseToTheLibrary(const QImage& own, const QImage& library)
+{
+    ASSERT_FALSE(library.isNull());
+    ASSERT_FALSE(own.isNull());
+    ASSERT_EQ(own.size(), library.size());
+    ASSERT_EQ(own.format(), QImage::Format_ARGB32_Premultiplied);
+    const Difference d = difference(own, library);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_LE(d.mean[c], 0.5) << "channel " << c;
+        EXPECT_LE(d.max[c], 3) << "channel " << c;
+    }
+}
+
 std::string describe(const Step& s)
 {
     return std::to_string(s.code) + " (" + std::to_string(s.radius) + ", " + std::to_string(s.sigma) + ", " +
@@ -117,16 +130,7 @@ protected:
             for (const Picture& picture : pictures()) {
                 SCOPED_TRACE(describe(step) + " on " + picture.name);
                 const QImage library = render(step, picture.image, false);
-                const QImage own = render(step, picture.image, true);
-                ASSERT_FALSE(library.isNull());
-                ASSERT_FALSE(own.isNull());
-                ASSERT_EQ(own.size(), library.size());
-                ASSERT_EQ(own.format(), QImage::Format_ARGB32_Premultiplied);
-                const Difference d = difference(own, library);
-                for (int c = 0; c < 4; ++c) {
-                    EXPECT_LE(d.mean[c], 0.5) << "channel " << c;
-                    EXPECT_LE(d.max[c], 3) << "channel " << c;
-                }
+                expectCloseToTheLibrary(render(step, picture.image, true), library);
             }
     }
 };
@@ -179,14 +183,7 @@ TEST_F(OwnPixelCodeTest, RecipesWithASaturationStepMatchTheLibrary)
         engine.setDefaultValue();
         const QImage library = render({code, 0, 1, 0, 0}, source, false);
         engine.setDefaultValue();
-        const QImage own = render({code, 0, 1, 0, 0}, source, true);
-        ASSERT_FALSE(library.isNull());
-        ASSERT_FALSE(own.isNull());
-        const Difference d = difference(own, library);
-        for (int c = 0; c < 4; ++c) {
-            EXPECT_LE(d.mean[c], 0.5) << "channel " << c;
-            EXPECT_LE(d.max[c], 3) << "channel " << c;
-        }
+        expectCloseToTheLibrary(render({code, 0, 1, 0, 0}, source, true), library);
     }
 }
 
