@@ -28,14 +28,34 @@ double luma(double r, double g, double b)
     return 0.212656 * r + 0.715158 * g + 0.072186 * b;
 }
 
-// The toned red, green and blue of a pixel, in 16-bit units.
+// A pixel's luma in 16-bit units, from a table per channel.
+class PixelLuma {
+public:
+    PixelLuma()
+    {
+        for (int v = 0; v < 256; ++v) {
+            red_[std::size_t(v)] = 0.212656 * (v * 257.0);
+            green_[std::size_t(v)] = 0.715158 * (v * 257.0);
+            blue_[std::size_t(v)] = 0.072186 * (v * 257.0);
+        }
+    }
+    // Rounded to a level: everything the tone does afterwards depends on the luma alone, so the rest is
+    // read from tables per level (a level is 1/257 of an 8-bit step; the rounding never shows).
+    std::uint32_t operator()(std::uint32_t pixel) const
+    {
+        return toQuantum(red_[(pixel >> 16) & 0xffu] + green_[(pixel >> 8) & 0xffu] + blue_[pixel & 0xffu]);
+    }
+
+private:
+    std::array<double, 256> red_{}, green_{}, blue_{};
+};
+
+// The toned red, green and blue of a luma, in 16-bit units.
 struct Tone {
     double threshold;
 
-    std::array<std::uint32_t, 3> operator()(std::uint32_t pixel) const
+    std::array<std::uint32_t, 3> operator()(double i) const
     {
-        const double i = luma(double((pixel >> 16) & 0xffu) * 257.0, double((pixel >> 8) & 0xffu) * 257.0,
-                              double(pixel & 0xffu) * 257.0);
         const std::uint32_t r = toQuantum(i > threshold ? kTop : i + kTop - threshold);
         std::uint32_t g = toQuantum(i > 7.0 * threshold / 6.0 ? kTop : i + kTop - 7.0 * threshold / 6.0);
         std::uint32_t b = toQuantum(i < threshold / 6.0 ? 0.0 : i - threshold / 6.0);
@@ -117,37 +137,52 @@ QImage sepiaPixels(const QImage& source, double threshold)
     uchar* const pixels = result.bits();
     const qsizetype bytesPerLine = result.bytesPerLine();
 
+    const PixelLuma pixelLuma;
+    // The toned colour's own luma, per level of the pixel's luma: what the normalisation counts.
+    std::vector<std::uint16_t> tonedLuma(kLevels);
+    for (std::size_t i = 0; i < kLevels; ++i) {
+        const auto [r, g, b] = tone(double(i));
+        tonedLuma[i] = std::uint16_t(toQuantum(luma(r, g, b)));
+    }
     std::vector<std::uint64_t> histogram(kLevels, 0);
     std::mutex merge;
     platform::parallelRanges(source.height(), kRowsPerTask * 4, [&](int begin, int end) {
         std::vector<std::uint32_t> local(kLevels, 0);
         for (int y = begin; y < end; ++y) {
             const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const auto [r, g, b] = tone(in[x]);
-                ++local[toQuantum(luma(r, g, b))];
-            }
+            for (int x = 0; x < width; ++x)
+                ++local[tonedLuma[pixelLuma(in[x])]];
         }
         const std::lock_guard guard(merge);
-        for (int i = 0; i < kLevels; ++i)
-            histogram[std::size_t(i)] += local[std::size_t(i)];
+        for (std::size_t i = 0; i < kLevels; ++i)
+            histogram[i] += local[i];
     });
     const Stretch stretch(histogram, double(width) * double(source.height()));
     const std::vector<std::uint32_t> stretched = stretch.table();
     const std::vector<double> factors = contrastFactors();
+    // The finished colour per level of the pixel's luma: tone, normalisation, contrast, 8 bits.
+    std::vector<std::uint32_t> colours(kLevels);
+    for (std::size_t i = 0; i < kLevels; ++i) {
+        auto c = tone(double(i));
+        for (std::uint32_t& v : c)
+            v = stretched[v];
+        const double factor = factors[std::max({c[0], c[1], c[2]})];
+        colours[i] = (toByte(c[0] * factor) << 16) | (toByte(c[1] * factor) << 8) | toByte(c[2] * factor);
+    }
 
     platform::parallelRanges(source.height(), kRowsPerTask, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
             auto* out = reinterpret_cast<std::uint32_t*>(pixels + y * bytesPerLine);
             for (int x = 0; x < width; ++x) {
-                auto c = tone(in[x]);
-                for (std::uint32_t& v : c)
-                    v = stretched[v];
-                const double factor = factors[std::max({c[0], c[1], c[2]})];
+                const std::uint32_t colour = colours[pixelLuma(in[x])];
                 const std::uint32_t a = in[x] >> 24;
-                out[x] = (a << 24) | (std::min(toByte(c[0] * factor), a) << 16) |
-                         (std::min(toByte(c[1] * factor), a) << 8) | std::min(toByte(c[2] * factor), a);
+                if (a == 0xffu) {
+                    out[x] = 0xff000000u | colour;
+                    continue;
+                }
+                out[x] = (a << 24) | (std::min((colour >> 16) & 0xffu, a) << 16) |
+                         (std::min((colour >> 8) & 0xffu, a) << 8) | std::min(colour & 0xffu, a);
             }
         }
     });

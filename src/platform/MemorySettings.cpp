@@ -43,10 +43,11 @@ public:
     {
         {
             const std::lock_guard guard(lock_);
-            // The smallest kept region that fits, if it is not more than twice the need.
+            // The smallest kept region that fits closely: a loose fit would take a larger region that a
+            // later, larger request needs.
             auto best = kept_.end();
             for (auto it = kept_.begin(); it != kept_.end(); ++it)
-                if (it->capacity >= length && it->capacity / 2 <= length &&
+                if (it->capacity >= length && it->capacity - length <= length / 4 &&
                     (best == kept_.end() || it->capacity < best->capacity))
                     best = it;
             if (best != kept_.end()) {
@@ -55,9 +56,6 @@ public:
                 kept_.erase(best);
                 return region;
             }
-            // Nothing fits: what is kept would only add to the peak beside a new mapping.
-            release(kept_);
-            keptBytes_ = 0;
         }
         return map(length);
     }
@@ -65,12 +63,18 @@ public:
     void giveBack(const Region& region)
     {
         const std::lock_guard guard(lock_);
-        if (keptBytes_ + region.capacity <= kKeptMappings) {
-            kept_.push_back(region);
-            keptBytes_ += region.capacity;
-        } else {
+        if (region.capacity > kKeptMappings) {
             munmap(region.base, region.mapped);
+            return;
         }
+        // The oldest kept regions make room for the newest, which the next step most likely asks for.
+        while (keptBytes_ + region.capacity > kKeptMappings) {
+            keptBytes_ -= kept_.front().capacity;
+            munmap(kept_.front().base, kept_.front().mapped);
+            kept_.erase(kept_.begin());
+        }
+        kept_.push_back(region);
+        keptBytes_ += region.capacity;
     }
 
 private:
@@ -86,13 +90,6 @@ private:
         // Refused where huge pages are off or unsupported: the mapping still works with small pages.
         madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);
         return {memory, total, reinterpret_cast<void*>(aligned), capacity};
-    }
-
-    static void release(std::vector<Region>& regions)
-    {
-        for (const Region& region : regions)
-            munmap(region.base, region.mapped);
-        regions.clear();
     }
 
     std::mutex lock_;
