@@ -9,7 +9,6 @@
 
 #include <QImage>
 
-#include <malloc.h>
 #include <mutex>
 
 namespace {
@@ -117,8 +116,5 @@ BENCHMARK(BM_TiltShiftComposition)
 int main(int argc, char** argv)
 {
     bench::useProgramPolicy();
-    // As the program does: large buffers kept in the heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     return bench::runBenchmarks(argc, argv);
 }
