@@ -3,12 +3,17 @@
 // What the benchmark programs share: stand-in photographs and the start and end of main. Each
 // bench/*.cpp is a program of its own; this header only saves them writing the same lines again.
 #include "modal/IMEffectModule.h"
+#include "platform/MemorySettings.h"
 #include "platform/ProgramPaths.h"
 
 #include <QImage>
+#include <QString>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 
 namespace bench {
 
@@ -37,6 +42,31 @@ inline void useProgramPolicy()
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
 }
 
+// A setting given to a benchmark through the environment (TAVRIN_BENCH_PHOTO and the like); nothing
+// when it is unset.
+inline std::optional<QString> setting(const char* name)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qEnvironmentVariable(name);
+}
+
+// The process's peak resident memory (VmHWM) in MiB, and its reset, so a case reports its own peak.
+inline double peakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+inline void resetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Headless unless a platform is asked for; for the programs that make an application.
 inline void offscreenUnlessSet()
 {
@@ -44,10 +74,11 @@ inline void offscreenUnlessSet()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Runs the benchmarks the command line selects (refusing options it does not know), then stops the
-// image library as the program does when it quits.
+// Runs the benchmarks the command line selects (refusing options it does not know) with the program's
+// allocator settings, then stops the image library as the program does when it quits.
 inline int runBenchmarks(int& argc, char** argv)
 {
+    platform::applyMemorySettings();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

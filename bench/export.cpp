@@ -4,6 +4,12 @@
 // Wall time and peak resident memory per save (VmHWM, reset before each run). The large run asks for
 // 10667 x 16000, the aspect lock's pair for the turned picture at 16000 high: it must write that file
 // or fail with a message, never abort.
+//
+// TAVRIN_BENCH_EFFECT, TAVRIN_BENCH_LIGHT and TAVRIN_BENCH_BORDER choose the catalogue's effect, light
+// and border by name ("none" for no light or border). With TAVRIN_BENCH_PHOTO naming a photograph, two
+// more cases save that photograph at its own size and time ImageMagick's command line (convert, with
+// the program's policy) doing the effect's steps on it, as a whole process.
+#include "BenchCatalogue.h"
 #include "BenchSupport.h"
 #include "controller/IMEffectController.h"
 #include "modal/IMEffectModule.h"
@@ -13,37 +19,29 @@
 #include "render/RenderSnapshot.h"
 #include "render/SaveJob.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
 
-long statusKiB(const char* field)
+// The first three-step effect, for the default run.
+QString firstThreeStepEffect(const EffectData& catalogue)
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
+    for (const Effect& effect : catalogue.effectarray())
+        if (effect.size() == 3)
+            return effect.front()->name();
+    return QString();
 }
 
 // The document as the save thread sees it: the photo's file bytes turned by 90 degrees, with the
 // shipped catalogue's first three-step effect, its "Warm Dust" texture light and its "Oak" nine-piece
-// border selected.
+// border selected (or those the environment names).
 struct Document {
     IMEffectController controller;
     QByteArray filebytes;
@@ -51,34 +49,28 @@ struct Document {
     Document()
     {
         EffectData& catalogue = EffectData::sharedEffectData();
-        const auto& effects = catalogue.effectarray();
-        for (std::size_t i = 0; i < effects.size(); ++i) {
-            if (effects[i].size() == 3) {
-                controller.setNeffectselectedindex(int(i));
-                break;
-            }
-        }
-        const auto& layers = catalogue.lightandborderarray();
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            if (layers[i]->name() == "Warm Dust") {
-                layers[i]->setSelected(true);
-                controller.setNlightselectedindex(int(i));
-            } else if (layers[i]->name() == "Oak") {
-                layers[i]->setSelected(true);
-                controller.setNborderselectedindex(int(i));
-            }
-        }
+        controller.setNeffectselectedindex(
+            bench::chosen(catalogue, "TAVRIN_BENCH_EFFECT", firstThreeStepEffect(catalogue), bench::effectNamed));
+        const int light = bench::chosen(catalogue, "TAVRIN_BENCH_LIGHT", "Warm Dust", bench::layerNamed);
+        const int border = bench::chosen(catalogue, "TAVRIN_BENCH_BORDER", "Oak", bench::layerNamed);
+        for (const int layer : {light, border})
+            if (layer >= 0)
+                catalogue.lightandborderarray()[std::size_t(layer)]->setSelected(true);
+        controller.setNlightselectedindex(light);
+        controller.setNborderselectedindex(border);
         platform::encodeImage(bench::photo(6000, 4000), platform::ImageFileType::JPEG, 0.9, &filebytes);
     }
 
     // Without the effect when `effect` is false, to tell its share of the time from the rest.
-    RenderSnapshot snapshot(QSize size, bool effect) const
+    RenderSnapshot snapshot(QSize size, bool effect) const { return snapshotOf(filebytes, 90, size, effect); }
+
+    RenderSnapshot snapshotOf(const QByteArray& bytes, int turn, QSize size, bool effect) const
     {
         RenderSnapshot s = controller.saveSnapshot(true, size);
         if (!effect)
             s.inputs.neffectselectedindex = -1;
-        s.filebytes = filebytes;
-        s.inputs.nRation = 90;
+        s.filebytes = bytes;
+        s.inputs.nRation = turn;
         return s;
     }
 };
@@ -89,23 +81,22 @@ Document& document()
     return doc;
 }
 
-void BM_ExportSave(benchmark::State& state)
+// Saves `snapshot` (at `size`) as `format` once per iteration.
+void runSaves(benchmark::State& state, Document& doc, const RenderSnapshot& snapshot, int format)
 {
-    Document& doc = document();
-    const QSize size(int(state.range(0)), int(state.range(1)));
     QTemporaryDir dir;
     const QString path = dir.path() + "/saved";
     double peakMiB = 0;
     bool ok = true;
     for (auto _ : state) {
-        resetPeak();
+        bench::resetPeakResident();
         const auto start = std::chrono::steady_clock::now();
         SaveJob job([&](const RenderSnapshot& s) { return doc.controller.renderSaveImage(s); },
-                    {doc.snapshot(size, state.range(2) != 0), path, int(state.range(3)), 0.9f});
+                    {snapshot, path, format, 0.9f});
         job.run();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        peakMiB = std::max(peakMiB, statusKiB("VmHWM") / 1024.0);
+        peakMiB = std::max(peakMiB, bench::peakResidentMiB());
         ok = ok && job.result().ok;
         if (!job.result().ok)
             state.SetLabel(job.result().error.toStdString());
@@ -118,6 +109,51 @@ void BM_ExportSave(benchmark::State& state)
     const QSize written = platform::readImageFileSize(path);
     state.counters["file_w"] = ok ? written.width() : 0;
     state.counters["file_h"] = ok ? written.height() : 0;
+}
+
+void BM_ExportSave(benchmark::State& state)
+{
+    Document& doc = document();
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    runSaves(state, doc, doc.snapshot(size, state.range(2) != 0), int(state.range(3)));
+}
+
+// The photograph at its own size, unturned, as JPEG.
+void BM_ExportPhoto(benchmark::State& state, const QString& photo)
+{
+    Document& doc = document();
+    QFile file(photo);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("TAVRIN_BENCH_PHOTO cannot be read");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    runSaves(state, doc, doc.snapshotOf(bytes, 0, platform::readImageFileSize(photo), true), 0);
+}
+
+// ImageMagick's command line on the same photograph: decode, the effect's steps, JPEG at quality 90.
+void BM_ConvertPhoto(benchmark::State& state, const QString& photo)
+{
+    const Document& doc = document();
+    const int index = doc.controller.neffectselectedindex();
+    const auto& effects = EffectData::sharedEffectData().effectarray();
+    const auto steps = index >= 0 ? bench::commandLineSteps(effects[std::size_t(index)]) : QStringList();
+    if (!steps) {
+        state.SkipWithError("the effect has a step without a command-line option here");
+        return;
+    }
+    QTemporaryDir dir;
+    double peakMiB = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const bench::ProcessRun run = bench::runProcess(
+            "convert", QStringList{photo} + *steps + QStringList{"-quality", "90", dir.path() + "/out.jpg"});
+        state.SetIterationTime(run.seconds);
+        peakMiB = std::max(peakMiB, run.peakMiB);
+        ok = ok && run.ok;
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["written"] = ok ? 1 : 0;
 }
 
 // The turned photo at its own size: as JPEG, without the effect (to tell its share of the time) and
@@ -144,5 +180,10 @@ int main(int argc, char** argv)
     bench::useProgramPolicy();
     bench::offscreenUnlessSet();
     QGuiApplication app(argc, argv);
+    if (const auto photo = bench::setting("TAVRIN_BENCH_PHOTO")) {
+        for (auto* b : {benchmark::RegisterBenchmark("BM_ExportPhoto", BM_ExportPhoto, *photo),
+                        benchmark::RegisterBenchmark("BM_ConvertPhoto", BM_ConvertPhoto, *photo)})
+            b->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+    }
     return bench::runBenchmarks(argc, argv);
 }

@@ -3,7 +3,9 @@
 // the largest carrier the window allows and at 1000 x 700; effects A and B alternate so that no kept
 // layer could hide the work, and the cold variant empties the texture and frame caches before every
 // click. The border click and the light click come after an effect and alternate between two records
-// of their tab: only their own stages and those after them run again.
+// of their tab: only their own stages and those after them run again. A last case clicks through the
+// shipped catalogue at 1000 x 700 (see BM_ClickShipped). All report the process's peak resident memory.
+#include "BenchCatalogue.h"
 #include "BenchSupport.h"
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
@@ -22,7 +24,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -125,56 +126,48 @@ const QString& resources()
     return root;
 }
 
-// The tab a timed click changes.
-enum class Click { Effect, Light, Border };
-
-void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold)
-{
-    platform::setResourcesOverride(resources());
-    EffectData catalogue;
+// The carrier and the effect controller wired as the window wires them, over `catalogue`, holding `photo`.
+struct ClickRig {
     platform::FakePresenters presenters;
     StillCanvas canvas;
-    EffectCarriedView carrier(platform::Rect(0, 0, w, h), presenters);
+    EffectCarriedView carrier;
     EffectImageView imageview;
-    carrier.setImageview(&imageview);
-    carrier.setSuperView(&canvas);
-    carrier.awakeFromNib();
-    IMEffectController controller(catalogue, TextureCache::shared());
-    controller.setEcview(&carrier);
-    controller.setSuperview(&canvas);
-    controller.awakeFromNib();
-    carrier.updateCropSizeImage(bench::photo(w, h));
+    IMEffectController controller;
 
-    // Effect A, light L03, border Nine; one render before the clicks, as the effect click left it.
-    controller.setNeffectselectedindex(0);
-    controller.setNlightselectedindex(0);
-    controller.setNborderselectedindex(2);
-    controller.renderSelectionChange();
+    ClickRig(EffectData& catalogue, int w, int h, const QImage& photo)
+        : carrier(platform::Rect(0, 0, w, h), presenters), controller(catalogue, TextureCache::shared())
+    {
+        carrier.setImageview(&imageview);
+        carrier.setSuperView(&canvas);
+        carrier.awakeFromNib();
+        controller.setEcview(&carrier);
+        controller.setSuperview(&canvas);
+        controller.awakeFromNib();
+        carrier.updateCropSizeImage(photo);
+    }
 
-    std::vector<double> times;
-    int click = 0;
-    for (auto _ : state) {
-        if (cold)
-            TextureCache::shared().clear();
-        const bool second = click++ % 2 == 0;
-        switch (tab) {
-        case Click::Effect:
-            controller.setNeffectselectedindex(second ? 2 : 0);
-            break;
-        case Click::Light:
-            controller.setNlightselectedindex(second ? 1 : 0);
-            break;
-        case Click::Border:
-            controller.setNborderselectedindex(second ? 3 : 2);
-            break;
-        }
+    // Selects `effect` and renders as a click does; the render's time in milliseconds.
+    double click(benchmark::State& state, int effect)
+    {
+        controller.setNeffectselectedindex(effect);
+        return render(state);
+    }
+
+    // Renders as a selection change does; the render's time in milliseconds.
+    double render(benchmark::State& state)
+    {
         const auto start = std::chrono::steady_clock::now();
         controller.renderSelectionChange();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         benchmark::DoNotOptimize(carrier.frameimage().constBits());
+        return std::chrono::duration<double, std::milli>(end - start).count();
     }
+};
+
+// Mean, median and 95th percentile per click, and the peak resident memory since the clicks began.
+void reportClicks(benchmark::State& state, std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     double sum = 0;
     for (double t : times)
@@ -182,7 +175,46 @@ void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold)
     state.counters["mean_ms"] = sum / double(times.size());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
-    state.counters["frame_w"] = carrier.frameimage().width();
+    state.counters["peak_MiB"] = bench::peakResidentMiB();
+}
+
+// The tab a timed click changes.
+enum class Click { Effect, Light, Border };
+
+void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold)
+{
+    platform::setResourcesOverride(resources());
+    EffectData catalogue;
+    ClickRig rig(catalogue, w, h, bench::photo(w, h));
+
+    // Effect A, light L03, border Nine; one render before the clicks, as the effect click left it.
+    rig.controller.setNeffectselectedindex(0);
+    rig.controller.setNlightselectedindex(0);
+    rig.controller.setNborderselectedindex(2);
+    rig.controller.renderSelectionChange();
+
+    std::vector<double> times;
+    int click = 0;
+    bench::resetPeakResident();
+    for (auto _ : state) {
+        if (cold)
+            TextureCache::shared().clear();
+        const bool second = click++ % 2 == 0;
+        switch (tab) {
+        case Click::Effect:
+            rig.controller.setNeffectselectedindex(second ? 2 : 0);
+            break;
+        case Click::Light:
+            rig.controller.setNlightselectedindex(second ? 1 : 0);
+            break;
+        case Click::Border:
+            rig.controller.setNborderselectedindex(second ? 3 : 2);
+            break;
+        }
+        times.push_back(rig.render(state));
+    }
+    reportClicks(state, times);
+    state.counters["frame_w"] = rig.carrier.frameimage().width();
     platform::setResourcesOverride(QString());
 }
 
@@ -201,6 +233,46 @@ void BM_LightClickAfterEffect(benchmark::State& state)
     timeClicks(state, int(state.range(0)), int(state.range(1)), Click::Light, false);
 }
 
+// TAVRIN_BENCH_PHOTO scaled into the carrier, or the generated photo.
+QImage clickPhoto(int w, int h)
+{
+    const auto path = bench::setting("TAVRIN_BENCH_PHOTO");
+    const QImage photo = path ? QImage(*path) : QImage();
+    if (photo.isNull())
+        return bench::photo(w, h);
+    return photo.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Clicks through the shipped catalogue's effects in turn at 1000 x 700 (or, when TAVRIN_BENCH_EFFECT
+// names one, alternates it with the catalogue's first), with the light and border TAVRIN_BENCH_LIGHT and
+// TAVRIN_BENCH_BORDER name (none by default).
+void BM_ClickShipped(benchmark::State& state)
+{
+    EffectData catalogue;
+    ClickRig rig(catalogue, 1000, 700, clickPhoto(1000, 700));
+    const int light = bench::chosen(catalogue, "TAVRIN_BENCH_LIGHT", QString(), bench::layerNamed);
+    const int border = bench::chosen(catalogue, "TAVRIN_BENCH_BORDER", QString(), bench::layerNamed);
+    for (const int layer : {light, border})
+        if (layer >= 0)
+            catalogue.lightandborderarray()[std::size_t(layer)]->setSelected(true);
+    rig.controller.setNlightselectedindex(light);
+    rig.controller.setNborderselectedindex(border);
+
+    std::vector<int> effects;
+    if (const auto name = bench::setting("TAVRIN_BENCH_EFFECT"))
+        effects = {bench::effectNamed(catalogue, *name), 0};
+    else
+        for (std::size_t i = 0; i < catalogue.effectarray().size(); ++i)
+            effects.push_back(int(i));
+    std::vector<double> times;
+    std::size_t click = 0;
+    bench::resetPeakResident();
+    for (auto _ : state)
+        times.push_back(rig.click(state, effects[click++ % effects.size()]));
+    reportClicks(state, times);
+}
+
 BENCHMARK(BM_ClickReRender)
     ->ArgNames({"w", "h", "cold"})
     ->Args({724, 544, 0})
@@ -209,6 +281,7 @@ BENCHMARK(BM_ClickReRender)
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickShipped)->Iterations(140)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_BorderClickAfterEffect)
     ->ArgNames({"w", "h"})
@@ -229,8 +302,5 @@ BENCHMARK(BM_LightClickAfterEffect)
 int main(int argc, char** argv)
 {
     bench::useProgramPolicy();
-    // As the program does: large buffers kept in the heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     return bench::runBenchmarks(argc, argv);
 }

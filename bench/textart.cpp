@@ -15,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 #include <map>
 #include <thread>
 #include <unistd.h>
@@ -113,9 +112,6 @@ BENCHMARK(BM_Render)->Args({0, 10})->Args({1, 10})->Args({0, 83})->Args({1, 83})
 int main(int argc, char** argv)
 {
     bench::offscreenUnlessSet();
-    // As the program does: large buffers kept in the heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QGuiApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostWidget.h"
+#include "platform/MemorySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
 #include "platform/QtPresenters.h"
@@ -29,6 +30,7 @@ void makeFolderWhenMissing(const QString& path)
 
 int main(int argc, char** argv)
 {
+    platform::applyMemorySettings();
     // The image library reads its resource limits once, when it starts: point it at our policy first.
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
 

@@ -2,6 +2,8 @@
 
 #include "IMEffectOperations.h"
 #include "IMEffectRecipes.h"
+#include "OwnPixelCode.h"
+#include "platform/MemorySettings.h"
 
 #include <QCoreApplication>
 
@@ -69,6 +71,17 @@ void clampToAlpha(QImage& image)
     }
 }
 
+// The library's pixel caches are its largest blocks: give them memory the kernel may back with huge pages.
+void* acquireAligned(const size_t size, const size_t alignment)
+{
+    return platform::acquireLargeBlock(size, alignment);
+}
+
+void releaseAligned(void* block)
+{
+    platform::releaseLargeBlock(block);
+}
+
 // The kernel made for every conversion, released with it.
 struct KernelHolder {
     KernelInfo* kernel;
@@ -106,6 +119,7 @@ IMEffectModule::IMEffectModule()
     // Made before the engine is complete, so it outlives the engine's own teardown.
     std::lock_guard guard(engineLock());
     // Started once for the life of the program: stopping the library while the colours exist aborts.
+    SetMagickAlignedMemoryMethods(&acquireAligned, &releaseAligned);
     MagickWandGenesis();
     pw1_ = NewPixelWand();
     pw2_ = NewPixelWand();
@@ -236,7 +250,7 @@ QImage IMEffectModule::getEffectImage(const QImage& source, const QImage&)
     std::lock_guard guard(engineLock());
     // Always the source's size: the region starts at the result's top-left corner; the library's
     // virtual pixels fill what a shrunken result lacks and an enlarged one is cut.
-    QImage result(source.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage result = platform::newPixelImage(source.width(), source.height());
     const bool read = !result.isNull() && magick_wand_local1_ &&
                       MagickExportImagePixels(magick_wand_local1_, 0, 0, source.width(), source.height(), "BGRA",
                                               CharPixel, result.bits()) == MagickTrue;
@@ -257,6 +271,11 @@ QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& s
     if (source.isNull()) {
         reportFailure(__FILE__, "ConvertImageEffects", __LINE__, nullptr);
         return QImage();
+    }
+    if (usesOwnPixelCode_) {
+        QImage own = ownPixelCode(*this, source);
+        if (!own.isNull())
+            return own;
     }
     magick_wand_local1_ = initMagick_Wand_Local(source);
     if (magick_wand_local1_ && !secondimage.isNull())

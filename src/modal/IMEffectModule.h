@@ -54,6 +54,11 @@ public:
     int nenum() const { return nenum_; }
     void setNenum(int value) { nenum_ = value; }
 
+    // Whether the codes the program computes itself (vignette, modulate, sepia) run on its own pixel
+    // code (the default) or through the library, which the tests hold the own code to.
+    bool usesOwnPixelCode() const { return usesOwnPixelCode_; }
+    void setUsesOwnPixelCode(bool value) { usesOwnPixelCode_ = value; }
+
     // Restores every parameter's default; the two colours keep their values.
     void setDefaultValue();
 
@@ -114,4 +119,5 @@ private:
     RGBAd color1_{};
     RGBAd color2_{};
     bool failureReported_ = false;
+    bool usesOwnPixelCode_ = true;
 };

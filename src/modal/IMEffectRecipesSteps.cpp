@@ -1,6 +1,7 @@
 #include "IMEffectRecipesSteps.h"
 
 #include "IMEffectModule.h"
+#include "PixelModulate.h"
 
 namespace recipes {
 namespace {
@@ -37,7 +38,8 @@ bool runLook(IMEffectModule& engine, MagickWand* wand, const Look& look)
     for (const LevelRow& row : look.levels)
         ok = applyLevel(engine, wand, row);
     if (look.saturation)
-        ok = MagickModulateImage(wand, 100, *look.saturation, 100) != MagickFalse;
+        ok = engine.usesOwnPixelCode() ? modulateWandPixels(wand, 100, *look.saturation)
+                                       : MagickModulateImage(wand, 100, *look.saturation, 100) != MagickFalse;
     for (const Texture& texture : look.textures) {
         const std::optional<bool> laid = compositeTexture(engine, wand, texture.file, texture.op);
         if (!laid)

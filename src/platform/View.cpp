@@ -1,27 +1,16 @@
 #include "platform/View.h"
 
 #include "platform/Graphics.h"
+#include "platform/Rotation.h"
 #include "platform/Window.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace platform {
 
 namespace {
-
-Point rotated(Point p, double degrees)
-{
-    if (degrees == 0)
-        return p;
-    const double a = degrees * std::numbers::pi / 180;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
 
 template <typename Map> Rect boundingBox(const Rect& r, Map map)
 {

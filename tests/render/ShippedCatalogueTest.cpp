@@ -11,6 +11,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 using namespace effectkey;
@@ -81,6 +83,32 @@ double meanLevel(const QImage& image)
     return sum / (3.0 * image.width() * image.height());
 }
 
+// Whether any step of the effect runs on the engine's own pixel code: the vignette, modulate, sepia and
+// the looks with a saturation step. Every other effect takes the same path either way.
+bool usesOwnPixelCode(const Effect& effect)
+{
+    static const QSet<int> codes{110, 157, 226, 301, 302, 303, 304, 305, 306, 307, 308, 309,
+                                 401, 402, 403, 404, 406, 407, 411, 415, 416, 417, 418};
+    for (const EffectStepPtr& step : effect)
+        if (codes.contains(step->effectFunction()))
+            return true;
+    return false;
+}
+
+// Mean difference per channel, the largest of the four.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sums[4] = {};
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            for (int c = 0; c < 4; ++c)
+                sums[c] += std::abs(int((pa[x] >> (8 * c)) & 0xffu) - int((pb[x] >> (8 * c)) & 0xffu));
+    }
+    return *std::max_element(sums, sums + 4) / (double(a.width()) * a.height());
+}
+
 class ShippedCatalogue : public ::testing::Test {
 protected:
     void SetUp() override { platform::setResourcesOverride(QString()); }
@@ -128,6 +156,24 @@ TEST_F(ShippedCatalogue, EveryEffectRendersAndEffectOneDarkens)
     const QImage dark = runEffect(effects[1], grey);
     ASSERT_FALSE(dark.isNull());
     EXPECT_LT(meanLevel(dark), meanLevel(grey) - 10);
+}
+
+TEST_F(ShippedCatalogue, EveryEffectLooksAsThroughTheLibraryAlone)
+{
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    const QImage picture = testsupport::colourImage(1000, 700);
+    for (const Effect& effect : data_.effectarray()) {
+        if (!usesOwnPixelCode(effect))
+            continue;
+        SCOPED_TRACE(effect.back()->type().toStdString());
+        engine.setUsesOwnPixelCode(false);
+        const QImage library = runEffect(effect, picture);
+        engine.setUsesOwnPixelCode(true);
+        const QImage own = runEffect(effect, picture);
+        ASSERT_FALSE(library.isNull());
+        ASSERT_FALSE(own.isNull());
+        EXPECT_LE(meanDifference(own, library), 0.5);
+    }
 }
 
 TEST_F(ShippedCatalogue, LightsComeBeforeBordersAndTheirPicturesLoad)

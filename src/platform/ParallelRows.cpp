@@ -1,0 +1,46 @@
+#include "platform/ParallelRows.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+int availableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+void parallelRanges(int count, int grain, const std::function<void(int begin, int end)>& work)
+{
+    if (count <= 0)
+        return;
+    grain = std::max(1, grain);
+    const int ranges = (count + grain - 1) / grain;
+    const int threads = std::min(ranges, availableCores());
+    if (threads <= 1) {
+        work(0, count);
+        return;
+    }
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int range = next++; range < ranges; range = next++)
+            work(range * grain, std::min(count, (range + 1) * grain));
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(std::size_t(threads - 1));
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(drain);
+    drain();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+} // namespace platform

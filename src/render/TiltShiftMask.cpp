@@ -1,0 +1,235 @@
+#include "render/TiltShiftMask.h"
+
+#include "platform/Graphics.h"
+#include "platform/Rotation.h"
+#include "render/TiltShiftGeometryModel.h"
+#include "render/TiltShiftRowBands.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+const QColor kSharp = Qt::black;
+const QColor kBlurred = Qt::white;
+
+// Local coordinates of a child view to editor coordinates, as the view tree maps them.
+QTransform viewTransform(const TiltShiftFrame& view)
+{
+    const Point x = platform::rotated({1, 0}, view.rotation);
+    const Point y = platform::rotated({0, 1}, view.rotation);
+    return QTransform(x.x, x.y, y.x, y.y, view.frame.origin.x, view.frame.origin.y);
+}
+
+// A band transition: white at `from` to black at `to`, painted only between the lines through the two
+// points across the gradient, and only when they lie more than a point apart upwards (a band close to
+// upright has a hard edge).
+void bandTransition(platform::Graphics& g, Point from, Point to, double reach)
+{
+    if (std::abs(from.y - to.y) <= 1)
+        return;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const Point across{-(to.y - from.y) / length * reach, (to.x - from.x) / length * reach};
+    QPainterPath strip;
+    strip.moveTo(from.x - across.x, from.y - across.y);
+    strip.lineTo(from.x + across.x, from.y + across.y);
+    strip.lineTo(to.x + across.x, to.y + across.y);
+    strip.lineTo(to.x - across.x, to.y - across.y);
+    strip.closeSubpath();
+    // The strip's edges meet white (the background) and black (the inner band drawn over it), so
+    // they need no smoothing.
+    g.painter().setRenderHint(QPainter::Antialiasing, false);
+    g.fillLinearGradient(strip, from, to, {{0, kBlurred}, {1, kSharp}});
+    g.painter().setRenderHint(QPainter::Antialiasing, true);
+}
+
+void drawBand(platform::Graphics& g, const TiltShiftGeometryModel& geometry)
+{
+    const TiltShiftFrame& inner = geometry.innerView();
+    const TiltShiftFrame& outer = geometry.outerView();
+    const double iw = inner.size().width, ih = inner.size().height;
+    const double ow = outer.size().width, oh = outer.size().height;
+    const Point c = geometry.grdientPoint();
+    // Far enough along the lines to cross the whole editor from wherever the area sits.
+    const double reach = geometry.bounds().width + geometry.bounds().height + std::hypot(c.x, c.y) + ow + oh;
+    bandTransition(g, outer.toEditor({ow / 2, 0}), inner.toEditor({iw / 2, 2}), reach);
+    bandTransition(g, outer.toEditor({ow / 2, oh}), inner.toEditor({iw / 2, ih - 2}), reach);
+    // The inner band drawn as its view's strip: the same region as the quadrilateral of the line ends,
+    // without coordinates that run off to the far ends of a nearly upright line.
+    g.save();
+    g.concat(viewTransform(inner));
+    g.fillRect(Rect(-reach, 0, iw + 2 * reach, ih), kSharp);
+    g.restore();
+}
+
+void drawEllipse(platform::Graphics& g, const TiltShiftGeometryModel& geometry, const QImage& radialTile)
+{
+    const TiltShiftFrame& outer = geometry.outerView();
+    const QImage tile =
+        radialTile.isNull() ? tiltShiftRadialTile(geometry.innerView().size(), outer.size()) : radialTile;
+    const double ow = outer.size().width, oh = outer.size().height;
+    if (!tile.isNull() && ow > 6 && oh > 6) {
+        g.save();
+        g.concat(viewTransform(outer));
+        g.drawImage(Rect(3, 3, ow - 6, oh - 6), tile);
+        g.restore();
+    }
+    g.fillPath(geometry.outlines().innerPath, kSharp);
+}
+
+// Reads rows of the mask stretched (bilinearly) to `size`; rows of a mask of that size as they are.
+class MaskSampler {
+public:
+    MaskSampler(const QImage& mask, QSize size) : mask_(mask), height_(size.height())
+    {
+        if (mask.size() == size)
+            return;
+        columns_.reserve(size_t(size.width()));
+        for (int x = 0; x < size.width(); ++x)
+            columns_.push_back(tap(x, size.width(), mask.width()));
+    }
+
+    void row(int y, uchar* v) const
+    {
+        if (columns_.empty()) {
+            std::copy_n(mask_.constScanLine(y), mask_.width(), v);
+            return;
+        }
+        const Tap r = tap(y, height_, mask_.height());
+        const uchar* m0 = mask_.constScanLine(r.first);
+        const uchar* m1 = mask_.constScanLine(r.second);
+        for (const Tap& c : columns_) {
+            const unsigned top = m0[c.first] * (256 - c.weight) + m0[c.second] * c.weight;
+            const unsigned bottom = m1[c.first] * (256 - c.weight) + m1[c.second] * c.weight;
+            *v++ = uchar((top * (256 - r.weight) + bottom * r.weight + 32768) >> 16);
+        }
+    }
+
+private:
+    // The two source pixels around the centre of target pixel i and the second one's share (of 256).
+    struct Tap {
+        int first;
+        int second;
+        unsigned weight;
+    };
+    static Tap tap(int i, int target, int source)
+    {
+        const double at = std::clamp((i + 0.5) * source / target - 0.5, 0.0, source - 1.0);
+        const int first = int(at);
+        return {first, std::min(first + 1, source - 1), unsigned(std::lround((at - first) * 256))};
+    }
+
+    const QImage& mask_;
+    int height_;
+    std::vector<Tap> columns_;
+};
+
+} // namespace
+
+QImage tiltShiftRadialTile(platform::Size innerSize, platform::Size outerSize)
+{
+    const float iw = float(innerSize.width / 2), ih = float(innerSize.height / 2);
+    const float ow = float(outerSize.width / 2), oh = float(outerSize.height / 2);
+    if (!(iw > 0 && ih > 0 && ow > 0 && oh > 0))
+        return {};
+    float r = std::min(iw, ih);
+    float R = 0;
+    if (oh > ow) {
+        R = oh;
+        r = std::min(r * oh / ow, ih);
+    } else {
+        R = ow;
+        r = r * ow / oh;
+    }
+    const int side = int(2 * R);
+    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (tile.isNull())
+        return {};
+    tile.fill(Qt::transparent);
+    if (r >= R)
+        return tile;
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(R, R);
+    QRadialGradient ramp(centre, R, centre, r);
+    ramp.setColorAt(0, kSharp);
+    ramp.setColorAt(1, kBlurred);
+    QPainterPath ring;
+    ring.addEllipse(centre, R, R);
+    ring.addEllipse(centre, r, r);
+    ring.setFillRule(Qt::OddEvenFill);
+    p.fillPath(ring, ramp);
+    return tile;
+}
+
+QImage tiltShiftMask(const TiltShiftGeometryModel& geometry, const QImage& radialTile)
+{
+    const int w = int(geometry.bounds().width);
+    const int h = int(geometry.bounds().height);
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage mask(w, h, QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return {};
+    mask.fill(kBlurred);
+    QPainter painter(&mask);
+    platform::Graphics g(painter, h);
+    if (geometry.isLiner())
+        drawBand(g, geometry);
+    else
+        drawEllipse(g, geometry, radialTile);
+    return mask;
+}
+
+QImage tiltShiftComposition(const QImage& sharp, const QImage& blurred, const QImage& mask)
+{
+    if (mask.isNull())
+        return {};
+    const QSize size = blurred.isNull() ? mask.size() : blurred.size();
+    auto fitted = [&size](const QImage& image) {
+        const QImage scaled =
+            image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return scaled.format() == QImage::Format_ARGB32_Premultiplied
+                   ? scaled
+                   : scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QImage out;
+    if (sharp.isNull()) {
+        out = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (!out.isNull())
+            out.fill(Qt::transparent);
+    } else {
+        out = fitted(sharp);
+        out.detach();
+    }
+    if (out.isNull() || blurred.isNull())
+        return out;
+    const QImage from = fitted(blurred);
+    const QImage share =
+        mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
+    if (from.isNull() || share.isNull())
+        return {};
+    // The mask is stretched as it is read, so a full-size composition needs no full-size mask.
+    const MaskSampler sampler(share, size);
+    tiltShiftRowBands(size.height(), 64, [&](int, int first, int last) {
+        std::vector<uchar> v(size_t(size.width()));
+        for (int y = first; y < last; ++y) {
+            sampler.row(y, v.data());
+            uchar* __restrict o = out.scanLine(y);
+            const uchar* __restrict b = from.constScanLine(y);
+            const uchar* __restrict m = v.data();
+            for (int i = 0; i < 4 * size.width(); ++i) {
+                // (t + 127) / 255 for t up to 255 * 255, without a division.
+                const unsigned t = o[i] * (255u - m[i >> 2]) + b[i] * unsigned(m[i >> 2]) + 128;
+                o[i] = uchar((t + (t >> 8)) >> 8);
+            }
+        }
+    });
+    return out;
+}
