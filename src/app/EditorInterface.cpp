@@ -98,6 +98,7 @@ void connectEffects(EditorInterface& e)
     IMEffectController& imec = *e.imec;
     imec.setSuperview(e.canvas.get());
     imec.setEcview(e.ecview.get());
+    imec.setTextObjectsSource([acv = e.acv.get()] { return acv->snapshot(); });
     imec.setBrowserView(e.browserview.get());
     for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
         e.browserview->addSubview(button);

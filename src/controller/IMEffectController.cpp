@@ -282,6 +282,8 @@ RenderSnapshot IMEffectController::saveSnapshot(bool customsize, QSize size) con
         if (snapshot.iscroped)
             snapshot.cropimage = document.cropimage();
     }
+    if (textObjects_)
+        snapshot.text = textObjects_();
     return snapshot;
 }
 

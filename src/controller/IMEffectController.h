@@ -38,6 +38,9 @@ public:
     void setSuperview(CanvasLink* canvas) { superview_ = canvas; }
     CanvasLink* getSuperView() const { return superview_; }
     void setEcview(EffectCarriedView* carrier) { ecview_ = carrier; }
+    // Where the full-size render finds the text objects: the text layer sits above this controller,
+    // so the builder hands over how to take their snapshot.
+    void setTextObjectsSource(std::function<TextObjectsSnapshot()> source) { textObjects_ = std::move(source); }
     EffectCarriedView* ecview() const { return ecview_; }
     void setEvc(BrowserLink* browser) { evc_ = browser; }
     BrowserLink* getEvc() const { return evc_; }
@@ -150,6 +153,7 @@ private:
     TextureCache& cache_;
     CanvasLink* superview_ = nullptr;
     EffectCarriedView* ecview_ = nullptr;
+    std::function<TextObjectsSnapshot()> textObjects_;
     BrowserLink* evc_ = nullptr;
     platform::View* effectargumentview_ = nullptr;
     platform::View* textargmentview_ = nullptr;

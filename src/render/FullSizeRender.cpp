@@ -40,7 +40,16 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
         picture = scaled;
     }
     picture = render::mirrorImage(picture, inputs.isflip, inputs.isflop);
-    // The screen's stage list; nothing is kept between full-size renders.
+    // The screen's stage list, with the text objects drawn before the border; nothing is kept between
+    // full-size renders.
     LayerStack stages;
-    return stages.layersFrom(inputs, picture, cache).shown();
+    QImage unframed = stages.light(inputs, stages.effect(inputs, picture), cache);
+    if (!snapshot.text.nodes.empty()) {
+        const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, unframed.width());
+        // An object that cannot be drawn at all fails the render: a save must not quietly lose it.
+        if (!drawTextObjects(unframed, snapshot.text, scale))
+            return {};
+    }
+    const render::BorderResult& framed = stages.border(inputs, unframed, cache);
+    return framed.applied ? framed.image : unframed;
 }

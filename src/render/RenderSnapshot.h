@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/RenderInputs.h"
+#include "render/TextObjects.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -18,4 +19,6 @@ struct RenderSnapshot {
     // With `customsize` set the picture is brought to the requested size.
     bool customsize = false;
     QSize size;
+    // The text objects, drawn over the adjusted picture and under the border.
+    TextObjectsSnapshot text;
 };

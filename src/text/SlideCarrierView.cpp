@@ -1,6 +1,6 @@
 #include "text/SlideCarrierView.h"
 
-#include "effects/EffectData.h"
+#include "render/EffectData.h"
 #include "platform/Graphics.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"

@@ -3,6 +3,7 @@
 #include "platform/ImageIO.h"
 #include "platform/WorkerThread.h"
 #include "render/FullSizeRender.h"
+#include "render/TextObjects.h"
 
 namespace {
 
@@ -59,6 +60,42 @@ TEST_F(FullSizeRender, BordersAtFullSize)
     EXPECT_FALSE(nine.isNull());
     // The canvas is never refitted by the full-size render.
     EXPECT_FALSE(canvas.calls.contains("updateViewFromLoadImage"));
+}
+
+// Text objects land at the saved size's scale, and under the border.
+TEST_F(FullSizeRender, TextObjectsAreDrawnAtTheSavedScaleUnderTheBorder)
+{
+    openPicture();
+    constexpr QRgb kInk = 0xff12ab34;
+    controller->setTextObjectsSource([] {
+        TextObjectSnapshot o;
+        o.origin = {10, 20};
+        o.art.style.isShadowOrGlow_t = false;
+        o.art.style.isStroke_t = false;
+        o.art.style.noGradientColor_t = TextArtColor::rgb(qRed(kInk) / 255.0, qGreen(kInk) / 255.0, qBlue(kInk) / 255.0);
+        o.art.letters.addRect(0, 0, 50, 20);
+        o.art.boundRect = platform::Rect(0, 0, 75, 45);
+        o.boundSize = o.art.boundRect.size;
+        TextObjectsSnapshot objects;
+        objects.frameWidth = 150; // the 300-px picture shows at 2 px a point
+        objects.nodes = {o};
+        return objects;
+    });
+    const auto inked = [&](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += std::abs(qRed(image.pixel(x, y)) - qRed(kInk)) < 8 &&
+                     std::abs(qGreen(image.pixel(x, y)) - qGreen(kInk)) < 8 &&
+                     std::abs(qBlue(image.pixel(x, y)) - qBlue(kInk)) < 8;
+        return n;
+    };
+    // Own size: 2 px a point; half of it: 1 px a point.
+    EXPECT_NEAR(inked(controller->getSaveImage(false, {})), 50 * 20 * 4, 50 * 20 * 4 * 0.05);
+    EXPECT_NEAR(inked(controller->getSaveImage(true, {150, 100})), 50 * 20, 50 * 20 * 0.05);
+    // The opaque frame lies over everything, the text included.
+    controller->setNborderselectedindex(3);
+    EXPECT_EQ(inked(controller->getSaveImage(false, {})), 0);
 }
 
 TEST_F(FullSizeRender, TheSnapshotIsolatesTheRenderFromEditsWhileItRuns)
