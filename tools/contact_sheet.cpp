@@ -1,5 +1,6 @@
 // Renders every effect, light and border of the shipped catalogue onto one photograph and writes a
-// labelled grid, so the whole catalogue can be judged at a glance.
+// labelled grid, so the whole catalogue can be judged at a glance. Each look is rendered at canvas size
+// (the size the user judges it on) and then shrunk into its cell.
 //   contact_sheet <photograph> <output.png>
 #include "controller/RenderLayers.h"
 #include "effects/EffectData.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -21,6 +23,7 @@ constexpr int kCellWidth = 200;
 constexpr int kLabelHeight = 30;
 constexpr int kColumns = 8;
 constexpr int kHeaderHeight = 34;
+constexpr int kCanvasLongSide = 1000;
 
 struct Cell {
     QString name;
@@ -128,21 +131,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const int cellHeight = kCellWidth * photo.height() / photo.width();
-    const QImage base = photo.scaled(kCellWidth, cellHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const int cellHeight = std::min(kCellWidth * photo.height() / photo.width(), 2 * kCellWidth);
+    const QImage base = photo.scaled(kCanvasLongSide, kCanvasLongSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto cell = [&](const QImage& rendered) {
+        return rendered.scaled(kCellWidth, cellHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
 
     const EffectData& data = EffectData::sharedEffectData();
-    std::vector<Cell> effects{{QStringLiteral("Original"), QString(), base}};
+    std::vector<Cell> effects{{QStringLiteral("Original"), QString(), cell(base)}};
     for (const Effect& effect : data.effectarray())
-        effects.push_back({effect.back()->type(), effect.back()->kind(), runEffect(effect, base)});
+        effects.push_back({effect.back()->type(), effect.back()->kind(), cell(runEffect(effect, base))});
     std::vector<Cell> lights;
     std::vector<Cell> borders;
     for (const EffectStepPtr& entry : data.lightandborderarray()) {
         if (entry->isLight())
-            lights.push_back({entry->name(), entry->kind(), applyLight(data, *entry, base)});
+            lights.push_back({entry->name(), entry->kind(), cell(applyLight(data, *entry, base))});
         else if (entry->isBorder())
-            borders.push_back({entry->name(), entry->kind(), applyBorder(*entry, base)});
+            borders.push_back({entry->name(), entry->kind(), cell(applyBorder(*entry, base))});
     }
 
     const int height = sectionHeight(int(effects.size()), cellHeight) + sectionHeight(int(lights.size()), cellHeight) +
