@@ -86,7 +86,8 @@ inline std::vector<EffectEntry> effectEntries()
     const auto gammaOn = [](int channel, double gamma) { return Step{103, 0, gamma, 255, 0, channel}; };
     std::vector<EffectEntry> list{
         // Effect 1 is the darkening effect that lights named as textures are laid over.
-        {"Auto Fix", "Basic", {{13}, sCurve, saturation(115)}},
+        // The automatic gamma brings the mean to the middle grey; the lift after it keeps high-key pictures light.
+        {"Auto Fix", "Basic", {{13}, {71, 1.1}, sCurve, saturation(125)}},
         {"Darken", "Basic", {{21, -15, 0}}},
         {"Brighten", "Basic", {{21, 14, 0}}},
         {"Punch", "Basic", {{21, 0, 22}, saturation(130)}},
@@ -102,7 +103,8 @@ inline std::vector<EffectEntry> effectEntries()
         {"Soft Sketch", "Sketch", {recipe(254)}},
         {"Tinted Sketch", "Sketch", {recipe(255)}},
         {"Charcoal", "Sketch", {{23, 0, 1}}},
-        {"Stencil", "Sketch", {mono, {5, 31, 31, -2000}}},
+        // The threshold also reaches the alpha channel: an offset below zero would make opaque pixels clear.
+        {"Stencil", "Sketch", {mono, {73, 0, 1.5}, {5, 25, 25, 0}}},
 
         {"Faded Sepia", "Vintage", {saturation(15), recipe(501)}},
         {"Dusty Film", "Vintage", {recipe(502)}},
@@ -145,11 +147,11 @@ inline std::vector<EffectEntry> effectEntries()
         {"Cyanotype", "Black & White", toned({0.12, 0.32, 0.62, 1}, 0.5)},
         {"Noir", "Black & White", concat({mono, {21, -10, 30}}, vignette(110, -40))},
         {"Split Tone", "Black & White",
-         concat(concat({mono}, scaleAndLift(kBlueIndex, 0.7, 10000)), {gammaOn(kRedIndex, 1.2)})},
+         concat(concat({mono}, scaleAndLift(kBlueIndex, 0.55, 15000)), {gammaOn(kRedIndex, 1.12), gammaOn(kGreenIndex, 1.04)})},
 
         {"Lomo", "Toy Camera", {recipe(406)}},
         {"Toy Camera", "Toy Camera",
-         concat({saturation(140), {204, 4, kMidQuantum, 0, 0, 19, 1, 1}}, vignette(120, -20))},
+         concat({saturation(140), {204, 4, kMidQuantum, 0, 0, 19, 1, 1}}, vignette(120, -80))},
         {"Pinhole", "Toy Camera", concat({saturation(55), {21, 4, -10}}, vignette(160, 0))},
         {"Red Leak", "Toy Camera", {recipe(309)}},
         {"Pale Tint", "Toy Camera", {recipe(310)}},
@@ -173,7 +175,7 @@ inline std::vector<EffectEntry> effectEntries()
         {"Pop Art", "Artistic", {{131, 3}, saturation(170)}},
         {"Frosted Glass", "Artistic", {{210, 4}, {110, 112, 70, 100}}},
         {"Motion", "Artistic", {{113, 0, 22, 0}, {21, 12, 5}}},
-        {"Emboss", "Artistic", {{53, 0, 1.5}}},
+        {"Emboss", "Artistic", {mono, {53, 0, 1.5}}},
         {"Halftone", "Artistic", {mono, {125}}},
         {"Inverted Hues", "Artistic", {{110, 100, 120, 200}}},
     };
