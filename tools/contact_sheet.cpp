@@ -2,6 +2,7 @@
 // labelled grid, so the whole catalogue can be judged at a glance. Each look is rendered at canvas size
 // (the size the user judges it on) and then shrunk into its cell.
 //   contact_sheet <photograph> <output.png>
+#include "SheetSupport.h"
 #include "controller/RenderLayers.h"
 #include "effects/EffectData.h"
 #include "effects/ImageBorerRule.h"
@@ -10,7 +11,6 @@
 #include "platform/ProgramPaths.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
@@ -31,21 +31,6 @@ struct Cell {
     QImage picture;
 };
 
-QImage runEffect(const Effect& effect, const QImage& picture)
-{
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
-    engine.setDefaultValue();
-    QImage current = picture;
-    for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        const QImage next = engine.ConvertImageEffects(current);
-        if (!next.isNull())
-            current = next;
-    }
-    return current;
-}
-
 QImage resource(const QString& relative)
 {
     return LoadCGImageAtPath(platform::resourcesPath() + relative);
@@ -57,7 +42,7 @@ QImage applyLight(const EffectData& data, const EffectStep& light, const QImage&
     const QString image = light.effectImage();
     QImage base = picture;
     if (render::lightDarkens(image) && data.effectarray().size() > 1)
-        base = runEffect(data.effectarray()[1], picture);
+        base = sheets::runEffect(data.effectarray()[1], picture);
     const QImage texture = CreateScaledCGImage(resource(image), picture.width(), picture.height());
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard lock(IMEffectModule::engineLock());
@@ -124,13 +109,9 @@ int main(int argc, char** argv)
         return 2;
     }
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
-    QImageReader reader(QString::fromLocal8Bit(argv[1]));
-    reader.setAutoTransform(true);
-    const QImage photo = reader.read();
-    if (photo.isNull()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    const QImage photo = sheets::readPhotograph(argv[1]);
+    if (photo.isNull())
         return 1;
-    }
     const int cellHeight = std::min(kCellWidth * photo.height() / photo.width(), 2 * kCellWidth);
     const QImage base = photo.scaled(kCanvasLongSide, kCanvasLongSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -141,7 +122,7 @@ int main(int argc, char** argv)
     const EffectData& data = EffectData::sharedEffectData();
     std::vector<Cell> effects{{QStringLiteral("Original"), QString(), cell(base)}};
     for (const Effect& effect : data.effectarray())
-        effects.push_back({effect.back()->type(), effect.back()->kind(), cell(runEffect(effect, base))});
+        effects.push_back({effect.back()->type(), effect.back()->kind(), cell(sheets::runEffect(effect, base))});
     std::vector<Cell> lights;
     std::vector<Cell> borders;
     for (const EffectStepPtr& entry : data.lightandborderarray()) {

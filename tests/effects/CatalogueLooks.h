@@ -21,7 +21,8 @@ inline constexpr int kCanvasLongSide = 1000;
 // The committed demo photograph (the resources folder sits beside docs/ in the source tree).
 inline QImage demoPhoto(int longSide)
 {
-    const QString path = QFileInfo(platform::resourcesPath()).canonicalFilePath() + QStringLiteral("/../docs/demo-photo.jpg");
+    const QString path =
+        QFileInfo(platform::resourcesPath()).canonicalFilePath() + QStringLiteral("/../docs/demo-photo.jpg");
     QImageReader reader(path);
     const QImage photo = reader.read();
     if (photo.isNull())

@@ -28,18 +28,18 @@ TEST(IMEffectLengths, LengthsScaleAndEverythingElseStays)
         EffectParameters expected; // from (1, 2, 3, 4) at scale 4
     };
     const Case cases[] = {
-        {73, {4, 8, 3, 4}},     // Gaussian blur: radius and sigma
-        {113, {4, 8, 3, 4}},    // motion blur: the angle stays
-        {224, {4, 8, 3, 4}},    // unsharp mask: amount and threshold stay
-        {226, {4, 8, 12, 16}},  // vignette: edge blur and oval inset
-        {68, {4, 8, 12, 16}},   // frame: widths and bevels
-        {199, {1, 8, 12, 16}},  // shadow: the opacity stays
-        {65, {1, 8, 12, 4}},    // flood fill: fuzz and invert stay, the seed point moves
-        {110, {1, 2, 3, 4}},    // modulate: percentages
-        {21, {1, 2, 3, 4}},     // brightness and contrast
-        {214, {1, 2, 3, 4}},    // swirl: degrees
-        {251, {1, 2, 3, 4}},    // a recipe scales inside itself
-        {6, {1, 2, 3, 4}},      // no operation: nothing to scale
+        {73, {4, 8, 3, 4}},    // Gaussian blur: radius and sigma
+        {113, {4, 8, 3, 4}},   // motion blur: the angle stays
+        {224, {4, 8, 3, 4}},   // unsharp mask: amount and threshold stay
+        {226, {4, 8, 12, 16}}, // vignette: edge blur and oval inset
+        {68, {4, 8, 12, 16}},  // frame: widths and bevels
+        {199, {1, 8, 12, 16}}, // shadow: the opacity stays
+        {65, {1, 8, 12, 4}},   // flood fill: fuzz and invert stay, the seed point moves
+        {110, {1, 2, 3, 4}},   // modulate: percentages
+        {21, {1, 2, 3, 4}},    // brightness and contrast
+        {214, {1, 2, 3, 4}},   // swirl: degrees
+        {251, {1, 2, 3, 4}},   // a recipe scales inside itself
+        {6, {1, 2, 3, 4}},     // no operation: nothing to scale
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -55,7 +55,9 @@ inline std::vector<BorderEntry> borderEntries()
     nine("Soft White", "/frames9/soft_white.png", "Simple", roundedBand(110, 40, 46, argb(248, 246, 242)), false);
     nine("Gallery Mat", "/frames9/gallery_mat.png", "Simple",
          layeredBand(100, 40,
-                     {{0, 14, argb(40, 34, 30)}, {14, 93, argb(238, 232, 218)}, {93, 95, argb(255, 255, 255)},
+                     {{0, 14, argb(40, 34, 30)},
+                      {14, 93, argb(238, 232, 218)},
+                      {93, 95, argb(255, 255, 255)},
                       {95, 96, argb(238, 232, 218)}}),
          false);
     nine("Film Strip", "/frames9/film_strip.png", "Film", filmStrip(), true);
