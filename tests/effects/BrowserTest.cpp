@@ -155,7 +155,9 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
     copy[1].browse_image = items[1].browse_image.copy();
     evc.setImages(copy);
     EXPECT_EQ(evc.count(), 4);
-    EXPECT_EQ(evc.indexOfItem(first), -1);
+    // The old cells are gone (a new one may sit at a freed cell's address, so their pointers prove
+    // nothing): the cell now shows the copy.
+    EXPECT_EQ(evc.itemAtIndex(1)->representedObject().browse_image.cacheKey(), copy[1].browse_image.cacheKey());
 }
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
