@@ -1,6 +1,8 @@
 // Renders every effect, light and border of the shipped catalogue onto one photograph and writes a
-// labelled grid, so the whole catalogue can be judged at a glance.
+// labelled grid, so the whole catalogue can be judged at a glance. Each look is rendered at canvas size
+// (the size the user judges it on) and then shrunk into its cell.
 //   contact_sheet <photograph> <output.png>
+#include "SheetSupport.h"
 #include "modal/IMEffectModule.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
@@ -9,8 +11,8 @@
 #include "render/RenderLayers.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -21,27 +23,13 @@ constexpr int kCellWidth = 200;
 constexpr int kLabelHeight = 30;
 constexpr int kColumns = 8;
 constexpr int kHeaderHeight = 34;
+constexpr int kCanvasLongSide = 1000;
 
 struct Cell {
     QString name;
     QString kind;
     QImage picture;
 };
-
-QImage runEffect(const Effect& effect, const QImage& picture)
-{
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
-    engine.setDefaultValue();
-    QImage current = picture;
-    for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        const QImage next = engine.ConvertImageEffects(current);
-        if (!next.isNull())
-            current = next;
-    }
-    return current;
-}
 
 QImage resource(const QString& relative)
 {
@@ -54,7 +42,7 @@ QImage applyLight(const EffectData& data, const EffectStep& light, const QImage&
     const QString image = light.effectImage();
     QImage base = picture;
     if (render::lightDarkens(image) && data.effectarray().size() > 1)
-        base = runEffect(data.effectarray()[1], picture);
+        base = sheets::runEffect(data.effectarray()[1], picture);
     const QImage texture = CreateScaledCGImage(resource(image), picture.width(), picture.height());
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     std::lock_guard lock(IMEffectModule::engineLock());
@@ -121,28 +109,27 @@ int main(int argc, char** argv)
         return 2;
     }
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
-    QImageReader reader(QString::fromLocal8Bit(argv[1]));
-    reader.setAutoTransform(true);
-    const QImage photo = reader.read();
-    if (photo.isNull()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    const QImage photo = sheets::readPhotograph(argv[1]);
+    if (photo.isNull())
         return 1;
-    }
-    const int cellHeight = kCellWidth * photo.height() / photo.width();
-    const QImage base = photo.scaled(kCellWidth, cellHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const int cellHeight = std::min(kCellWidth * photo.height() / photo.width(), 2 * kCellWidth);
+    const QImage base = photo.scaled(kCanvasLongSide, kCanvasLongSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto cell = [&](const QImage& rendered) {
+        return rendered.scaled(kCellWidth, cellHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
 
     const EffectData& data = EffectData::sharedEffectData();
-    std::vector<Cell> effects{{QStringLiteral("Original"), QString(), base}};
+    std::vector<Cell> effects{{QStringLiteral("Original"), QString(), cell(base)}};
     for (const Effect& effect : data.effectarray())
-        effects.push_back({effect.back()->type(), effect.back()->kind(), runEffect(effect, base)});
+        effects.push_back({effect.back()->type(), effect.back()->kind(), cell(sheets::runEffect(effect, base))});
     std::vector<Cell> lights;
     std::vector<Cell> borders;
     for (const EffectStepPtr& entry : data.lightandborderarray()) {
         if (entry->isLight())
-            lights.push_back({entry->name(), entry->kind(), applyLight(data, *entry, base)});
+            lights.push_back({entry->name(), entry->kind(), cell(applyLight(data, *entry, base))});
         else if (entry->isBorder())
-            borders.push_back({entry->name(), entry->kind(), applyBorder(*entry, base)});
+            borders.push_back({entry->name(), entry->kind(), cell(applyBorder(*entry, base))});
     }
 
     const int height = sectionHeight(int(effects.size()), cellHeight) + sectionHeight(int(lights.size()), cellHeight) +

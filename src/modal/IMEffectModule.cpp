@@ -1,5 +1,6 @@
 #include "IMEffectModule.h"
 
+#include "IMEffectLengths.h"
 #include "IMEffectOperations.h"
 #include "IMEffectRecipes.h"
 #include "OwnPixelCode.h"
@@ -293,7 +294,28 @@ QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& s
     return getEffectImage(source, secondimage);
 }
 
+// The step's lengths are scaled for this one dispatch only: the parameters the caller set are what a
+// following step at another scale (or a caller reading them back) must see.
 bool IMEffectModule::runOperation(int code)
+{
+    const EffectParameters asSet{radius_, sigma_, brightness_, contrast_};
+    const EffectParameters scaled = scaledParameters(code, asSet, pixelScale_);
+    radius_ = scaled.radius;
+    sigma_ = scaled.sigma;
+    brightness_ = scaled.brightness;
+    contrast_ = scaled.contrast;
+    const bool done = dispatch(code);
+    // Recipes may write the parameters on purpose; those writes stay.
+    if (!isRecipeCode(code)) {
+        radius_ = asSet.radius;
+        sigma_ = asSet.sigma;
+        brightness_ = asSet.brightness;
+        contrast_ = asSet.contrast;
+    }
+    return done;
+}
+
+bool IMEffectModule::dispatch(int code)
 {
     // The lists are built from the current parameters before the code is looked at. The sums are taken
     // in single precision, as the parameters are stored.

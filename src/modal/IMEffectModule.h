@@ -59,6 +59,13 @@ public:
     bool usesOwnPixelCode() const { return usesOwnPixelCode_; }
     void setUsesOwnPixelCode(bool value) { usesOwnPixelCode_ = value; }
 
+    // The picture's long side over the long side of the copy the user judges the look on: 1 on the
+    // canvas, below 1 for thumbnails, above 1 for full-size renders. Each conversion multiplies the
+    // step's pixel lengths by it (IMEffectLengths.h), and the recipes their own sizes. Not a step
+    // parameter: it stays until changed, across setDefaultValue.
+    double pixelScale() const { return pixelScale_; }
+    void setPixelScale(double scale) { pixelScale_ = scale > 0 ? scale : 1.0; }
+
     // Restores every parameter's default; the two colours keep their values.
     void setDefaultValue();
 
@@ -101,6 +108,7 @@ private:
     ~IMEffectModule();
 
     bool runOperation(int code);
+    bool dispatch(int code);
     void releaseConversionWands();
 
     MagickWand* magick_wand_local1_ = nullptr;
@@ -116,6 +124,7 @@ private:
     bool imboolval1_ = true;
     bool imboolval2_ = false;
     int nenum_ = 1;
+    double pixelScale_ = 1.0;
     RGBAd color1_{};
     RGBAd color2_{};
     bool failureReported_ = false;

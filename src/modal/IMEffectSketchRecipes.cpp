@@ -1,7 +1,18 @@
+#include "IMEffectModule.h"
 #include "IMEffectRecipesSteps.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace recipes {
 namespace {
+
+// The strokes' widths are pixel lengths at canvas size. Erosion only comes in whole steps and none at all
+// would leave no strokes, so a thumbnail keeps one.
+ssize_t scaledErosions(const IMEffectModule& engine, ssize_t erosions)
+{
+    return std::max<ssize_t>(1, std::lround(double(erosions) * engine.pixelScale()));
+}
 
 // The fifth sketch lays its strokes over the photo made a little less than half opaque (alpha byte 124).
 constexpr double kFadedOpacity = 33660;
@@ -23,35 +34,36 @@ bool drawLines(MagickWand* wand, bool brighten, ssize_t erosions, CompositeOpera
     return ok;
 }
 
-bool sketch(MagickWand* wand, Grey grey, bool brighten, ssize_t erosions, CompositeOperator op)
+bool sketch(const IMEffectModule& engine, MagickWand* wand, Grey grey, bool brighten, ssize_t erosions,
+            CompositeOperator op)
 {
-    return greyPass(wand, grey) && drawLines(wand, brighten, erosions, op);
+    return greyPass(wand, grey) && drawLines(wand, brighten, scaledErosions(engine, erosions), op);
 }
 
-bool doSketch1(IMEffectModule&, MagickWand* wand)
+bool doSketch1(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(wand, Grey::Luma, true, 3, ColorDodgeCompositeOp);
+    return sketch(engine, wand, Grey::Luma, true, 3, ColorDodgeCompositeOp);
 }
 
-bool doSketch2(IMEffectModule&, MagickWand* wand)
+bool doSketch2(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(wand, Grey::Mean, true, 6, ColorDodgeCompositeOp);
+    return sketch(engine, wand, Grey::Mean, true, 6, ColorDodgeCompositeOp);
 }
 
-bool doSketch3(IMEffectModule&, MagickWand* wand)
+bool doSketch3(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(wand, Grey::Mean, false, 3, ModulusAddCompositeOp);
+    return sketch(engine, wand, Grey::Mean, false, 3, ModulusAddCompositeOp);
 }
 
 // Softened and darkened afterwards; the line composite still decides.
-bool doSketch4(IMEffectModule&, MagickWand* wand)
+bool doSketch4(IMEffectModule& engine, MagickWand* wand)
 {
-    if (!sketch(wand, Grey::Mean, true, 3, ColorDodgeCompositeOp))
+    if (!sketch(engine, wand, Grey::Mean, true, 3, ColorDodgeCompositeOp))
         return false;
     MagickWand* soft = CloneMagickWand(wand);
     if (!soft)
         return false;
-    MagickGaussianBlurImage(soft, 3, 1);
+    MagickGaussianBlurImage(soft, 3 * engine.pixelScale(), engine.pixelScale());
     MagickCompositeImage(wand, soft, MultiplyCompositeOp, 0, 0);
     DestroyMagickWand(soft);
     MagickLevelImage(wand, 5610, 1, 61200);
@@ -59,7 +71,7 @@ bool doSketch4(IMEffectModule&, MagickWand* wand)
 }
 
 // The strokes are drawn on a grey copy and burnt into the faded photo, which keeps its colours.
-bool doSketch5(IMEffectModule&, MagickWand* wand)
+bool doSketch5(IMEffectModule& engine, MagickWand* wand)
 {
     MagickWand* strokes = CloneMagickWand(wand);
     if (!strokes)
@@ -67,7 +79,7 @@ bool doSketch5(IMEffectModule&, MagickWand* wand)
     bool ok = greyPass(strokes, Grey::Mean);
     if (ok) {
         // Only the final composite decides here.
-        drawLines(strokes, true, 3, ColorDodgeCompositeOp);
+        drawLines(strokes, true, scaledErosions(engine, 3), ColorDodgeCompositeOp);
         ok = opacityPass(wand, kFadedOpacity) &&
              MagickCompositeImage(wand, strokes, LinearBurnCompositeOp, 0, 0) != MagickFalse;
     }

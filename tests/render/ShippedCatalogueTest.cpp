@@ -1,4 +1,5 @@
 // Checks the catalogue the program ships (resources/) with the program's own loaders.
+#include "CatalogueLooks.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
@@ -7,11 +8,13 @@
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -56,20 +59,7 @@ bool isSafeName(const QString& name)
            !name.startsWith(QLatin1Char('.'));
 }
 
-// Runs an effect's steps through the engine, one conversion per step.
-QImage runEffect(const Effect& effect, QImage picture)
-{
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
-    engine.setDefaultValue();
-    for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        picture = engine.ConvertImageEffects(picture);
-        if (picture.isNull())
-            return {};
-    }
-    return picture;
-}
+using cataloguelooks::runEffect;
 
 double meanLevel(const QImage& image)
 {
@@ -120,7 +110,7 @@ protected:
 TEST_F(ShippedCatalogue, EffectsAreWellFormed)
 {
     const auto& effects = data_.effectarray();
-    ASSERT_GE(effects.size(), 50u);
+    ASSERT_GE(effects.size(), 60u);
     QSet<QString> names;
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const Effect& effect = effects[i];
@@ -260,4 +250,43 @@ TEST_F(ShippedCatalogue, RecipeTexturesAndProgramPicturesExist)
     for (const char* file : files)
         EXPECT_TRUE(loads(QString::fromLatin1(file))) << file;
     EXPECT_EQ(QImage(resource(QStringLiteral("/Original.png"))).size(), QSize(120, 94));
+}
+
+// A browser category holding more than a quarter of the effects buries the rest.
+TEST_F(ShippedCatalogue, NoCategoryHoldsMoreThanAQuarter)
+{
+    QHash<QString, int> counts;
+    for (const Effect& effect : data_.effectarray())
+        ++counts[effect.back()->kind()];
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        EXPECT_LE(4 * it.value(), int(data_.effectarray().size())) << it.key().toStdString() << " " << it.value();
+}
+
+// Every look must be told apart from the original and from every other look on the canvas. Averaging
+// never increases a mean absolute difference, so a pair far enough apart after 4 x 4 area averaging is
+// far enough apart at canvas size; only the others are compared pixel by pixel.
+TEST_F(ShippedCatalogue, EveryLookDiffersFromTheOriginalAndFromEveryOtherOnTheCanvas)
+{
+    constexpr double kLeast = 8;
+    const QImage photo = cataloguelooks::demoPhoto(cataloguelooks::kCanvasLongSide);
+    ASSERT_FALSE(photo.isNull());
+    std::vector<QString> names{QStringLiteral("Original")};
+    std::vector<QImage> looks{photo};
+    for (const Effect& effect : data_.effectarray()) {
+        const QImage rendered = runEffect(effect, photo);
+        ASSERT_FALSE(rendered.isNull()) << effect.back()->type().toStdString();
+        names.push_back(effect.back()->type());
+        looks.push_back(rendered);
+    }
+    std::vector<QImage> small;
+    for (const QImage& look : looks)
+        small.push_back(cataloguelooks::areaAverage(look, 4));
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            if (cataloguelooks::meanDifference(small[i], small[j]) >= kLeast)
+                continue;
+            const double d = cataloguelooks::meanDifference(looks[i], looks[j]);
+            if (d < kLeast)
+                ADD_FAILURE() << names[i].toStdString() << " / " << names[j].toStdString() << ": " << d;
+        }
 }

@@ -37,14 +37,6 @@ inline std::vector<BorderEntry> borderEntries()
 {
     const NinePieceDesign none{0, 0, nullptr, nullptr};
     std::vector<BorderEntry> list{
-        {"White Edge", "/frames/white_edge.png", "Simple", [] { return plainBand(QColor(250, 250, 248), 40, 0); },
-         none},
-        {"Black Line", "/frames/black_line.png", "Simple", [] { return lineFrame(); }, none},
-        {"Rounded Corners", "/frames/rounded_black.png", "Simple", [] { return plainBand(QColor(12, 12, 12), 26, 90); },
-         none},
-        {"Soft White", "/frames/soft_white.png", "Simple", [] { return plainBand(QColor(248, 246, 242), 46, 64); },
-         none},
-        {"Gallery Mat", "/frames/gallery_mat.png", "Simple", [] { return matFrame(); }, none},
         {"35mm", "/frames/film_35mm.png", "Film", [] { return filmFrame(); }, none},
         {"Cinema", "/frames/cinema.png", "Film", [] { return cinemaFrame(); }, none},
         {"Instant Photo", "/frames/instant.png", "Instant", [] { return instantFrame(); }, none},
@@ -54,6 +46,20 @@ inline std::vector<BorderEntry> borderEntries()
     const auto nine = [&](const char* name, const char* file, const char* kind, NinePieceDesign d, bool resize) {
         list.push_back({name, file, kind, nullptr, std::move(d), resize});
     };
+    // The plain frames are nine-piece borders: a frame painted for one shape would be stretched to all.
+    nine("White Edge", "/frames9/white_edge.png", "Simple", layeredBand(40, 40, {{0, 36, argb(250, 250, 248)}}), false);
+    nine("Black Line", "/frames9/black_line.png", "Simple",
+         layeredBand(50, 40, {{0, 40, argb(18, 18, 18)}, {40, 43, argb(235, 235, 235)}, {43, 48, argb(18, 18, 18)}}),
+         false);
+    nine("Rounded Corners", "/frames9/rounded_corners.png", "Simple", roundedBand(90, 40, 26, argb(12, 12, 12)), false);
+    nine("Soft White", "/frames9/soft_white.png", "Simple", roundedBand(110, 40, 46, argb(248, 246, 242)), false);
+    nine("Gallery Mat", "/frames9/gallery_mat.png", "Simple",
+         layeredBand(100, 40,
+                     {{0, 14, argb(40, 34, 30)},
+                      {14, 93, argb(238, 232, 218)},
+                      {93, 95, argb(255, 255, 255)},
+                      {95, 96, argb(238, 232, 218)}}),
+         false);
     nine("Film Strip", "/frames9/film_strip.png", "Film", filmStrip(), true);
     nine("Instant White", "/frames9/instant_white.png", "Instant", paperBand(60, 60, 247, 245, 239, 81), false);
     nine("Oak", "/frames9/oak.png", "Wood", wood(75, 150, 176, 128, 80, 82), true);

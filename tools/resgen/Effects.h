@@ -45,12 +45,13 @@ inline Step withChannel(Step step, int channel)
     return step;
 }
 
-// Darkens the corners. The library's vignette fades to the picture's background colour, which is
-// white on every picture the engine makes; between two negations that white comes out black.
-// The oval touches the picture's edges, so only the corners darken at any picture size.
-inline std::vector<Step> vignette(double sigma)
+// Darkens the corners softly. The library's vignette fades to the picture's background colour, which is
+// white on every picture the engine makes; between two negations that white comes out black. `inset`
+// moves the oval's rim out beyond the picture's edges (negative) so the edges stay lit; `softness` is
+// the blur of the rim. Both are lengths at canvas size, so the fall-off is the same at every size.
+inline std::vector<Step> vignette(double softness, double inset)
 {
-    return {{115}, {226, 0, sigma, 0, 0}, {115}};
+    return {{115}, {226, 0, softness, inset, inset}, {115}};
 }
 
 // A grey picture washed with `tint`; `strength` (0..1) of the tint per channel.
@@ -59,55 +60,74 @@ inline std::vector<Step> toned(Colour tint, double strength)
     return {{110, 100, 0, 100}, {32, 0, 0, 0, 0, 19, 1, 0, tint, Colour{strength, strength, strength, 1}}};
 }
 
+// value x factor + offset on the catalogue channel `channel` (offset in the library's 16-bit units).
+inline std::vector<Step> scaleAndLift(int channel, double factor, double offset)
+{
+    return {{59, factor, 0, 0, 0, channel, kEvaluateMultiply}, {59, offset, 0, 0, 0, channel, kEvaluateAdd}};
+}
+
 inline std::vector<Step> concat(std::vector<Step> a, const std::vector<Step>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
+inline constexpr int kRedIndex = 1;
+inline constexpr int kGreenIndex = 4;
+inline constexpr int kBlueIndex = 6;
+inline constexpr int kAllIndex = 19;
+
 inline std::vector<EffectEntry> effectEntries()
 {
     const Step mono{110, 100, 0, 100};
     const Step sCurve{204, 3, kMidQuantum, 0, 0, 19, 1, 1};
+    const Step strongCurve{204, 6, kMidQuantum, 0, 0, 19, 1, 1};
+    const auto saturation = [](double percent) { return Step{110, 100, percent, 100}; };
+    const auto gammaOn = [](int channel, double gamma) { return Step{103, 0, gamma, 255, 0, channel}; };
     std::vector<EffectEntry> list{
         // Effect 1 is the darkening effect that lights named as textures are laid over.
-        {"Enhance", "Basic", {sCurve, {224, 0, 1.2, 0.6, 0.02}}},
+        // The automatic gamma brings the mean to the middle grey; the lift after it keeps high-key pictures light.
+        {"Auto Fix", "Basic", {{13}, {71, 1.1}, sCurve, saturation(125)}},
         {"Darken", "Basic", {{21, -15, 0}}},
-        {"Brighten", "Basic", {{21, 12, 0}}},
-        {"Punch", "Basic", {{21, 0, 18}, {110, 100, 125, 100}}},
-        {"Sharpen", "Basic", {{224, 0, 2, 1.2, 0.02}}},
+        {"Brighten", "Basic", {{21, 14, 0}}},
+        {"Punch", "Basic", {{21, 0, 22}, saturation(130)}},
+        {"Sharpen", "Basic", {{224, 0, 2, 3.5, 0}}},
+        {"Soft Focus", "Basic", {{73, 0, 4}, {21, 10, -10}}},
+        {"Warm", "Basic", {gammaOn(kRedIndex, 1.25), gammaOn(kBlueIndex, 0.78)}},
+        {"Cool", "Basic", {gammaOn(kRedIndex, 0.8), gammaOn(kBlueIndex, 1.25)}},
+        {"Vivid", "Basic", {saturation(165), sCurve}},
 
         {"Pencil", "Sketch", {recipe(251)}},
         {"Bold Pencil", "Sketch", {recipe(252)}},
         {"Ink Sketch", "Sketch", {recipe(253)}},
         {"Soft Sketch", "Sketch", {recipe(254)}},
         {"Tinted Sketch", "Sketch", {recipe(255)}},
+        {"Charcoal", "Sketch", {{23, 0, 1}}},
+        // The threshold also reaches the alpha channel: an offset below zero would make opaque pixels clear.
+        {"Stencil", "Sketch", {mono, {73, 0, 1.5}, {5, 25, 25, 0}}},
 
-        {"Faded Sepia", "Vintage", {recipe(501)}},
+        {"Faded Sepia", "Vintage", {saturation(15), recipe(501)}},
         {"Dusty Film", "Vintage", {recipe(502)}},
         {"Rose Print", "Vintage", {recipe(503)}},
-        {"Cool Fade", "Vintage", {recipe(504)}},
-        {"Aged Print", "Vintage", {recipe(505)}},
-        {"Burnt Print", "Vintage", {recipe(506)}},
+        {"Teal Fade", "Vintage", {recipe(504)}},
+        {"Yellowed Print", "Vintage", {recipe(505)}},
+        {"Burnt Edges", "Vintage", {recipe(506)}},
         {"Retro Warm", "Vintage", {recipe(301)}},
         {"Cream Print", "Vintage", {recipe(302)}},
         {"Autumn Fade", "Vintage", {withChannel(recipe(303), 6)}},
         {"Summer 1972", "Vintage", {recipe(304)}},
         {"Magenta Fade", "Vintage", {recipe(305)}},
         {"Olive Days", "Vintage", {recipe(306)}},
-        {"Golden Hour", "Vintage", {recipe(307)}},
-        {"Dusk", "Vintage", {recipe(308)}},
-        {"Red Leak", "Vintage", {recipe(309)}},
-        {"Pale Tint", "Vintage", {recipe(310)}},
         {"Sepia", "Vintage", {{157, 0.8 * 65535}}},
-        {"Old Photo", "Vintage", {{157, 0.8 * 65535}, {21, 0, -12}, {226, 0, 10, 0, 0}}},
+        {"Old Photo", "Vintage", concat({{157, 0.8 * 65535}, {21, 4, -18}}, vignette(90, -60))},
+        {"Matte Fade", "Vintage", concat(scaleAndLift(kAllIndex, 0.7, 13000), {saturation(70)})},
 
         {"Amber", "Colour", {recipe(401)}},
         {"Early Light", "Colour", {recipe(402)}},
         {"Memory Lane", "Colour", {recipe(403)}},
         {"Valley", "Colour", {recipe(405)}},
-        {"Seventy Seven", "Colour", {recipe(408)}},
-        {"Ember", "Colour", {recipe(409)}},
+        {"Seventy Seven", "Colour", {recipe(408), gammaOn(kBlueIndex, 0.8)}},
+        {"Ember", "Colour", {recipe(409), gammaOn(kRedIndex, 1.2)}},
         {"Moonlight", "Colour", {recipe(410)}},
         {"Sunrise", "Colour", {recipe(411)}},
         {"Lavender", "Colour", {recipe(412)}},
@@ -117,44 +137,51 @@ inline std::vector<EffectEntry> effectEntries()
         {"Violet Hour", "Colour", {recipe(416)}},
         {"Volcano", "Colour", {recipe(417)}},
         {"Chocolate", "Colour", {recipe(418)}},
-        {"Warm", "Colour", {{103, 0, 1.12, 255, 0, 1}, {103, 0, 0.9, 255, 0, 6}}},
-        {"Cool", "Colour", {{103, 0, 0.9, 255, 0, 1}, {103, 0, 1.12, 255, 0, 6}}},
-        {"Vivid", "Colour", {{110, 100, 145, 100}, sCurve}},
+        {"Golden Hour", "Colour", {recipe(307)}},
+        {"Dusk", "Colour", {recipe(308)}},
 
         {"Silver", "Black & White", {recipe(407)}},
         {"Mono", "Black & White", {mono}},
-        {"High Contrast", "Black & White", {mono, {204, 6, kMidQuantum, 0, 0, 19, 1, 1}}},
-        {"Selenium", "Black & White", toned({0.42, 0.36, 0.5, 1}, 0.2)},
-        {"Cyanotype", "Black & White", toned({0.12, 0.32, 0.62, 1}, 0.4)},
-        {"Noir", "Black & White", concat({mono, {21, -8, 25}}, vignette(12))},
+        {"High Contrast", "Black & White", {mono, strongCurve}},
+        {"Selenium", "Black & White", toned({0.42, 0.3, 0.5, 1}, 0.35)},
+        {"Cyanotype", "Black & White", toned({0.12, 0.32, 0.62, 1}, 0.5)},
+        {"Noir", "Black & White", concat({mono, {21, -10, 30}}, vignette(110, -40))},
+        {"Split Tone", "Black & White",
+         concat(concat({mono}, scaleAndLift(kBlueIndex, 0.55, 15000)),
+                {gammaOn(kRedIndex, 1.12), gammaOn(kGreenIndex, 1.04)})},
 
         {"Lomo", "Toy Camera", {recipe(406)}},
         {"Toy Camera", "Toy Camera",
-         concat({{110, 100, 135, 100}, {204, 4, kMidQuantum, 0, 0, 19, 1, 1}}, vignette(10))},
-        {"Pinhole", "Toy Camera", concat({{110, 100, 60, 100}}, vignette(24))},
+         concat({saturation(140), {204, 4, kMidQuantum, 0, 0, 19, 1, 1}}, vignette(120, -80))},
+        {"Pinhole", "Toy Camera", concat({saturation(55), {21, 4, -10}}, vignette(160, 0))},
+        {"Red Leak", "Toy Camera", {recipe(309)}},
+        {"Pale Tint", "Toy Camera", {recipe(310)}},
 
-        {"HDR Detail", "HDR", {{225, 0, 10, 0.3, 0}, {224, 0, 1, 0.5, 0.02}}},
-        {"Grunge HDR", "HDR", {{225, 0, 12, 0.5, 0}, {110, 100, 70, 100}, {224, 0, 1, 0.6, 0}}},
+        {"HDR Detail", "HDR", {{225, 0, 24, 1.2, 0}, saturation(125)}},
+        {"Grunge HDR", "HDR", {{225, 0, 14, 1.6, 0}, saturation(45), {224, 0, 1, 1.2, 0}}},
+        {"Clarity", "HDR", {{224, 0, 40, 0.8, 0}, {21, -6, 0}}},
 
         {"Cross Film", "Cross Process", {recipe(404)}},
-        {"Cross Process",
-         "Cross Process",
-         {{205, 4, kMidQuantum, 0, 0, 1, 1, 1},
-          {205, 3, 29000, 0, 0, 4, 1, 1},
-          {59, 0.75, 0, 0, 0, 6, kEvaluateMultiply},
-          {59, 8000, 0, 0, 0, 6, kEvaluateAdd}}},
-        {"Cross Blue",
-         "Cross Process",
-         {{205, 4, kMidQuantum, 0, 0, 6, 1, 1},
-          {59, 0.85, 0, 0, 0, 1, kEvaluateMultiply},
-          {59, 6000, 0, 0, 0, 1, kEvaluateAdd},
-          {110, 100, 110, 100}}},
+        {"Cross Process", "Cross Process",
+         concat({{205, 4, kMidQuantum, 0, 0, 1, 1, 1}, {205, 3, 29000, 0, 0, 4, 1, 1}},
+                scaleAndLift(kBlueIndex, 0.75, 8000))},
+        {"Cross Blue", "Cross Process",
+         concat({{205, 4, kMidQuantum, 0, 0, 6, 1, 1}},
+                concat(scaleAndLift(kRedIndex, 0.72, 7000), {saturation(120)}))},
+        {"Teal & Orange", "Cross Process",
+         concat({{205, 6, kMidQuantum, 0, 0, 1, 1, 1}},
+                concat(scaleAndLift(kBlueIndex, 0.65, 14000), {saturation(125)}))},
 
-        {"Oil Paint", "Artistic", {{121, 2}}},
-        {"Posterize", "Artistic", {{131, 6}}},
-        {"Solarize", "Artistic", {{207, kMidQuantum}}},
-        {"Frosted Glass", "Artistic", {{210, 2}}},
-        {"Motion", "Artistic", {{113, 0, 10, 0}}},
+        {"Oil Paint",
+         "Artistic",
+         {{121, 3}, saturation(145), gammaOn(kRedIndex, 1.15), gammaOn(kBlueIndex, 0.8), sCurve}},
+        {"Posterize", "Artistic", {{131, 5}}},
+        {"Pop Art", "Artistic", {{131, 3}, saturation(170)}},
+        {"Frosted Glass", "Artistic", {{210, 4}, {110, 112, 70, 100}}},
+        {"Motion", "Artistic", {{113, 0, 22, 0}, {21, 12, 5}}},
+        {"Emboss", "Artistic", {mono, {53, 0, 1.5}}},
+        {"Halftone", "Artistic", {mono, {125}}},
+        {"Inverted Hues", "Artistic", {{110, 100, 120, 200}}},
     };
     return list;
 }

@@ -172,7 +172,7 @@ inline QImage dust(std::uint32_t seed, int specks, int fibres, int scratches)
     Rng rng(seed);
     for (int i = 0; i < specks; ++i) {
         const QPointF c(rng.unit() * kLightWidth, rng.unit() * kLightHeight);
-        const double r = 0.6 + 2.6 * rng.unit() * rng.unit();
+        const double r = 1.4 + 5.0 * rng.unit() * rng.unit();
         p.setBrush(withAlpha(QColor(235, 230, 220), rng.range(0.25, 0.9)));
         p.drawEllipse(c, r, r * rng.range(0.6, 1.0));
     }
@@ -183,7 +183,7 @@ inline QImage dust(std::uint32_t seed, int specks, int fibres, int scratches)
         QPainterPath hair(a);
         hair.cubicTo(a + QPointF(rng.range(-60, 60), rng.range(-60, 60)),
                      b + QPointF(rng.range(-60, 60), rng.range(-60, 60)), b);
-        p.setPen(QPen(withAlpha(QColor(230, 225, 215), rng.range(0.35, 0.7)), rng.range(1.0, 2.2)));
+        p.setPen(QPen(withAlpha(QColor(230, 225, 215), rng.range(0.45, 0.8)), rng.range(2.0, 4.0)));
         p.drawPath(hair);
     }
     for (int i = 0; i < scratches; ++i) {
@@ -192,7 +192,7 @@ inline QImage dust(std::uint32_t seed, int specks, int fibres, int scratches)
         line.cubicTo(QPointF(x + rng.range(-14, 14), kLightHeight * 0.33),
                      QPointF(x + rng.range(-14, 14), kLightHeight * 0.66),
                      QPointF(x + rng.range(-10, 10), kLightHeight + 10));
-        p.setPen(QPen(withAlpha(QColor(240, 236, 226), rng.range(0.15, 0.5)), rng.range(0.8, 1.8)));
+        p.setPen(QPen(withAlpha(QColor(240, 236, 226), rng.range(0.3, 0.6)), rng.range(1.6, 3.2)));
         p.drawPath(line);
     }
     return image;

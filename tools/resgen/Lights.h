@@ -63,7 +63,7 @@ inline std::vector<LightEntry> lightEntries()
          [=] {
              return sunFlare({0.86, 0.5}, c(255, 200, 120), c(255, 90, 40), 32);
          }},
-        {"Dust", "/lights/dust01.jpg", Screen, "Dust", [] { return dust(41, 1400, 28, 0); }},
+        {"Dust", "/lights/dust01.jpg", Screen, "Dust", [] { return dust(41, 1600, 60, 0); }},
         {"Scratches", "/lights/dust02.jpg", Screen, "Dust", [] { return dust(42, 300, 6, 34); }},
         {"Film Burn", "/lights/burn01.jpg", Screen, "Film Burn", [] { return filmBurn(51, 0.3, false); }},
         {"Edge Burn", "/lights/burn02.jpg", Screen, "Film Burn", [] { return filmBurn(52, 0.18, true); }},

@@ -181,6 +181,24 @@ inline NinePieceDesign stamp()
             [=](int x, int y) { return pixel(x + 0.5, y + 0.5, true); }};
 }
 
+// Plain bands by depth from the outer edge, meeting square in the corners: stretched to any shape,
+// every side keeps its width. Depths past the last layer are clear.
+struct BandLayer {
+    int from, to; // depth range [from, to)
+    QRgb colour;
+};
+
+inline NinePieceDesign layeredBand(int b, int t, std::vector<BandLayer> layers)
+{
+    const auto at = [layers](int depth) {
+        for (const BandLayer& layer : layers)
+            if (depth >= layer.from && depth < layer.to)
+                return layer.colour;
+        return QRgb(0);
+    };
+    return {b, t, [=](int, int y) { return at(y); }, [=](int x, int y) { return at(std::min(x, y)); }};
+}
+
 // Two thin lines that meet at right angles in the corners.
 inline NinePieceDesign simpleLines(QRgb colour)
 {

@@ -52,21 +52,6 @@ inline QImage paintFrame(const std::function<void(QPainter&)>& paint)
     return image;
 }
 
-inline QImage plainBand(const QColor& colour, double width, double radius)
-{
-    return paintFrame([=](QPainter& p) { p.fillPath(band(insetRect(width, width, width, width, radius)), colour); });
-}
-
-inline QImage lineFrame()
-{
-    return paintFrame([](QPainter& p) {
-        p.fillPath(band(insetRect(48, 48, 48, 48)), QColor(18, 18, 18));
-        p.setPen(QPen(QColor(235, 235, 235), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(40, 40, kFrameWidth - 80, kFrameHeight - 80));
-    });
-}
-
 inline QImage filmFrame()
 {
     return paintFrame([](QPainter& p) {
@@ -86,17 +71,6 @@ inline QImage instantFrame()
         p.setPen(QPen(QColor(0, 0, 0, 40), 3));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(56, 56, kFrameWidth - 112, kFrameHeight - 246));
-    });
-}
-
-inline QImage matFrame()
-{
-    return paintFrame([](QPainter& p) {
-        p.fillPath(band(insetRect(96, 96, 96, 96)), QColor(238, 232, 218));
-        p.fillPath(band(insetRect(14, 14, 14, 14)), QColor(40, 34, 30));
-        p.setPen(QPen(QColor(255, 255, 255, 200), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(93, 93, kFrameWidth - 186, kFrameHeight - 186));
     });
 }
 

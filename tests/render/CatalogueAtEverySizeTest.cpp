@@ -1,0 +1,133 @@
+// Each shipped look rendered at the canvas size, at four times that with the pixel scale 4 and at the
+// browser's thumbnail size must look the same once brought to one size. Slow: it renders the whole
+// catalogue at 4000 x 2800, so the full-size half is disabled until the library's slow operations it
+// leans on are replaced; run it with --gtest_also_run_disabled_tests --gtest_filter='*CatalogueAtEverySize*'.
+#include "CatalogueLooks.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+using namespace cataloguelooks;
+
+namespace {
+
+constexpr QSize kCanvas(1000, 700);
+constexpr int kFullScale = 4;
+constexpr QSize kThumbnail(120, 84);
+
+// Looks made of per-pixel randomness or a per-pixel pattern: their pixels cannot agree across sizes,
+// only their tones can.
+bool isGrainy(const Effect& effect)
+{
+    for (const EffectStepPtr& step : effect)
+        if (QList<int>{7, 8, 125, 138, 139, 210}.contains(step->effectFunction()))
+            return true;
+    return false;
+}
+
+// The largest difference of a channel's mean or spread between two pictures of one size.
+double toneDifference(const QImage& a, const QImage& b)
+{
+    const auto stats = [](const QImage& image, int (*channel)(QRgb)) {
+        double sum = 0, squares = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const double v = channel(image.pixel(x, y));
+                sum += v;
+                squares += v * v;
+            }
+        const double n = double(image.width()) * image.height();
+        const double mean = sum / n;
+        return std::pair{mean, std::sqrt(std::max(0.0, squares / n - mean * mean))};
+    };
+    double worst = 0;
+    using Channel = int (*)(QRgb);
+    for (const Channel channel : {Channel(qRed), Channel(qGreen), Channel(qBlue)}) {
+        const auto [meanA, spreadA] = stats(a, channel);
+        const auto [meanB, spreadB] = stats(b, channel);
+        worst = std::max({worst, std::abs(meanA - meanB), std::abs(spreadA - spreadB)});
+    }
+    return worst;
+}
+
+double compare(const Effect& effect, const QImage& a, const QImage& b)
+{
+    return isGrainy(effect) ? toneDifference(a, b) : meanDifference(a, b);
+}
+
+// The demo photograph (1600 px wide) stretched to `size`: the full-size picture is an enlargement,
+// which is fair, since its lengths are what is being compared.
+QImage photoAt(QSize size)
+{
+    return demoPhoto(1600)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Looks that cannot reach the figures, with the figure they do reach. The pencil recipes draw their
+// strokes by dodging the picture with its eroded negative: erosion comes in whole pixels and the dodge
+// divides, so small differences in dark areas become strong ones. Charcoal thresholds edge strength,
+// which is a difference per pixel and so falls with the picture's size.
+const QHash<QString, double>& fullSizeExceptions()
+{
+    static const QHash<QString, double> exceptions{
+        {"Pencil", 6.3}, {"Bold Pencil", 6.4}, {"Soft Sketch", 11.8}, {"Tinted Sketch", 6.4}, {"Charcoal", 29.2}};
+    return exceptions;
+}
+
+// At thumbnail size the same holds, and the stencil's local threshold window shrinks to a few pixels.
+const QHash<QString, double>& thumbnailExceptions()
+{
+    static const QHash<QString, double> exceptions{{"Pencil", 15.1},      {"Bold Pencil", 15.9},
+                                                   {"Soft Sketch", 26.6}, {"Tinted Sketch", 15.1},
+                                                   {"Charcoal", 116.3},   {"Stencil", 60.3}};
+    return exceptions;
+}
+
+class CatalogueAtEverySize : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setResourcesOverride(QString()); }
+    EffectData data_;
+};
+
+} // namespace
+
+TEST_F(CatalogueAtEverySize, DISABLED_AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRender)
+{
+    const QImage canvas = photoAt(kCanvas);
+    const QImage full = photoAt(kCanvas * kFullScale);
+    ASSERT_FALSE(canvas.isNull());
+    for (const Effect& effect : data_.effectarray()) {
+        const QString name = effect.back()->type();
+        const QImage small = runEffect(effect, canvas, 1.0);
+        const QImage large = runEffect(effect, full, kFullScale);
+        ASSERT_FALSE(small.isNull() || large.isNull()) << name.toStdString();
+        const double d = compare(effect, areaAverage(large, kFullScale), small.convertToFormat(QImage::Format_RGB32));
+        std::printf("full size %-16s %.2f\n", qPrintable(name), d);
+        EXPECT_LE(d, fullSizeExceptions().value(name, 4.0) + 0.05) << name.toStdString();
+    }
+}
+
+TEST_F(CatalogueAtEverySize, AThumbnailMatchesTheCanvasRenderShrunkToIt)
+{
+    const QImage canvas = photoAt(kCanvas);
+    const QImage thumbnail = photoAt(kThumbnail);
+    ASSERT_FALSE(canvas.isNull());
+    const double scale = double(kThumbnail.width()) / kCanvas.width();
+    for (const Effect& effect : data_.effectarray()) {
+        const QString name = effect.back()->type();
+        const QImage small = runEffect(effect, thumbnail, scale);
+        const QImage large = runEffect(effect, canvas, 1.0);
+        ASSERT_FALSE(small.isNull() || large.isNull()) << name.toStdString();
+        const QImage shrunk = large.scaled(kThumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+        const double d = compare(effect, shrunk, small.convertToFormat(QImage::Format_RGB32));
+        std::printf("thumbnail %-16s %.2f\n", qPrintable(name), d);
+        EXPECT_LE(d, thumbnailExceptions().value(name, 8.0) + 0.05) << name.toStdString();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "render/EffectData.h"
+#include "modal/IMEffectModule.h"
+#include "platform/ProgramPaths.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <cmath>
+#include <mutex>
+
+// Renders the shipped looks the way the program does and compares pictures by their mean absolute
+// difference over the colour channels, in 8-bit steps.
+namespace cataloguelooks {
+
+// The long side of the picture the user judges a look on.
+inline constexpr int kCanvasLongSide = 1000;
+
+// The committed demo photograph (the resources folder sits beside docs/ in the source tree).
+inline QImage demoPhoto(int longSide)
+{
+    const QString path =
+        QFileInfo(platform::resourcesPath()).canonicalFilePath() + QStringLiteral("/../docs/demo-photo.jpg");
+    QImageReader reader(path);
+    const QImage photo = reader.read();
+    if (photo.isNull())
+        return {};
+    return photo.scaled(longSide, longSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// An effect's steps through the engine at a pixel scale, one conversion per step; null on a failure.
+inline QImage runEffect(const Effect& effect, QImage picture, double pixelScale = 1.0)
+{
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    std::lock_guard lock(IMEffectModule::engineLock());
+    engine.setDefaultValue();
+    engine.setPixelScale(pixelScale);
+    for (const EffectStepPtr& step : effect) {
+        loadIntoEngine(*step, engine);
+        picture = engine.ConvertImageEffects(picture);
+        if (picture.isNull())
+            break;
+    }
+    engine.setPixelScale(1.0);
+    return picture;
+}
+
+// Each `factor` x `factor` block averaged into one pixel (a remainder at the edges is left out).
+inline QImage areaAverage(const QImage& image, int factor)
+{
+    QImage out(image.width() / factor, image.height() / factor, QImage::Format_RGB32);
+    const double n = double(factor) * factor;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            double r = 0, g = 0, b = 0;
+            for (int j = 0; j < factor; ++j) {
+                const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y * factor + j)) + x * factor;
+                for (int i = 0; i < factor; ++i) {
+                    r += qRed(src[i]);
+                    g += qGreen(src[i]);
+                    b += qBlue(src[i]);
+                }
+            }
+            row[x] = qRgb(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(b / n)));
+        }
+    }
+    return out;
+}
+
+inline double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                   std::abs(qBlue(p[x]) - qBlue(q[x]));
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace cataloguelooks
