@@ -2,6 +2,8 @@
 #include "app/MainInterface.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/HandOffListener.h"
+#include "platform/HandOffSender.h"
 #include "platform/HostWidget.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
@@ -29,6 +31,12 @@ void makeFolderWhenMissing(const QString& path)
 
 int main(int argc, char** argv)
 {
+    // Started by the desktop with a "share-image" address: the running program takes it over. With none
+    // running, nothing awaits the address and the program starts as usual.
+    if (const QUrl address = platform::HandOffSender::addressIn(argc, argv); !address.isEmpty())
+        if (platform::HandOffSender::send(address, platform::HandOffListener::socketPath()))
+            return 0;
+
     // The image library reads its resource limits once, when it starts: point it at our policy first.
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
 

@@ -30,8 +30,10 @@ bool HandOffSender::send(const QUrl& address, const QString& path)
         return false;
     socket.write(reinterpret_cast<const char*>(header), 4);
     socket.write(text);
-    if (!socket.waitForBytesWritten(HandOffListener::WaitMs))
-        return false;
+    // A local socket may take everything at once, and waiting then reports a failure.
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(HandOffListener::WaitMs))
+            return false;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(HandOffListener::WaitMs);
