@@ -2,6 +2,9 @@
 #include "app/MainInterface.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#ifdef TAVRIN_WITH_WEBENGINE
+#include "platform/EngineWebArea.h"
+#endif
 #include "platform/HandOffListener.h"
 #include "platform/HandOffSender.h"
 #include "platform/HostWidget.h"
@@ -43,6 +46,9 @@ int main(int argc, char** argv)
     makeFolderWhenMissing(platform::programFolderPath());
     makeFolderWhenMissing(platform::logFolderPath());
 
+#ifdef TAVRIN_WITH_WEBENGINE
+    platform::EngineWebArea::prepareApplication();
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
