@@ -2,6 +2,11 @@
 #include "app/MainInterface.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#ifdef TAVRIN_WITH_WEBENGINE
+#include "platform/EngineWebArea.h"
+#endif
+#include "platform/HandOffListener.h"
+#include "platform/HandOffSender.h"
 #include "platform/HostWidget.h"
 #include "platform/MemorySettings.h"
 #include "platform/NotificationCenter.h"
@@ -30,6 +35,12 @@ void makeFolderWhenMissing(const QString& path)
 
 int main(int argc, char** argv)
 {
+    // Started by the desktop with a "share-image" address: the running program takes it over. With none
+    // running, nothing awaits the address and the program starts as usual.
+    if (const QUrl address = platform::HandOffSender::addressIn(argc, argv); !address.isEmpty())
+        if (platform::HandOffSender::send(address, platform::HandOffListener::socketPath()))
+            return 0;
+
     platform::applyMemorySettings();
     // The image library reads its resource limits once, when it starts: point it at our policy first.
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
@@ -37,6 +48,9 @@ int main(int argc, char** argv)
     makeFolderWhenMissing(platform::programFolderPath());
     makeFolderWhenMissing(platform::logFolderPath());
 
+#ifdef TAVRIN_WITH_WEBENGINE
+    platform::EngineWebArea::prepareApplication();
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
