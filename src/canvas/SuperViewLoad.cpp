@@ -46,10 +46,10 @@ void SuperView::beginLoad()
     hideBtnAll();
     // The carrier runs the open panel and, for a picture it could read, starts the preview thread;
     // a cancelled panel or an unreadable file ends the load here.
-    ecview->loadImage();
+    const bool opened = ecview->loadImage();
     if (ibratiomenu)
         ibratiomenu->setUsesMenu(false);
-    if (!previewRunning_)
+    if (!opened)
         loading_ = false;
 }
 
