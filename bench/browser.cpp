@@ -8,6 +8,7 @@
 #include "effects/BrowserEffectImageView.h"
 #include "effects/BrowserView.h"
 #include "modal/IMEffectModule.h"
+#include "platform/Clock.h"
 #include "platform/ProgramPaths.h"
 #include "platform/UserDefaults.h"
 #include "render/BrowserLists.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -98,11 +100,26 @@ struct Browser {
     ~Browser() { platform::setResourcesOverride(QString()); }
 
     // A load's browser work: the main thread's preparation, then the preview thread's body.
-    void reloadImageDate(const QImage& picture)
+    BrowserLists reloadImageDate(const QImage& picture)
     {
         controller->clearAllData();
         controller->prepareReloadImageDate();
-        controller->reloadImageDate(picture);
+        return controller->reloadImageDate(picture);
+    }
+
+    // A whole rebuild as a load runs it, up to the lists waiting to be shown.
+    void rebuild(const QImage& picture)
+    {
+        controller->clearAllData();
+        platform::ManualClock clock;
+        platform::Clock::setShared(&clock);
+        bool ended = false;
+        controller->startReloadImageDate(picture, [&ended] { ended = true; });
+        while (!ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            clock.advance(0.5);
+        }
+        platform::Clock::setShared(nullptr);
     }
 
     TextureCache cache;
@@ -132,7 +149,7 @@ void BM_RebuildCold(benchmark::State& state)
         state.PauseTiming();
         auto browser = std::make_unique<Browser>(catalogueFolder(int(state.range(0))));
         state.ResumeTiming();
-        browser->reloadImageDate(picture);
+        benchmark::DoNotOptimize(browser->reloadImageDate(picture));
         state.PauseTiming();
         label(state, *browser);
         browser.reset();
@@ -143,12 +160,12 @@ void BM_RebuildCold(benchmark::State& state)
 void BM_RebuildWarm(benchmark::State& state)
 {
     Browser browser(catalogueFolder(int(state.range(0))));
-    browser.reloadImageDate(photo(1000, 700, 1));
+    browser.rebuild(photo(1000, 700, 1));
     browser.controller->reloadImageFinish();
     const QImage pictures[] = {photo(1000, 700, 2), photo(1000, 700, 3)};
     unsigned n = 0;
     for (auto _ : state)
-        browser.reloadImageDate(pictures[n++ % 2]);
+        benchmark::DoNotOptimize(browser.reloadImageDate(pictures[n++ % 2]));
     label(state, browser);
 }
 
@@ -158,7 +175,7 @@ void BM_ReloadImageFinish(benchmark::State& state)
     const QImage picture = photo(1000, 700, 4);
     for (auto _ : state) {
         state.PauseTiming();
-        browser.reloadImageDate(picture);
+        browser.rebuild(picture);
         state.ResumeTiming();
         browser.controller->reloadImageFinish();
     }

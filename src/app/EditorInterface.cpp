@@ -18,20 +18,13 @@
 #include "platform/HostWidget.h"
 #include "platform/Services.h"
 #include "platform/Window.h"
-#include "platform/WorkerThread.h"
 #include "sharing/CustomSizeWindow.h"
 #include "sharing/PrintView.h"
 #include "sharing/QualityView.h"
 #include "text/AssetCollectionView.h"
 
 EditorInterface::EditorInterface() = default;
-EditorInterface::~EditorInterface()
-{
-    // The preview thread works through the controller and the browser link, which go before the
-    // canvas that owns the thread: let it end first.
-    if (canvas && canvas->thread())
-        canvas->thread()->join();
-}
+EditorInterface::~EditorInterface() = default;
 
 std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& services, const Metrics& m,
                                                      PrintPresenter& print)

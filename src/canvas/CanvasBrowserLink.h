@@ -1,21 +1,18 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 // The effect browser and the category buttons as the canvas drives them. After a load the canvas
-// asks for new thumbnails on its preview thread and applies them on the main thread once that thread
-// has ended.
+// asks for new thumbnails, made on the preview thread, and hears when they are ready.
 class CanvasBrowserLink {
 public:
     virtual ~CanvasBrowserLink() = default;
 
-    // Runs on the main thread just before the preview thread starts: copies whatever else the
-    // rebuild reads (catalogue records, sizes), since the user goes on changing the live ones.
-    virtual void prepareReloadImageDate() = 0;
-    // Runs on the preview thread: builds the thumbnails of `currentimage` (a copy taken on the main
-    // thread) as plain data. Touches no view and no canvas field.
-    virtual void reloadImageDate(const QImage& currentimage) = 0;
-    // Runs on the main thread after reloadImageDate has returned: shows what it built.
+    // Starts the rebuild of the thumbnails of `currentimage` (a copy taken on the main thread) on the
+    // preview thread; `ended` runs on the main thread once they are built.
+    virtual void startReloadImageDate(const QImage& currentimage, std::function<void()> ended) = 0;
+    // Shows what the rebuild built (main thread, after `ended`).
     virtual void reloadImageFinish() = 0;
 
     // The browser's tabs and the category buttons on or off, with the other tools.

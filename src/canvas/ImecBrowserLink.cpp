@@ -2,14 +2,9 @@
 
 #include "controller/IMEffectController.h"
 
-void ImecBrowserLink::prepareReloadImageDate()
+void ImecBrowserLink::startReloadImageDate(const QImage& currentimage, std::function<void()> ended)
 {
-    imec_.prepareReloadImageDate();
-}
-
-void ImecBrowserLink::reloadImageDate(const QImage& currentimage)
-{
-    imec_.reloadImageDate(currentimage);
+    imec_.startReloadImageDate(currentimage, std::move(ended));
 }
 
 void ImecBrowserLink::reloadImageFinish()

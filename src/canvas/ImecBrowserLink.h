@@ -10,8 +10,7 @@ class ImecBrowserLink : public CanvasBrowserLink {
 public:
     explicit ImecBrowserLink(IMEffectController& imec) : imec_(imec) {}
 
-    void prepareReloadImageDate() override;
-    void reloadImageDate(const QImage& currentimage) override;
+    void startReloadImageDate(const QImage& currentimage, std::function<void()> ended) override;
     void reloadImageFinish() override;
     void availableEffectBtn() override;
     void invalidationEffectBtn() override;

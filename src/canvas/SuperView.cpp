@@ -12,7 +12,6 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
-#include "platform/WorkerThread.h"
 #include "render/EffectData.h"
 
 #include <array>
@@ -38,8 +37,6 @@ SuperView::~SuperView()
 {
     if (timer_)
         timer_->invalidate();
-    if (loadtimer_)
-        loadtimer_->invalidate();
 }
 
 // The slot's states name the panels: 1 the crop bar (no button of its own), 2 to 5 the option panels.

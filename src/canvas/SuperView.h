@@ -24,7 +24,6 @@ class MenuItem;
 class ProgressIndicator;
 class Services;
 class Timer;
-class WorkerThread;
 } // namespace platform
 
 // The editing canvas: it lays out the picture in the free area, turns the tools on and off, runs the
@@ -135,8 +134,8 @@ public:
     bool enabletiltshiftforview() const { return enabletiltshiftforview_; }
     // A load runs from the Open command (or a drop) until the poll has seen its preview thread end.
     bool isLoading() const { return loading_; }
-    // The preview thread of the load in progress; null once the poll has released it.
-    platform::WorkerThread* thread() const { return thread_.get(); }
+    // The preview thread of the load in progress runs until the browser reports its thumbnails.
+    bool isPreviewRunning() const { return previewRunning_; }
 
     // Layout.
     CanvasLayout layout() const;
@@ -234,8 +233,7 @@ private:
     bool enabletiltshiftforview_ = false;
     int nviewstate_ = viewstate::none;
     QString strpopmenuforcrop_;
-    std::unique_ptr<platform::WorkerThread> thread_;
-    std::shared_ptr<platform::Timer> loadtimer_;
+    bool previewRunning_ = false;
     int inde_ = -1;
     int indexOfPoint_ = -1;
     int mode_ = 0;

@@ -9,15 +9,9 @@
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/WorkerThread.h"
 
-// Loading a picture: the save-changes question, the carrier's open panel, the preview thread and
-// the poll that gives the tools back once that thread has ended.
-
-namespace {
-constexpr double LoadPollSeconds = 0.5;
-} // namespace
+// Loading a picture: the save-changes question, the carrier's open panel, and the browser's
+// rebuild on the preview thread, whose end gives the tools back.
 
 void SuperView::loadImage(QObject*)
 {
@@ -52,37 +46,32 @@ void SuperView::beginLoad()
     hideBtnAll();
     // The carrier runs the open panel and, for a picture it could read, starts the preview thread;
     // a cancelled panel or an unreadable file ends the load here.
-    const auto pollBefore = loadtimer_;
-    ecview->loadImage();
+    const bool opened = ecview->loadImage();
     if (ibratiomenu)
         ibratiomenu->setUsesMenu(false);
-    if (loadtimer_ == pollBefore)
+    if (!opened)
         loading_ = false;
 }
 
 void SuperView::availableIBWhenLoadImage()
 {
     loading_ = true;
-    if (loadtimer_)
-        loadtimer_->invalidate();
-    // Two rebuilds must never run at once; one left from an earlier picture normally ended long ago.
-    thread_.reset();
-    // The thread gets a copy of the picture and the browser link only; it touches no view.
+    previewRunning_ = true;
+    // The rebuild gets a copy of the picture only; it touches no view.
     const QImage picture = ecview ? ecview->currentimage().copy() : QImage();
-    CanvasBrowserLink* link = browser;
-    if (link)
-        link->prepareReloadImageDate();
-    thread_ = std::make_unique<platform::WorkerThread>([link, picture] {
-        if (link)
-            link->reloadImageDate(picture);
+    if (!browser) {
+        upIbAfterLoadImage();
+        return;
+    }
+    std::weak_ptr<void> alive = lifeToken();
+    browser->startReloadImageDate(picture, [this, alive] {
+        if (!alive.expired())
+            upIbAfterLoadImage();
     });
-    loadtimer_ = platform::Timer::scheduled(services_.clock(), LoadPollSeconds, true, [this] { upIbAfterLoadImage(); });
 }
 
 void SuperView::upIbAfterLoadImage()
 {
-    if (!thread_ || !thread_->isFinished())
-        return;
     loadImageFinish();
     resetRatioButton();
     upViewsWhenLoadImage();
@@ -91,13 +80,9 @@ void SuperView::upIbAfterLoadImage()
     else
         sendOutputSize();
     showBtnAll();
-    if (loadtimer_) {
-        loadtimer_->invalidate();
-        loadtimer_.reset();
-    }
     if (browser)
         browser->reloadImageFinish();
-    thread_.reset();
+    previewRunning_ = false;
     isthreadfinish_ = true;
     loading_ = false;
 }

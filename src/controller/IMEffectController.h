@@ -120,8 +120,12 @@ public:
     void clickBtnEffect(QObject* sender = nullptr);
     void clickBtnLight(QObject* sender = nullptr);
     void clickBtnBorder(QObject* sender = nullptr);
+    // Rebuilds the browser's lists from `currentimage` (a copy) on the preview thread, polled every
+    // 0.5 s; `ended` runs on the main thread once they are built, and reloadImageFinish shows them.
+    // A rebuild still running is waited for first: two never run at once.
+    void startReloadImageDate(const QImage& currentimage, std::function<void()> ended);
     void prepareReloadImageDate();
-    void reloadImageDate(const QImage& currentimage);
+    BrowserLists reloadImageDate(const QImage& currentimage);
     void reloadImageFinish();
     void popupAction(QObject* sender);
     void scrollToSelect();

@@ -3,6 +3,7 @@
 #include "controller/BrowserLink.h"
 #include "platform/Menu.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PolledJob.h"
 #include "render/BrowserLists.h"
 #include "render/BrowserThumbnailCache.h"
 
@@ -48,9 +49,11 @@ struct IMEffectControllerSelectionState {
     std::function<int()> rand = [] { return std::rand(); };
 
     // The rebuild: the job is taken on the main thread just before the preview thread starts, the
-    // lists are built on that thread and installed on the main thread once it has ended.
+    // lists are built on that thread and installed on the main thread once it has ended. The
+    // preview thread comes after what it reads, so that it is joined before they go.
     BrowserThumbnailCache thumbnails;
     BrowserRebuildJob job;
+    std::unique_ptr<platform::PolledJob<BrowserLists>> rebuild;
     BrowserLists built;
     // The browser as the render half empties it at a load.
     std::unique_ptr<BrowserLink> link;

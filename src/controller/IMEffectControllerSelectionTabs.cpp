@@ -8,6 +8,7 @@
 #include "effects/EffectsViewController.h"
 #include "modal/IMEffectModule.h"
 #include "platform/Button.h"
+#include "platform/Clock.h"
 #include "platform/MenuItem.h"
 #include "platform/ProgramPaths.h"
 #include "platform/UserDefaults.h"
@@ -19,6 +20,9 @@
 #include <mutex>
 
 namespace {
+
+// How often the main thread looks whether the thumbnails are built.
+constexpr double kReloadPollSeconds = 0.5;
 
 // What the render half asks of the browser: emptying it when a new picture comes.
 class SelectionBrowserLink : public BrowserLink {
@@ -216,10 +220,24 @@ void IMEffectController::prepareReloadImageDate()
         defaults.integerForKey(BrowserEffectImageView::BrowseImageHeight), platform::resourcesPath());
 }
 
-void IMEffectController::reloadImageDate(const QImage& currentimage)
+void IMEffectController::startReloadImageDate(const QImage& currentimage, std::function<void()> ended)
 {
-    selection_.built = browserlists::build(selection_.job, currentimage, IMEffectModule::sharedIMEffectModule(),
-                                           selection_.thumbnails);
+    selection_.rebuild.reset();
+    prepareReloadImageDate();
+    selection_.rebuild = std::make_unique<platform::PolledJob<BrowserLists>>(
+        platform::Clock::shared(), kReloadPollSeconds,
+        [this, currentimage] { return reloadImageDate(currentimage); },
+        [this, ended = std::move(ended)](BrowserLists built) {
+            selection_.built = std::move(built);
+            selection_.rebuild.reset();
+            ended();
+        });
+}
+
+BrowserLists IMEffectController::reloadImageDate(const QImage& currentimage)
+{
+    return browserlists::build(selection_.job, currentimage, IMEffectModule::sharedIMEffectModule(),
+                               selection_.thumbnails);
 }
 
 void IMEffectController::reloadImageFinish()

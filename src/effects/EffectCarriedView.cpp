@@ -36,7 +36,7 @@ void EffectCarriedView::awakeFromNib()
     imageview_->setScview(this);
 }
 
-void EffectCarriedView::loadImage()
+bool EffectCarriedView::loadImage()
 {
     platform::OpenPanelSpec spec;
     spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
@@ -46,9 +46,9 @@ void EffectCarriedView::loadImage()
     const QStringList chosen = presenters_.runOpenPanel(spec);
     if (chosen.isEmpty()) {
         giveToolsBack();
-        return;
+        return false;
     }
-    openFile(chosen.first(), false);
+    return openFile(chosen.first(), false);
 }
 
 void EffectCarriedView::giveToolsBack()

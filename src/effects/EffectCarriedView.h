@@ -34,7 +34,9 @@ public:
     void awakeFromNib() override;
 
     // Opening.
-    void loadImage();
+    // True when a picture was opened (its preview work has started); false for a cancelled panel or
+    // an unreadable file, which leave the document as it was.
+    bool loadImage();
     // Reloads the loaded picture from the kept bytes; YES also resets the crop rectangle and
     // disables the tools. False, with nothing changed, when there is no picture to reload.
     bool loadImageFromPath(bool flag);

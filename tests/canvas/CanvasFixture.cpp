@@ -16,6 +16,8 @@ CanvasFixture::CanvasFixture()
       services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(), clock, presenters,
                workspace)
 {
+    // The effect controller's rebuild polls on the shared clock.
+    platform::Clock::setShared(&clock);
     canvas = std::make_unique<SuperView>(platform::Rect(0, 0, 1000, 650), services);
     ecview = std::make_unique<EffectCarriedView>(platform::Rect(0, 0, 600, 400), presenters);
     ecview->setImageview(&imageview);
@@ -68,9 +70,8 @@ CanvasFixture::CanvasFixture()
 
 CanvasFixture::~CanvasFixture()
 {
-    browser.openGate();
-    if (canvas && canvas->thread())
-        canvas->thread()->join();
+    browser.finish();
+    platform::Clock::setShared(nullptr);
 }
 
 void CanvasFixture::connectAllLinks()

@@ -15,6 +15,7 @@
 #include "platform/FakePresenters.h"
 #include "platform/MenuItem.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PolledJob.h"
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
@@ -35,11 +36,12 @@ namespace canvastest {
 // What the fakes were asked, in order, on the main thread.
 using CallLog = QStringList;
 
-// The browser. Its thumbnail work waits for open() when the test holds the gate shut, so a test
-// decides when the preview thread ends.
+// The browser. Its thumbnail work runs on a preview thread polled every 0.5 s, as the program's does,
+// and waits for open() when the test holds the gate shut, so a test decides when that thread ends.
 class FakeBrowser : public CanvasBrowserLink {
 public:
-    explicit FakeBrowser(CallLog& log) : log_(log) {}
+    FakeBrowser(CallLog& log, platform::Clock& clock) : log_(log), clock_(clock) {}
+    ~FakeBrowser() override { finish(); }
 
     void holdGate()
     {
@@ -55,13 +57,30 @@ public:
         changed_.notify_all();
     }
 
-    void prepareReloadImageDate() override { log_ << "prepareReloadImageDate"; }
-    void reloadImageDate(const QImage& currentimage) override
+    void startReloadImageDate(const QImage& currentimage, std::function<void()> ended) override
     {
-        pictureSize = currentimage.size();
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return gateOpen_; });
-        reloads.fetch_add(1);
+        log_ << "startReloadImageDate";
+        job_ = std::make_unique<platform::PolledJob<QSize>>(
+            clock_, 0.5,
+            [this, currentimage] {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return gateOpen_; });
+                reloads.fetch_add(1);
+                return currentimage.size();
+            },
+            [this, ended = std::move(ended)](QSize size) {
+                pictureSize = size;
+                job_.reset();
+                ended();
+            });
+    }
+    bool isRunning() const { return job_ != nullptr; }
+    // Opens the gate and waits for the preview thread; its end is seen at the next poll.
+    void finish()
+    {
+        openGate();
+        if (job_)
+            job_->join();
     }
     void reloadImageFinish() override { log_ << "reloadImageFinish"; }
     void availableEffectBtn() override { log_ << "availableEffectBtn"; }
@@ -71,10 +90,12 @@ public:
     void btnRandom() override { log_ << "btnRandom"; }
 
     std::atomic<int> reloads{0};
-    QSize pictureSize; // written by the worker before it finishes, read after the join
+    QSize pictureSize; // the size the last rebuild was given, once it has been delivered
 
 private:
     CallLog& log_;
+    platform::Clock& clock_;
+    std::unique_ptr<platform::PolledJob<QSize>> job_;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool gateOpen_ = true;
@@ -209,7 +230,7 @@ protected:
     platform::Services services;
 
     CallLog log;
-    FakeBrowser browser{log};
+    FakeBrowser browser{log, clock};
     FakeCrop crop{log};
     FakePanels panels{log};
     FakeText text{log};

@@ -1,10 +1,11 @@
 #include "CanvasFixture.h"
 
 #include "canvas/ImecBrowserLink.h"
-#include "platform/WorkerThread.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -25,9 +26,8 @@ protected:
     // Lets the preview thread end and waits for it, as the poll would see it later.
     void finishPreviewThread()
     {
-        browser.openGate();
-        ASSERT_NE(canvas->thread(), nullptr);
-        canvas->thread()->join();
+        ASSERT_TRUE(browser.isRunning());
+        browser.finish();
     }
 
     bool toolsOff() const { return !canvas->isthreadfinish() && enabledButtons().isEmpty(); }
@@ -47,7 +47,7 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_TRUE(toolsOff());
     EXPECT_FALSE(ibprogress.isHidden());
     EXPECT_FALSE(ratio.usesMenu);
-    EXPECT_EQ(log.count("prepareReloadImageDate"), 1);
+    EXPECT_EQ(log.count("startReloadImageDate"), 1);
     const double fittedHeight = 724.0 * 600 / 900;
     EXPECT_EQ(ecview->frame(), platform::Rect(8, 46 + (560 - fittedHeight) / 2, 724, fittedHeight));
 
@@ -69,7 +69,8 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
 
     EXPECT_TRUE(canvas->isthreadfinish());
     EXPECT_FALSE(canvas->isLoading());
-    EXPECT_EQ(canvas->thread(), nullptr);
+    EXPECT_FALSE(canvas->isPreviewRunning());
+    EXPECT_FALSE(browser.isRunning());
     EXPECT_EQ(enabledButtons().size(), 14);
     EXPECT_TRUE(ibprogress.isHidden());
     EXPECT_EQ(ratio.stritemname(), "Free");
@@ -115,7 +116,7 @@ TEST_F(SuperViewLoad, ACancelledPanelEndsTheLoad)
     presenters.scriptOpenPanel({});
     canvas->loadImage();
     EXPECT_FALSE(canvas->isLoading());
-    EXPECT_EQ(canvas->thread(), nullptr);
+    EXPECT_FALSE(canvas->isPreviewRunning());
     // No picture yet: only Open comes back.
     EXPECT_EQ(enabledButtons(), QStringList{"load"});
 }
@@ -151,10 +152,14 @@ TEST_F(SuperViewLoad, TheEffectControllersRebuildRunsOnThePreviewThread)
     canvas->browser = &rebuild;
     presenters.scriptOpenPanel({picture});
     canvas->loadImage();
-    ASSERT_NE(canvas->thread(), nullptr);
-    canvas->thread()->join();
     EXPECT_TRUE(toolsOff());
-    clock.advance(0.5);
+    // Polls until the rebuild has ended, however long the engine takes here.
+    QElapsedTimer waited;
+    waited.start();
+    while (!canvas->isthreadfinish() && waited.elapsed() < 120000) {
+        QThread::msleep(5);
+        clock.advance(0.5);
+    }
     EXPECT_TRUE(canvas->isthreadfinish());
     EXPECT_EQ(enabledButtons().size(), 14);
 

@@ -11,6 +11,7 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
+#include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
@@ -20,6 +21,7 @@
 #include "support/CatalogueXml.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -88,8 +90,8 @@ protected:
         canvas.calls.clear();
     }
 
-    // A load as the carrier and the canvas run it: cleared on the main thread, the lists built on a
-    // thread of their own, then shown on the main thread.
+    // A load as the carrier and the canvas run it: cleared on the main thread, the lists built on the
+    // preview thread, then shown on the main thread.
     void load(const QImage& picture)
     {
         canvas.updateViewFromLoadImage({double(picture.width()), double(picture.height())});
@@ -97,11 +99,19 @@ protected:
         controller->renderSelectionChange();
         controller->clearAllData();
         controller->removeSelectState();
-        controller->prepareReloadImageDate();
-        const QImage base = carrier->currentimage().copy();
-        std::unique_ptr<QThread> thread(QThread::create([this, base] { controller->reloadImageDate(base); }));
-        thread->start();
-        ASSERT_TRUE(thread->wait(60000));
+        // The rebuild polls on the shared clock, moved here until the lists have come.
+        platform::ManualClock clock;
+        platform::Clock::setShared(&clock);
+        bool ended = false;
+        controller->startReloadImageDate(carrier->currentimage().copy(), [&ended] { ended = true; });
+        QElapsedTimer waited;
+        waited.start();
+        while (!ended && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            clock.advance(0.5);
+        }
+        platform::Clock::setShared(nullptr);
+        ASSERT_TRUE(ended);
         controller->reloadImageFinish();
         canvas.calls.clear();
     }
