@@ -156,13 +156,13 @@ TEST_F(ExportSize, SizeChoiceAndTheSizeASaveUses)
     ewc.ibmatrix->button(0)->click();
     ewc.ibmatrix->button(1)->click();
     EXPECT_EQ(ewc.diskOutputSize(), QSize(800, 600));
-    // Custom over a zero original size is no custom size: the save writes the picture's own size.
-    ewc.upSizeForOutput({0, 0});
-    EXPECT_FALSE(ewc.diskSizeIsCustom());
     // The mail pair has its own choice and record.
     ewc.ibmatrixexp->button(1)->click();
     EXPECT_EQ(pair(ewc.ibwidthexp, ewc.ibheightexp), QSize(4000, 3000));
     EXPECT_TRUE(ewc.ibwidthexp->isEnabled());
+    // Custom over a zero original size is no custom size: the save writes the picture's own size.
+    ewc.upSizeForOutput({0, 0});
+    EXPECT_FALSE(ewc.diskSizeIsCustom());
 }
 
 TEST_F(ExportSize, ModesRememberTheirChoiceAndRoute)
