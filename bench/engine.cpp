@@ -1,6 +1,7 @@
 // The engine's hand-off in and out around one cheap operation (sepia), next to the same work done with
 // bare library calls, at display size and at a 24-megapixel photo.
 #include "BenchSupport.h"
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 
 #include <wand/MagickWand.h>
@@ -21,11 +22,11 @@ void BM_Engine(benchmark::State& state)
 {
     const QImage source = photo(int(state.range(0)), int(state.range(1)));
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    EngineParams params;
+    params.neffectfunction = 157;
+    params.radius = float(kSepiaThreshold);
     for (auto _ : state) {
-        std::lock_guard lock(IMEffectModule::engineLock());
-        engine.setNeffectfunction(157);
-        engine.setRadius(float(kSepiaThreshold));
-        QImage result = engine.ConvertImageEffects(source);
+        QImage result = engine.run(params, source);
         benchmark::DoNotOptimize(result.constBits());
     }
 }

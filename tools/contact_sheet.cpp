@@ -1,6 +1,7 @@
 // Renders every effect, light and border of the shipped catalogue onto one photograph and writes a
 // labelled grid, so the whole catalogue can be judged at a glance.
 //   contact_sheet <photograph> <output.png>
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 
 namespace {
 
@@ -31,12 +31,14 @@ struct Cell {
 QImage runEffect(const Effect& effect, const QImage& picture)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
     engine.setDefaultValue();
+    int channel = IMEffectModule::defaultImchannel;
     QImage current = picture;
     for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        const QImage next = engine.ConvertImageEffects(current);
+        EngineParams params = engineParams(*step);
+        params.channelBefore = channel;
+        channel = IMEffectModule::channelMaskForIndex(params.channelIndex, channel);
+        const QImage next = engine.run(params, current);
         if (!next.isNull())
             current = next;
     }
@@ -56,13 +58,7 @@ QImage applyLight(const EffectData& data, const EffectStep& light, const QImage&
     if (render::lightDarkens(image) && data.effectarray().size() > 1)
         base = runEffect(data.effectarray()[1], picture);
     const QImage texture = CreateScaledCGImage(resource(image), picture.width(), picture.height());
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
-    engine.setRadius(0);
-    engine.setSigma(0);
-    engine.setNenum(light.intValue(effectkey::xmlnenum));
-    engine.setNeffectfunction(35);
-    const QImage out = engine.ConvertImageEffects(base, texture);
+    const QImage out = IMEffectModule::sharedIMEffectModule().run(render::compositeParams(light), base, texture);
     return out.isNull() ? base : out;
 }
 

@@ -1,4 +1,5 @@
 // Checks the catalogue the program ships (resources/) with the program's own loaders.
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
@@ -58,11 +59,12 @@ bool isSafeName(const QString& name)
 QImage runEffect(const Effect& effect, QImage picture)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
-    engine.setDefaultValue();
+    int channel = IMEffectModule::defaultImchannel;
     for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        picture = engine.ConvertImageEffects(picture);
+        EngineParams params = engineParams(*step);
+        params.channelBefore = channel;
+        channel = IMEffectModule::channelMaskForIndex(params.channelIndex, channel);
+        picture = engine.run(params, picture);
         if (picture.isNull())
             return {};
     }
