@@ -2,6 +2,7 @@
 // work done with bare library calls, at display size and at a 24-megapixel photo; then each step the
 // engine computes itself against the library's call for the same step.
 #include "BenchSupport.h"
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 
 #include <wand/MagickWand.h>
@@ -24,12 +25,12 @@ void BM_Engine(benchmark::State& state)
 {
     const QImage source = photo(int(state.range(0)), int(state.range(1)));
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    EngineParams params;
+    params.neffectfunction = 157;
+    params.radius = float(kSepiaThreshold);
+    engine.setUsesOwnPixelCode(false);
     for (auto _ : state) {
-        std::lock_guard lock(IMEffectModule::engineLock());
-        engine.setUsesOwnPixelCode(false);
-        engine.setNeffectfunction(157);
-        engine.setRadius(float(kSepiaThreshold));
-        QImage result = engine.ConvertImageEffects(source);
+        QImage result = engine.run(params, source);
         benchmark::DoNotOptimize(result.constBits());
     }
     engine.setUsesOwnPixelCode(true);

@@ -1,5 +1,6 @@
 // The heaviest built-in recipes through the engine, at display size and at a 24-megapixel photo.
 #include "BenchSupport.h"
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
 
@@ -37,11 +38,11 @@ void BM_Recipe(benchmark::State& state)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
     const QImage source = photo(int(state.range(1)), int(state.range(2)));
-    std::lock_guard lock(IMEffectModule::engineLock());
+    EngineParams params;
+    params.neffectfunction = int(state.range(0));
     for (auto _ : state) {
         engine.setDefaultValue();
-        engine.setNeffectfunction(int(state.range(0)));
-        const QImage result = engine.ConvertImageEffects(source);
+        const QImage result = engine.run(params, source);
         if (result.isNull()) {
             state.SkipWithError("the recipe failed");
             break;

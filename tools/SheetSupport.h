@@ -1,7 +1,8 @@
 #pragma once
 
-#include "render/EffectData.h"
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
+#include "render/EffectData.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -26,12 +27,12 @@ inline QImage readPhotograph(const char* path)
 inline QImage runEffect(const Effect& effect, QImage picture, double pixelScale = 1.0)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    // Held across the chain: the pixel scale is the engine's, not the step's.
     std::lock_guard lock(IMEffectModule::engineLock());
     engine.setDefaultValue();
     engine.setPixelScale(pixelScale);
     for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        const QImage next = engine.ConvertImageEffects(picture);
+        const QImage next = engine.run(engineParams(*step), picture);
         if (!next.isNull())
             picture = next;
     }

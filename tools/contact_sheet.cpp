@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 
 namespace {
 
@@ -44,13 +43,7 @@ QImage applyLight(const EffectData& data, const EffectStep& light, const QImage&
     if (render::lightDarkens(image) && data.effectarray().size() > 1)
         base = sheets::runEffect(data.effectarray()[1], picture);
     const QImage texture = CreateScaledCGImage(resource(image), picture.width(), picture.height());
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
-    engine.setRadius(0);
-    engine.setSigma(0);
-    engine.setNenum(light.intValue(effectkey::xmlnenum));
-    engine.setNeffectfunction(35);
-    const QImage out = engine.ConvertImageEffects(base, texture);
+    const QImage out = IMEffectModule::sharedIMEffectModule().run(render::compositeParams(light), base, texture);
     return out.isNull() ? base : out;
 }
 

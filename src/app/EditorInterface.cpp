@@ -9,7 +9,7 @@
 #include "canvas/CanvasInterface.h"
 #include "canvas/ImecBrowserLink.h"
 #include "canvas/SuperView.h"
-#include "controller/ExportWindowController.h"
+#include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"

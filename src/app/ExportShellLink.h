@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ShellExportLink.h"
-#include "controller/ExportWindowController.h"
+#include "sharing/ExportWindowController.h"
 
 // The export controller as the shell reaches it: the save a prompt asks for, and whether one runs.
 class ExportShellLink : public ShellExportLink {

@@ -5,7 +5,7 @@
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
-#include "controller/CanvasExportLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "platform/ProgressIndicator.h"

@@ -3,7 +3,7 @@
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasPanelsLink.h"
-#include "controller/CanvasExportLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 
 // The tool commands. Each is reachable only while its tool is enabled, and a tool is enabled only

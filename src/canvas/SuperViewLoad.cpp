@@ -3,7 +3,7 @@
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/RatioButtonLink.h"
-#include "controller/CanvasExportLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Presenters.h"

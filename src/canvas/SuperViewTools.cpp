@@ -2,7 +2,7 @@
 
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/RatioButtonLink.h"
-#include "controller/CanvasExportLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"

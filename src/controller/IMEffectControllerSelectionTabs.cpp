@@ -168,11 +168,8 @@ void IMEffectController::showTab(int tab)
     if (holdsItems)
         showTabControls(tab);
     nmodel_ = tab;
-    if (tab == 0) {
-        IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-        std::lock_guard guard(engine.lock());
-        engine.setDefaultValue();
-    }
+    if (tab == 0)
+        IMEffectModule::sharedIMEffectModule().setDefaultValue();
     const QString& category = kind(tab);
     if (category == effectkinds::all || (tab == 0 && !holdsItems)) {
         if (tab == 0)

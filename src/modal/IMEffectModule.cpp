@@ -1,4 +1,5 @@
 #include "IMEffectModule.h"
+#include "EngineParams.h"
 
 #include "IMEffectLengths.h"
 #include "IMEffectOperations.h"
@@ -153,7 +154,8 @@ void IMEffectModule::shutdown()
 
 void IMEffectModule::setDefaultValue()
 {
-    imchannel_ = 1;
+    std::lock_guard guard(engineLock());
+    imchannel_ = defaultImchannel;
     radius_ = 6;
     sigma_ = 5;
     brightness_ = 2;
@@ -263,6 +265,45 @@ QImage IMEffectModule::getEffectImage(const QImage& source, const QImage&)
     releaseConversionWands();
     clampToAlpha(result);
     return result;
+}
+
+QImage IMEffectModule::run(const EngineParams& params, const QImage& source, const QImage& second)
+{
+    std::lock_guard guard(engineLock());
+    setNeffectfunction(params.neffectfunction);
+    setImchannel(channelMaskForIndex(params.channelIndex, params.channelBefore.value_or(imchannel_)));
+    if (params.radius)
+        setRadius(*params.radius);
+    if (params.sigma)
+        setSigma(*params.sigma);
+    if (params.brightness)
+        setBrightness(*params.brightness);
+    if (params.contrast)
+        setContrast(*params.contrast);
+    if (params.nenum)
+        setNenum(*params.nenum);
+    if (params.imboolval1)
+        setImboolval1(*params.imboolval1);
+    if (params.imboolval2)
+        setImboolval2(*params.imboolval2);
+    if (params.color1)
+        setColor1(*params.color1);
+    if (params.color2)
+        setColor2(*params.color2);
+    return ConvertImageEffects(source, second);
+}
+
+QImage IMEffectModule::run(const std::vector<EngineParams>& chain, const QImage& source)
+{
+    std::lock_guard guard(engineLock());
+    QImage current = source;
+    for (const EngineParams& params : chain) {
+        const QImage next = run(params, current);
+        if (next.isNull())
+            break;
+        current = next;
+    }
+    return current;
 }
 
 QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& secondimage)

@@ -4,10 +4,13 @@
 
 #include <mutex>
 #include <optional>
+#include <vector>
 
 // The wand types stay opaque here: libraries that include this header do not see the image library.
 typedef struct _MagickWand MagickWand;
 typedef struct _PixelWand PixelWand;
+
+struct EngineParams;
 
 // A colour as the engine keeps it: components from 0 to 1 in double precision, never rounded through
 // an 8- or 16-bit colour type, so recipe colours reach the library exactly as written.
@@ -16,14 +19,19 @@ struct RGBAd {
 };
 
 // The one image engine: it holds the parameters of one effect step and applies it to a picture through
-// the image library. Every use is serialised by engineLock(): a caller takes it before it sets a step's
-// parameters and keeps it until that step's conversion has returned (it is recursive, so a chain of
-// steps may hold it throughout).
+// the image library. Every use is serialised by engineLock(). Code outside the engine goes through
+// run(), which takes the lock itself; the setters and ConvertImageEffects serve run() and the recipes,
+// which already hold it (it is recursive, so a chain of steps holds it throughout).
 class IMEffectModule {
 public:
     static IMEffectModule& sharedIMEffectModule();
+
+    // The step's parameters set and the step applied, under the engine lock: null on failure (the
+    // caller keeps its input).
+    QImage run(const EngineParams& params, const QImage& source, const QImage& second = QImage());
+    // Every step in turn under one hold of the lock; a failing step ends the chain with its input.
+    QImage run(const std::vector<EngineParams>& chain, const QImage& source);
     static std::recursive_mutex& engineLock();
-    std::recursive_mutex& lock() { return engineLock(); }
 
     // A catalogue channel index (0 to 19) as the library's channel mask; any other index keeps
     // currentMask, so a step without a valid channel runs on the mask of the step before it.
@@ -66,7 +74,9 @@ public:
     double pixelScale() const { return pixelScale_; }
     void setPixelScale(double scale) { pixelScale_ = scale > 0 ? scale : 1.0; }
 
-    // Restores every parameter's default; the two colours keep their values.
+    // The channel mask setDefaultValue restores.
+    static constexpr int defaultImchannel = 1;
+    // Restores every parameter's default; the two colours keep their values. Takes the engine lock.
     void setDefaultValue();
 
     // A missing colour stores 0, 0, 0, 0.

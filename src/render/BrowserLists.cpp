@@ -31,18 +31,13 @@ BrowserItem originalItem(const BrowserRebuildJob& job, BrowserThumbnailCache& ca
             browserkey::original};
 }
 
-BrowserItems lightItems(const BrowserRebuildJob& job, IMEffectModule& engine, BrowserThumbnailCache& cache)
+BrowserItems lightItems(const BrowserRebuildJob& job, BrowserThumbnailCache& cache)
 {
     BrowserItems items{originalItem(job, cache)};
     std::vector<const EffectStep*> lights;
     for (const EffectStep& record : job.lightandborder) {
         if (record.isLight())
             lights.push_back(&record);
-    }
-    if (!lights.empty()) {
-        // The engine is left set for the last light, as going through the list one by one leaves it.
-        std::lock_guard guard(engine.lock());
-        render::setUpComposite(engine, *lights.back());
     }
     for (const EffectStep* light : lights) {
         const QString path = job.resources + stem(light->effectImage()) + QStringLiteral("_thumb.jpg");
@@ -74,12 +69,8 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
     const QImage base = browserlists::thumbnailBase(currentimage, job.width, job.height);
     // The channel a step without one runs on is the previous step's, across the whole run; other
     // threads use the engine between two effects, so the run keeps its own.
-    int channel = 0;
-    {
-        std::lock_guard guard(engine.lock());
-        engine.setDefaultValue();
-        channel = engine.imchannel();
-    }
+    engine.setDefaultValue();
+    int channel = IMEffectModule::defaultImchannel;
     for (std::size_t i = 0; i < job.effects.size(); ++i) {
         const std::vector<EffectStep>& steps = job.effects[i];
         if (steps.empty())
@@ -87,10 +78,8 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
         QImage thumbnail = base;
         if (!base.isNull()) {
             const auto start = std::chrono::steady_clock::now();
-            std::lock_guard guard(engine.lock());
-            engine.setImchannel(channel);
-            thumbnail = render::runSteps(steps, base, engine);
-            channel = engine.imchannel();
+            thumbnail = engine.run(render::effectChain(steps, channel), base);
+            channel = render::channelAfter(steps, channel);
             const std::chrono::duration<double> held = std::chrono::steady_clock::now() - start;
             longestLockHold = std::max(longestLockHold, held.count());
         }
@@ -151,7 +140,7 @@ BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IME
                    BrowserThumbnailCache& cache)
 {
     BrowserLists lists;
-    lists.lightimages = lightItems(job, engine, cache);
+    lists.lightimages = lightItems(job, cache);
     lists.borderimages = borderItems(job, cache);
     lists.effectimages = effectItems(job, currentimage, engine, cache, lists.longestLockHold);
     QDir().mkpath(platform::joinPath(platform::programFolderPath(), QStringLiteral("tempimage")));

@@ -25,18 +25,21 @@ bool EffectStep::flagValue(const QString& key) const
     return platform::flagValue(value(key));
 }
 
-void loadIntoEngine(const EffectStep& step, IMEffectModule& engine)
+EngineParams engineParams(const EffectStep& step)
 {
     using namespace effectkey;
-    engine.setNeffectfunction(step.intValue(xmlneffectfunction));
-    engine.setImchannel(IMEffectModule::channelMaskForIndex(step.intValue(xmlimchannel), engine.imchannel()));
-    engine.setRadius(step.floatValue(xmlradius));
-    engine.setSigma(step.floatValue(xmlsigma));
-    engine.setBrightness(step.floatValue(xmlbrightness));
-    engine.setContrast(step.floatValue(xmlcontrast));
-    engine.setNenum(step.intValue(xmlnenum));
-    engine.setImboolval1(step.flagValue(xmlimboolval1));
-    engine.setImboolval2(step.flagValue(xmlimboolval2));
-    engine.setColor1(step.color(xmlcolor1));
-    engine.setColor2(step.color(xmlcolor2));
+    constexpr RGBAd kMissingColour{0, 0, 0, 0};
+    EngineParams params;
+    params.neffectfunction = step.intValue(xmlneffectfunction);
+    params.channelIndex = step.intValue(xmlimchannel);
+    params.radius = step.floatValue(xmlradius);
+    params.sigma = step.floatValue(xmlsigma);
+    params.brightness = step.floatValue(xmlbrightness);
+    params.contrast = step.floatValue(xmlcontrast);
+    params.nenum = step.intValue(xmlnenum);
+    params.imboolval1 = step.flagValue(xmlimboolval1);
+    params.imboolval2 = step.flagValue(xmlimboolval2);
+    params.color1 = step.color(xmlcolor1).value_or(kMissingColour);
+    params.color2 = step.color(xmlcolor2).value_or(kMissingColour);
+    return params;
 }

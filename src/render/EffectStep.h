@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modal/IMEffectModule.h"
+#include "modal/EngineParams.h"
 #include "render/EffectKeys.h"
 
 #include <QHash>
@@ -42,10 +42,9 @@ private:
     QHash<QString, RGBAd> colors_;
 };
 
-// Sets the engine's parameters from a catalogue step, in the render chain's order: code, channel (an
-// index outside 0-19 keeps the engine's mask), the four numbers, the enumeration, the two flags and the
-// two colours (a missing colour gives 0, 0, 0, 0). The caller holds the engine lock.
-void loadIntoEngine(const EffectStep& step, IMEffectModule& engine);
+// The engine parameters of a catalogue step: every one of them, with the channel as the catalogue's
+// index (one outside 0-19 keeps the mask of the step before) and a missing colour as 0, 0, 0, 0.
+EngineParams engineParams(const EffectStep& step);
 
 using EffectStepPtr = std::shared_ptr<EffectStep>;
 // An effect: its steps in the order they run. The list never changes after loading; the records in

@@ -1,8 +1,8 @@
 #include "render/NoiseStage.h"
 
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 
-#include <mutex>
 
 namespace render {
 
@@ -20,12 +20,11 @@ QImage doNoise(const QImage& picture, int argnoise)
         return QImage();
     if (argnoise == 0)
         return picture;
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard guard(IMEffectModule::engineLock());
-    engine.setNeffectfunction(kAddNoiseCode);
-    engine.setRadius(float(argnoise));
-    engine.setNenum(kUniformNoise);
-    const QImage noisy = engine.ConvertImageEffects(picture);
+    EngineParams params;
+    params.neffectfunction = kAddNoiseCode;
+    params.radius = float(argnoise);
+    params.nenum = kUniformNoise;
+    const QImage noisy = IMEffectModule::sharedIMEffectModule().run(params, picture);
     return noisy.isNull() ? picture : noisy;
 }
 

@@ -73,30 +73,36 @@ QImage mirrorImage(const QImage& picture, bool isflip, bool isflop)
 
 QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
 {
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard guard(IMEffectModule::engineLock());
-    return runSteps(steps, input, engine);
+    return IMEffectModule::sharedIMEffectModule().run(effectChain(steps), input);
 }
 
-QImage runSteps(const std::vector<EffectStep>& steps, const QImage& input, IMEffectModule& engine)
+std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore)
 {
-    QImage current = input;
-    for (const EffectStep& step : steps) {
-        loadIntoEngine(step, engine);
-        const QImage next = engine.ConvertImageEffects(current);
-        if (next.isNull())
-            break;
-        current = next;
-    }
-    return current;
+    std::vector<EngineParams> chain;
+    chain.reserve(steps.size());
+    for (const EffectStep& step : steps)
+        chain.push_back(engineParams(step));
+    if (!chain.empty())
+        chain.front().channelBefore = channelBefore;
+    return chain;
 }
 
-void setUpComposite(IMEffectModule& engine, const EffectStep& record)
+int channelAfter(const std::vector<EffectStep>& steps, int channelBefore)
 {
-    engine.setRadius(0);
-    engine.setSigma(0);
-    engine.setNenum(record.intValue(effectkey::xmlnenum));
-    engine.setNeffectfunction(kCompositeCode);
+    int channel = channelBefore;
+    for (const EffectStep& step : steps)
+        channel = IMEffectModule::channelMaskForIndex(step.intValue(effectkey::xmlimchannel), channel);
+    return channel;
+}
+
+EngineParams compositeParams(const EffectStep& record)
+{
+    EngineParams params;
+    params.neffectfunction = kCompositeCode;
+    params.radius = 0;
+    params.sigma = 0;
+    params.nenum = record.intValue(effectkey::xmlnenum);
+    return params;
 }
 
 bool lightDarkens(const QString& name)
@@ -118,11 +124,8 @@ QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QIm
     const QImage texture = cache.scaled(resourceFile(inputs, light), input.size());
     if (texture.isNull())
         return input;
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard guard(IMEffectModule::engineLock());
     const QImage& under = lightDarkens(light.effectImage()) && !darkened.isNull() ? darkened : input;
-    setUpComposite(engine, light);
-    const QImage lit = engine.ConvertImageEffects(under, texture);
+    const QImage lit = IMEffectModule::sharedIMEffectModule().run(compositeParams(light), under, texture);
     return lit.isNull() ? input : lit;
 }
 
@@ -140,10 +143,7 @@ BorderResult applyBorders(const RenderInputs& inputs, const QImage& picture, pla
     if (scaled.isNull())
         return result;
 
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard guard(IMEffectModule::engineLock());
     for (const EffectStep& border : inputs.borders) {
-        setUpComposite(engine, border);
         const QString framePath = resourceFile(inputs, border);
         if (border.value(effectkey::xmlframerule) == kPlainFrameRule) {
             QImage framed = scaled.copy();

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "modal/EngineParams.h"
 #include "platform/Geometry.h"
 #include "render/RenderInputs.h"
 
 #include <QImage>
 #include <QSize>
+#include <optional>
 #include <vector>
 
-class IMEffectModule;
 class TextureCache;
 
 // The layers of the render chain as functions of their inputs. The screen render and the full-size
-// render run the same functions; nothing here reads a view or the live selection. Every engine step
-// is taken under the engine's lock, and a failed step passes its input on.
+// render run the same functions; nothing here reads a view or the live selection. A failed engine
+// step passes its input on.
 namespace render {
 
 // A quarter turn counter-clockwise per 90 degrees, as exact pixel moves. Other values leave the
@@ -23,11 +24,14 @@ QImage mirrorImage(const QImage& picture, bool isflip, bool isflop);
 
 // The picture through every step in order; a failing step ends the run with that step's input.
 QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input);
-// The same on `engine`, whose lock the caller holds.
-QImage runSteps(const std::vector<EffectStep>& steps, const QImage& input, IMEffectModule& engine);
-// The engine set for compositing a light or border record's picture (code 35 with the record's
-// enumeration); the caller holds the engine lock.
-void setUpComposite(IMEffectModule& engine, const EffectStep& record);
+// The engine steps of an effect; `channelBefore` is the mask its first step's channel rule starts
+// from (unset: the engine's last one).
+std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore = {});
+// The mask the engine holds after `steps` ran from `channelBefore`, by the channel rule alone.
+int channelAfter(const std::vector<EffectStep>& steps, int channelBefore);
+// The engine parameters for compositing a light record's picture (code 35 with the record's
+// enumeration).
+EngineParams compositeParams(const EffectStep& record);
 
 // True when the light whose picture is `name` (its "xmleffectimage") darkens the picture before its
 // texture goes on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/ExportWindowControllerLinks.h"
+#include "sharing/ExportWindowControllerLinks.h"
 #include "platform/Geometry.h"
 
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
 #include "canvas/SuperView.h"
-#include "controller/ExportWindowController.h"
+#include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserView.h"

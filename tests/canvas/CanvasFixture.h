@@ -6,7 +6,7 @@
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/SuperView.h"
-#include "controller/CanvasExportLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"

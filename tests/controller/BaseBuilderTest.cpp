@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "render/RenderLayers.h"
 
@@ -18,10 +19,9 @@ QImage distinctPixels()
 
 QImage throughEngine(const QImage& picture, int code)
 {
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard guard(IMEffectModule::engineLock());
-    engine.setNeffectfunction(code);
-    return engine.ConvertImageEffects(picture);
+    EngineParams params;
+    params.neffectfunction = code;
+    return IMEffectModule::sharedIMEffectModule().run(params, picture);
 }
 
 TEST(BaseBuilder, QuarterTurnsMovePixelsExactly)

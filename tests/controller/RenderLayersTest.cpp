@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "render/RenderLayers.h"
 
@@ -11,10 +12,8 @@ protected:
     QImage negated(const QImage& picture) { return controller->getDarkImage(1, picture); }
 };
 
-TEST_F(RenderLayers, LoadingAStepFollowsTheChannelRule)
+TEST_F(RenderLayers, AStepsParametersFollowTheChannelRule)
 {
-    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard guard(IMEffectModule::engineLock());
     struct Case {
         const char* channel;
         int before;
@@ -33,14 +32,16 @@ TEST_F(RenderLayers, LoadingAStepFollowsTheChannelRule)
         step.setValue(effectkey::xmlradius, "1.5");
         step.setValue(effectkey::xmlimboolval1, "256"); // one byte: 0
         step.setValue(effectkey::xmlimboolval2, "3");
-        engine.setImchannel(c.before);
-        loadIntoEngine(step, engine);
-        EXPECT_EQ(engine.imchannel(), c.expected) << c.channel;
-        EXPECT_EQ(engine.neffectfunction(), 110);
-        EXPECT_FLOAT_EQ(engine.radius(), 1.5f);
-        EXPECT_FALSE(engine.imboolval1());
-        EXPECT_TRUE(engine.imboolval2());
-        EXPECT_EQ(engine.color1().a, 0.0); // a missing colour is 0, 0, 0, 0
+        EXPECT_EQ(render::channelAfter({step}, c.before), c.expected) << c.channel;
+        const EngineParams params = render::effectChain({step}, c.before).front();
+        EXPECT_EQ(params.channelBefore, c.before);
+        EXPECT_EQ(IMEffectModule::channelMaskForIndex(params.channelIndex, c.before), c.expected) << c.channel;
+        EXPECT_EQ(params.neffectfunction, 110);
+        EXPECT_FLOAT_EQ(params.radius.value_or(0), 1.5f);
+        EXPECT_EQ(params.imboolval1, false);
+        EXPECT_EQ(params.imboolval2, true);
+        ASSERT_TRUE(params.color1);
+        EXPECT_EQ(params.color1->a, 0.0); // a missing colour is 0, 0, 0, 0
     }
 }
 

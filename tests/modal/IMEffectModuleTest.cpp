@@ -1,4 +1,6 @@
 #include "IMEffectEngineFixture.h"
+
+#include "modal/EngineParams.h"
 #include "support/TestSupport.h"
 
 #include <wand/MagickWand.h>
@@ -216,7 +218,46 @@ TEST_F(IMEffectModuleTest, SecondPictureUnusedByTheCodeChangesNothing)
         EXPECT_EQ(convert(code, source, second), convert(code, source)) << code;
 }
 
-TEST_F(IMEffectModuleTest, TwoThreadsUnderTheLock)
+TEST_F(IMEffectModuleTest, RunSetsWhatItIsGivenAndKeepsTheRest)
+{
+    engine.setImchannel(4);
+    engine.setBrightness(9);
+    EngineParams params;
+    params.neffectfunction = 64;
+    params.radius = 2.5f;
+    params.color1 = RGBAd{0, 1, 0, 1};
+    const QImage source = testsupport::cornerImage(6, 4);
+    EXPECT_EQ(engine.run(params, source), source.mirrored(false, true));
+    EXPECT_EQ(engine.neffectfunction(), 64);
+    EXPECT_EQ(engine.radius(), 2.5f);
+    EXPECT_EQ(engine.color1().g, 1.0);
+    EXPECT_EQ(engine.brightness(), 9.0f);
+    EXPECT_EQ(engine.imchannel(), 4); // no channel index: the mask of the step before
+    params.channelIndex = 25;
+    params.channelBefore = 2;
+    engine.run(params, source);
+    EXPECT_EQ(engine.imchannel(), 2);
+    params.channelIndex = 3;
+    engine.run(params, source);
+    EXPECT_EQ(engine.imchannel(), IMEffectModule::channelMaskForIndex(3, 2));
+}
+
+TEST_F(IMEffectModuleTest, AChainEndsAtItsFirstFailingStep)
+{
+    const QImage source = testsupport::cornerImage(6, 4);
+    EngineParams flip, unlisted, flop;
+    flip.neffectfunction = 64;
+    unlisted.neffectfunction = 99999;
+    flop.neffectfunction = 66;
+    EXPECT_EQ(engine.run({flip, flop}, source), source.mirrored(true, true));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(engine.run({flip, unlisted, flop}, source), source.mirrored(false, true));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine.neffectfunction(), 99999);
+}
+
+// No caller holds the lock: the entry takes it for the parameters and the conversion together.
+TEST_F(IMEffectModuleTest, TwoThreadsThroughTheEntry)
 {
     guard.unlock();
     const QImage source = testsupport::cornerImage(7, 5);
@@ -224,11 +265,11 @@ TEST_F(IMEffectModuleTest, TwoThreadsUnderTheLock)
     const QImage flopped = source.mirrored(true, false);
     int wrong[2] = {0, 0};
     auto run = [&](int code, const QImage& expected, int& errors) {
+        EngineParams params;
+        params.neffectfunction = code;
         for (int i = 0; i < 50; ++i) {
-            std::lock_guard lock(IMEffectModule::engineLock());
-            engine.setNeffectfunction(code);
             std::this_thread::yield();
-            if (engine.ConvertImageEffects(source) != expected)
+            if (engine.run(params, source) != expected)
                 ++errors;
         }
     };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "render/EffectData.h"
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -35,12 +36,12 @@ inline QImage demoPhoto(int longSide)
 inline QImage runEffect(const Effect& effect, QImage picture, double pixelScale = 1.0)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    // Held across the chain: the pixel scale is the engine's, not the step's.
     std::lock_guard lock(IMEffectModule::engineLock());
     engine.setDefaultValue();
     engine.setPixelScale(pixelScale);
     for (const EffectStepPtr& step : effect) {
-        loadIntoEngine(*step, engine);
-        picture = engine.ConvertImageEffects(picture);
+        picture = engine.run(engineParams(*step), picture);
         if (picture.isNull())
             break;
     }

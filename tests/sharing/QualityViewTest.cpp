@@ -1,4 +1,4 @@
-#include "controller/ExportFixture.h"
+#include "ExportFixture.h"
 
 #include "platform/QtPresenters.h"
 #include "render/SaveJob.h"

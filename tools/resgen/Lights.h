@@ -6,12 +6,12 @@
 #include "RecipeTextures.h"
 #include "SampleScene.h"
 
+#include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
 #include "render/RenderLayers.h"
 
 #include <QString>
 #include <functional>
-#include <mutex>
 
 // The lights of the catalogue: their pictures and the thumbnails the browser shows.
 namespace resgen {
@@ -83,14 +83,14 @@ inline QImage convert(const QImage& picture, int code, float radius, float sigma
                       const QImage& second = QImage())
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    std::lock_guard lock(IMEffectModule::engineLock());
     engine.setDefaultValue();
-    engine.setNeffectfunction(code);
-    engine.setImchannel(IMEffectModule::channelMaskForIndex(19, engine.imchannel()));
-    engine.setRadius(radius);
-    engine.setSigma(sigma);
-    engine.setNenum(nenum);
-    const QImage out = engine.ConvertImageEffects(picture, second);
+    EngineParams params;
+    params.neffectfunction = code;
+    params.channelIndex = 19;
+    params.radius = radius;
+    params.sigma = sigma;
+    params.nenum = nenum;
+    const QImage out = engine.run(params, picture, second);
     return out.isNull() ? picture : out;
 }
 

@@ -1,4 +1,4 @@
-#include "controller/ExportWindowController.h"
+#include "sharing/ExportWindowController.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "RenderFixture.h"
+#include "controller/RenderFixture.h"
 
-#include "controller/ExportWindowController.h"
-#include "controller/ExportWindowControllerLinks.h"
 #include "platform/Clock.h"
 #include "platform/ImageIO.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
+#include "sharing/ExportWindowController.h"
+#include "sharing/ExportWindowControllerLinks.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

@@ -10,7 +10,8 @@ namespace platform {
 class Window;
 }
 
-// The export controller as the canvas's tools reach it; saving to disk comes from ExportLink.
+// The export sheet as the canvas calls it. The sheet lives in src/sharing, above the canvas, and
+// implements this; saving to disk comes from ExportLink.
 class CanvasExportLink : public ExportLink {
 public:
     // The effect controller that renders the full-size picture.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "controller/CanvasExportLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "platform/Geometry.h"
+#include "sharing/OutputSizes.h"
 
 #include <QSize>
 #include <QString>
@@ -77,12 +78,14 @@ public:
     IMEffectController* imec() const { return imec_; }
 
     // The output sizes, which the canvas refreshes after every load, crop and rotation.
-    platform::Size customsize() const { return customsize_; }
-    platform::Size customnewsize() const { return customnewsize_; }
-    platform::Size customnewsizeexp() const { return customnewsizeexp_; }
-    void setCustomsize(platform::Size size) { customsize_ = size; }
-    void setCustomnewsize(platform::Size size) { customnewsize_ = size; }
-    void setCustomnewsizeexp(platform::Size size) { customnewsizeexp_ = size; }
+    platform::Size customsize() const { return sizes_.original; }
+    platform::Size customnewsize() const { return sizes_.disk.recorded; }
+    platform::Size customnewsizeexp() const { return sizes_.mail.recorded; }
+    void setCustomsize(platform::Size size) { sizes_.original = size; }
+    void setCustomnewsize(platform::Size size) { sizes_.disk.recorded = size; }
+    void setCustomnewsizeexp(platform::Size size) { sizes_.mail.recorded = size; }
+    // The sizes the four fields display.
+    const OutputSizes& outputSizes() const { return sizes_; }
     // What the canvas does with the output size of a picture: all three sizes and the four fields.
     void upSizeForOutput(QSize size) override;
     // The size a save to disk writes: the disk fields when the choice is custom and both are non-zero,
@@ -130,8 +133,9 @@ private:
     void setModeButtons(int flikr, int facebook, int email);
     void chooseMode(int mode, bool showWeb, bool closes);
     void closeSheet();
-    void fillPair(QLineEdit* width, QLineEdit* height, platform::Size size, bool enabled);
-    void chooseSize(QButtonGroup* matrix, QLineEdit* width, QLineEdit* height, platform::Size recorded);
+    // Shows the pair's size in its two fields, `except` the one the user is typing in.
+    void showPair(const OutputSizePair& pair, QLineEdit* width, QLineEdit* height, QLineEdit* except = nullptr);
+    void chooseSize(OutputSizePair& pair, QButtonGroup* matrix, QLineEdit* width, QLineEdit* height);
     void startSave(std::function<void(SaveOutcome)> onEnded);
     void endSave(SaveOutcome outcome, const QString& error, const std::function<void(SaveOutcome)>& onEnded);
     void showUploadButtons();
@@ -140,9 +144,7 @@ private:
     IMEffectController* imec_ = nullptr;
     QWidget* window_ = nullptr;
     platform::Window* sheetWindow_ = nullptr;
-    platform::Size customsize_;
-    platform::Size customnewsize_;
-    platform::Size customnewsizeexp_;
+    OutputSizes sizes_;
 
     std::unique_ptr<platform::WorkerThread> threadsaveimage_;
     std::shared_ptr<platform::Timer> loadtimersaveimage_;

@@ -1,8 +1,5 @@
 #include "ExportFixture.h"
 
-#include "controller/ExportWindowController.h"
-#include "controller/ExportWindowControllerAspectLock.h"
-#include "controller/ExportWindowControllerLinks.h"
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/NotificationCenter.h"
@@ -10,6 +7,9 @@
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
 #include "platform/Workspace.h"
+#include "sharing/ExportWindowController.h"
+#include "sharing/ExportWindowControllerAspectLock.h"
+#include "sharing/ExportWindowControllerLinks.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -148,13 +148,21 @@ TEST_F(ExportSize, SizeChoiceAndTheSizeASaveUses)
     EXPECT_EQ(ewc.diskOutputSize(), QSize(4000, 3000));
     ewc.ibmatrix->button(1)->click();
     EXPECT_EQ(pair(ewc.ibwidth, ewc.ibheight), QSize(800, 600));
-    // One field 0 with the custom choice: the original size.
-    ewc.ibheight->setText("0");
+    // A rejected edit shows and uses the original size but keeps the record for the next choice.
+    type(ewc.ibheight, "0");
+    EXPECT_EQ(pair(ewc.ibwidth, ewc.ibheight), QSize(4000, 3000));
     EXPECT_EQ(ewc.diskOutputSize(), QSize(4000, 3000));
+    EXPECT_EQ(size(ewc.customnewsize()), QSize(800, 600));
+    ewc.ibmatrix->button(0)->click();
+    ewc.ibmatrix->button(1)->click();
+    EXPECT_EQ(ewc.diskOutputSize(), QSize(800, 600));
     // The mail pair has its own choice and record.
     ewc.ibmatrixexp->button(1)->click();
     EXPECT_EQ(pair(ewc.ibwidthexp, ewc.ibheightexp), QSize(4000, 3000));
     EXPECT_TRUE(ewc.ibwidthexp->isEnabled());
+    // Custom over a zero original size is no custom size: the save writes the picture's own size.
+    ewc.upSizeForOutput({0, 0});
+    EXPECT_FALSE(ewc.diskSizeIsCustom());
 }
 
 TEST_F(ExportSize, ModesRememberTheirChoiceAndRoute)

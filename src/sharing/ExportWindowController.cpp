@@ -1,6 +1,5 @@
-#include "controller/ExportWindowController.h"
+#include "sharing/ExportWindowController.h"
 
-#include "controller/ExportWindowControllerLinks.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/UserDefaults.h"
@@ -8,6 +7,7 @@
 #include "platform/WorkerThread.h"
 #include "render/EffectData.h"
 #include "render/SaveJob.h"
+#include "sharing/ExportWindowControllerLinks.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -52,11 +52,11 @@ void ExportWindowController::awakeFromNib()
     EffectData::saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib begin"));
     webView->hide();
     ibtextinfo->show();
-    customsize_ = customnewsize_ = customnewsizeexp_ = platform::Size();
-    for (QLineEdit* field : {ibwidth, ibheight, ibwidthexp, ibheightexp}) {
-        field->setText(QStringLiteral("0"));
+    sizes_ = OutputSizes();
+    showPair(sizes_.disk, ibwidth, ibheight);
+    showPair(sizes_.mail, ibwidthexp, ibheightexp);
+    for (QLineEdit* field : {ibwidth, ibheight, ibwidthexp, ibheightexp})
         field->setEnabled(false);
-    }
     // Mail and uploads show only when they are part of the program.
     for (QPushButton* button : {btnemail, btnflikr, btnfacebook, ibupload})
         button->setVisible(sharing != nullptr);

@@ -1,4 +1,4 @@
-#include "controller/ExportWindowControllerAspectLock.h"
+#include "sharing/ExportWindowControllerAspectLock.h"
 
 #include <climits>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "controller/ExportWindowController.h"
+#include "sharing/ExportWindowController.h"
 
 #include "controller/CanvasLink.h"
-#include "controller/ExportWindowControllerLinks.h"
 #include "controller/IMEffectController.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/WorkerThread.h"
 #include "render/SaveJob.h"
+#include "sharing/ExportWindowControllerLinks.h"
 
 #include <QImage>
 #include <new>

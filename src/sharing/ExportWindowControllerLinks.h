@@ -7,8 +7,8 @@ namespace platform {
 class Presenters;
 }
 
-// What the export controller needs of the sharing layer, which sits above it: the save panel's
-// accessory, the printing view, the custom size sheet and the mail and upload side.
+// The export controller's neighbours in this folder: the save panel's accessory, the printing view,
+// the custom size sheet and the mail and upload side.
 
 // The save panel's accessory: the file format and the JPEG quality chosen in it.
 class ExportQualityLink {
