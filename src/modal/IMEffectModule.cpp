@@ -306,6 +306,26 @@ QImage IMEffectModule::run(const std::vector<EngineParams>& chain, const QImage&
     return current;
 }
 
+template <typename Work>
+auto IMEffectModule::withScaledLengths(int code, Work work)
+{
+    const EffectParameters asSet{radius_, sigma_, brightness_, contrast_};
+    const EffectParameters scaled = scaledParameters(code, asSet, pixelScale_);
+    radius_ = scaled.radius;
+    sigma_ = scaled.sigma;
+    brightness_ = scaled.brightness;
+    contrast_ = scaled.contrast;
+    auto result = work();
+    // Recipes may write the parameters on purpose; those writes stay.
+    if (!isRecipeCode(code)) {
+        radius_ = asSet.radius;
+        sigma_ = asSet.sigma;
+        brightness_ = asSet.brightness;
+        contrast_ = asSet.contrast;
+    }
+    return result;
+}
+
 QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& secondimage)
 {
     std::lock_guard guard(engineLock());
@@ -315,7 +335,7 @@ QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& s
         return QImage();
     }
     if (usesOwnPixelCode_) {
-        QImage own = ownPixelCode(*this, source);
+        QImage own = withScaledLengths(neffectfunction_, [&] { return ownPixelCode(*this, source); });
         if (!own.isNull())
             return own;
     }
@@ -335,25 +355,9 @@ QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& s
     return getEffectImage(source, secondimage);
 }
 
-// The step's lengths are scaled for this one dispatch only: the parameters the caller set are what a
-// following step at another scale (or a caller reading them back) must see.
 bool IMEffectModule::runOperation(int code)
 {
-    const EffectParameters asSet{radius_, sigma_, brightness_, contrast_};
-    const EffectParameters scaled = scaledParameters(code, asSet, pixelScale_);
-    radius_ = scaled.radius;
-    sigma_ = scaled.sigma;
-    brightness_ = scaled.brightness;
-    contrast_ = scaled.contrast;
-    const bool done = dispatch(code);
-    // Recipes may write the parameters on purpose; those writes stay.
-    if (!isRecipeCode(code)) {
-        radius_ = asSet.radius;
-        sigma_ = asSet.sigma;
-        brightness_ = asSet.brightness;
-        contrast_ = asSet.contrast;
-    }
-    return done;
+    return withScaledLengths(code, [&] { return dispatch(code); });
 }
 
 bool IMEffectModule::dispatch(int code)

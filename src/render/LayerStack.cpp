@@ -8,14 +8,14 @@ namespace {
 // Engine codes whose result depends on random numbers (noise, random threshold, sketch, spread).
 constexpr std::array kNoiseCodes{7, 8, 138, 139, 206, 210};
 
+} // namespace
+
 bool drawsRandomNumbers(const std::vector<EffectStep>& steps)
 {
     return std::any_of(steps.begin(), steps.end(), [](const EffectStep& step) {
         return std::find(kNoiseCodes.begin(), kNoiseCodes.end(), step.effectFunction()) != kNoiseCodes.end();
     });
 }
-
-} // namespace
 
 const QImage& RenderedLayers::unframed() const
 {

@@ -5,8 +5,13 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 class TextureCache;
+class EffectStep;
+
+// True when a step of the effect draws random numbers, so two runs of it differ.
+bool drawsRandomNumbers(const std::vector<EffectStep>& steps);
 
 // The layers a render makes from one base picture, in stage order.
 struct RenderedLayers {

@@ -5,6 +5,7 @@
 #include "render/EffectData.h"
 #include "render/EffectKinds.h"
 #include "render/ImageBorerRule.h"
+#include "render/LayerStack.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -154,6 +155,12 @@ TEST_F(ShippedCatalogue, EveryEffectLooksAsThroughTheLibraryAlone)
     const QImage picture = testsupport::colourImage(1000, 700);
     for (const Effect& effect : data_.effectarray()) {
         if (!usesOwnPixelCode(effect))
+            continue;
+        // Two runs of an effect that draws random numbers differ whatever computes them.
+        std::vector<EffectStep> steps;
+        for (const EffectStepPtr& step : effect)
+            steps.push_back(*step);
+        if (drawsRandomNumbers(steps))
             continue;
         SCOPED_TRACE(effect.back()->type().toStdString());
         engine.setUsesOwnPixelCode(false);
