@@ -1,7 +1,6 @@
 #include "effects/BrowserEffectItemView.h"
 
 #include "effects/BrowserEffectImageView.h"
-#include "platform/ControlsStyle.h"
 #include "platform/Graphics.h"
 #include "platform/NotificationCenter.h"
 
@@ -18,7 +17,10 @@ const platform::Rect kNameFrame(0, 4, BrowserEffectItemView::kWidth - BrowserEff
 const QColor kNameColour(0xc4, 0xc7, 0xcc);
 const QColor kMarkedNameColour(0xff, 0xff, 0xff);
 constexpr double kNamePixelSize = 12;
-constexpr double kMarkWidth = 2;
+constexpr double kMarkWidth = 4;
+constexpr double kMarkRadius = 8;
+const QColor kMarkFill = QColor::fromRgbF(0.95, 0.95, 0.95, 0.2);
+const QColor kMarkBorder = QColor::fromRgbF(1.0, 1.0, 0.0, 0.8);
 
 // A slip that reaches a cell from the preview thread fails the tests instead of racing the painter.
 void assertMainThread()
@@ -26,28 +28,36 @@ void assertMainThread()
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
-// The selection mark over the thumbnail: a ring in the accent colour just inside the thumbnail's
-// rounded edge, so it needs no room around the cell and nothing clips it.
+// The selection mark: a pale veil inside a thick yellow rounded frame, drawn over the thumbnail and
+// the name and inset from the cell's edges so neighbouring marks never touch.
 class SelectLayer : public platform::View {
 public:
     using View::View;
     platform::View* hitTest(platform::Point) override { return nullptr; }
     void draw(platform::Graphics& g, platform::Rect) override
     {
-        // The thumbnail draws one point inside its frame; the ring covers its outer two points.
-        const double inset = 1 + kMarkWidth / 2;
-        const double radius = BrowserEffectImageView::kCornerRadius - kMarkWidth / 2;
-        QPainterPath path;
-        path.addRoundedRect(platform::toQt(platform::insetRect(bounds(), inset, inset)), radius, radius);
-        g.strokePath(path, platform::accentColour(), kMarkWidth);
+        QPainterPath outline;
+        outline.addRoundedRect(platform::toQt(bounds()), kMarkRadius, kMarkRadius);
+        g.fillPath(outline, kMarkFill);
+        // The border lies inside the outline, as a layer's does.
+        const double half = kMarkWidth / 2;
+        QPainterPath border;
+        border.addRoundedRect(platform::toQt(platform::insetRect(bounds(), half, half)), kMarkRadius - half,
+                              kMarkRadius - half);
+        g.strokePath(border, kMarkBorder, kMarkWidth);
     }
 };
+
+platform::Rect selectFrame(const platform::Rect& cellBounds)
+{
+    return platform::Rect(7, 5, cellBounds.width() - 14, cellBounds.height() - 10);
+}
 
 } // namespace
 
 BrowserEffectItemView::BrowserEffectItemView(const platform::Rect& frame)
     : View(frame), beiview_(std::make_unique<BrowserEffectImageView>(kThumbnailFrame)),
-      selectlayer_(std::make_unique<SelectLayer>(kThumbnailFrame)), ir_(kThumbnailFrame), it_(kNameFrame)
+      selectlayer_(std::make_unique<SelectLayer>(selectFrame(bounds()))), ir_(kThumbnailFrame), it_(kNameFrame)
 {
     addSubview(beiview_.get());
     selectlayer_->setHidden(true);
@@ -68,7 +78,7 @@ void BrowserEffectItemView::setLayerShow()
 {
     assertMainThread();
     selectlayer_->setHidden(false);
-    // The name's tint.
+    // The name's colour.
     setNeedsDisplay();
 }
 
@@ -109,7 +119,6 @@ void BrowserEffectItemView::setShowsName(bool shows)
     assertMainThread();
     showsName_ = shows;
     beiview_->setFrame(thumbnailFrame());
-    selectlayer_->setFrame(thumbnailFrame());
     display();
 }
 
@@ -132,13 +141,6 @@ void BrowserEffectItemView::draw(platform::Graphics& g, platform::Rect)
     if (!showsName_ || item_.browse_name.isEmpty())
         return;
     const bool marked = isLayerShown();
-    if (marked) {
-        QPainterPath tint;
-        tint.addRoundedRect(platform::toQt(it_), it_.height() / 2, it_.height() / 2);
-        QColor colour = platform::accentColour();
-        colour.setAlphaF(0.35);
-        g.fillPath(tint, colour);
-    }
     QPainter& p = g.painter();
     p.save();
     // Text runs downward, so it is laid out in a locally unflipped frame.
@@ -148,7 +150,7 @@ void BrowserEffectItemView::draw(platform::Graphics& g, platform::Rect)
     QFont font = p.font();
     font.setPixelSize(int(kNamePixelSize));
     p.setFont(font);
-    // A little air at the ends, so a long name stops short of the tint's rounded ends.
+    // A little air at the ends, so a long name stays clear of the mark's frame.
     const double textWidth = it_.width() - it_.height();
     const QString shown = p.fontMetrics().elidedText(item_.browse_name, Qt::ElideRight, int(textWidth));
     p.drawText(QRectF(0, 0, it_.width(), it_.height()), Qt::AlignCenter, shown);

@@ -27,7 +27,7 @@ public:
     const BrowserItem& representedObject() const { return item_; }
     void setRepresentedObject(const BrowserItem& item);
 
-    // The selection mark: an accent ring inside the thumbnail and a tint behind the name.
+    // The selection mark: a yellow rounded frame over the cell, inset from its edges.
     void setLayerShow();
     void setLayerHide();
     bool isLayerShown() const;
@@ -49,6 +49,8 @@ public:
     void mouseDown(const platform::Event& event) override;
     void mouseDragged(const platform::Event& event) override;
     void draw(platform::Graphics& g, platform::Rect dirty) override;
+    // The mark, for the list's tests.
+    platform::View* selectLayer() const { return selectlayer_.get(); }
 
 private:
     BrowserItem item_;

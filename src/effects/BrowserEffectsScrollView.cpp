@@ -9,53 +9,65 @@
 
 namespace {
 
-// The strip that takes the pointer: wide enough to grab, lying partly over the right column.
-constexpr double kScrollerWidth = 7;
-// The knob is drawn thin in the strip the cells leave beside the right column, so it never covers a
-// thumbnail; it sits a little in from the list's ends.
-constexpr double kKnobWidth = 3;
-constexpr double kKnobStrip = BrowserEffectItemView::kColumnGap;
+// The scroller runs in the strip the cells leave beside the right column, so it never covers a
+// thumbnail; the knob sits a little in from the list's ends.
+constexpr double kScrollerWidth = BrowserEffectItemView::kColumnGap;
 constexpr double kKnobInset = 2;
+constexpr double kMinKnobHeight = 20;
+constexpr double kSlotRadius = 5;
+const QColor kSlot = QColor::fromRgbF(0.35, 0.35, 0.35, 0.6);
 const QColor kKnob = QColor::fromRgbF(1, 1, 1, 0.36);
 const QColor kDraggedKnob = QColor::fromRgbF(1, 1, 1, 0.55);
+// A wheel notch moves a third of a row; a page keeps one line of the last one in sight.
+constexpr double kLineScroll = BrowserEffectItemView::kHeight / 3;
+constexpr double kPageOverlap = 10;
 
 } // namespace
 
-// The knob slot and the knob; dragging anywhere in it moves the document.
+// The knob slot and the knob: dragging the knob moves the document, a press on the slot beside the
+// knob moves it a page toward the press.
 class BrowserEffectsScrollView::Scroller : public platform::View {
 public:
     explicit Scroller(BrowserEffectsScrollView& owner) : owner_(owner) {}
 
     void draw(platform::Graphics& g, platform::Rect) override
     {
-        const double content = owner_.documentHeight();
-        const double shown = owner_.bounds().height();
-        if (content <= shown)
+        if (!scrolls())
             return;
-        const double track = bounds().height() - 2 * kKnobInset;
-        const double h = std::max(20.0, track * shown / content);
-        const double top = kKnobInset + (track - h) * owner_.documentVisibleRect().minY() / (content - shown);
-        const double x = bounds().width() - kKnobStrip + (kKnobStrip - kKnobWidth) / 2;
-        QPainterPath knob;
-        knob.addRoundedRect(QRectF(x, bounds().height() - top - h, kKnobWidth, h), kKnobWidth / 2, kKnobWidth / 2);
-        g.fillPath(knob, dragging_ ? kDraggedKnob : kKnob);
+        const double r = std::min(kSlotRadius, bounds().width() / 2);
+        QPainterPath slot;
+        slot.addRoundedRect(platform::toQt(bounds()), r, r);
+        g.fillPath(slot, kSlot);
+        const platform::Rect k = knob();
+        QPainterPath knobPath;
+        knobPath.addRoundedRect(platform::toQt(k), k.width() / 2, k.width() / 2);
+        g.fillPath(knobPath, dragging_ ? kDraggedKnob : kKnob);
     }
     void mouseDown(const platform::Event& event) override
     {
+        if (!scrolls())
+            return;
+        const double y = convertPoint(event.locationInWindow, nullptr).y;
+        const platform::Rect k = knob();
+        if (y > k.maxY() || y < k.minY()) {
+            // y up: above the knob is toward the document's top.
+            const double page = std::max(kLineScroll, owner_.bounds().height() - kPageOverlap);
+            const double top = owner_.documentVisibleRect().minY();
+            owner_.scrollToPoint(y > k.maxY() ? top - page : top + page);
+            return;
+        }
         last_ = event.locationInWindow.y;
         dragging_ = true;
         setNeedsDisplay();
     }
     void mouseDragged(const platform::Event& event) override
     {
-        const double content = owner_.documentHeight();
-        const double shown = owner_.bounds().height();
-        if (content <= shown)
+        if (!dragging_ || !scrolls())
             return;
         // The knob follows the pointer: a move of the whole slot is a move of the whole document.
         const double moved = last_ - event.locationInWindow.y;
         last_ = event.locationInWindow.y;
-        owner_.scrollToPoint(owner_.documentVisibleRect().minY() + moved * content / bounds().height());
+        owner_.scrollToPoint(owner_.documentVisibleRect().minY() + moved * owner_.documentHeight() / bounds().height());
     }
     void mouseUp(const platform::Event& event) override
     {
@@ -66,6 +78,18 @@ public:
     }
 
 private:
+    bool scrolls() const { return owner_.documentHeight() > owner_.bounds().height(); }
+    // y up, in the scroller's bounds.
+    platform::Rect knob() const
+    {
+        const double content = owner_.documentHeight();
+        const double shown = owner_.bounds().height();
+        const double track = bounds().height() - 2 * kKnobInset;
+        const double h = std::max(kMinKnobHeight, track * shown / content);
+        const double top = kKnobInset + (track - h) * owner_.documentVisibleRect().minY() / (content - shown);
+        return platform::Rect(0, bounds().height() - top - h, bounds().width(), h);
+    }
+
     BrowserEffectsScrollView& owner_;
     double last_ = 0;
     bool dragging_ = false;
@@ -80,6 +104,11 @@ BrowserEffectsScrollView::BrowserEffectsScrollView(const platform::Rect& frame)
 }
 
 BrowserEffectsScrollView::~BrowserEffectsScrollView() = default;
+
+platform::View* BrowserEffectsScrollView::verticalScroller() const
+{
+    return scroller_.get();
+}
 
 double BrowserEffectsScrollView::documentHeight() const
 {
@@ -110,6 +139,17 @@ void BrowserEffectsScrollView::scrollRectToVisible(const platform::Rect& r)
         scrollToPoint(r.minY());
     else if (r.maxY() > shown.maxY())
         scrollToPoint(r.maxY() - shown.height());
+}
+
+void BrowserEffectsScrollView::scrollWheel(const platform::Event& event)
+{
+    if (documentHeight() <= bounds().height()) {
+        View::scrollWheel(event);
+        return;
+    }
+    // A positive delta shows the earlier part, nearer the document's top.
+    const double step = event.hasPreciseScrollingDeltas ? 1 : kLineScroll;
+    scrollToPoint(offset_ - event.scrollingDeltaY * step);
 }
 
 void BrowserEffectsScrollView::viewGeometryChanged()

@@ -5,8 +5,8 @@
 #include <memory>
 
 // The browser's scrolling area: a document view of cells seen through the view's bounds, with a thin
-// scroller at the right edge whose knob drags the document. Positions are counted from the top of
-// the document, as the browser lays its cells out row by row.
+// scroller at the right edge: a knob slot whose knob drags the document and whose track pages it. Positions are counted
+// from the top of the document, as the browser lays its cells out row by row.
 class BrowserEffectsScrollView : public platform::View {
 public:
     explicit BrowserEffectsScrollView(const platform::Rect& frame);
@@ -25,6 +25,11 @@ public:
     // Scrolls as little as needed to show the rectangle (top-based, as above); not at all when it is
     // already shown.
     void scrollRectToVisible(const platform::Rect& r);
+
+    // Wheel lines and touchpad points move the document, stopping at both ends.
+    void scrollWheel(const platform::Event& event) override;
+    // The scroller, for the list's tests.
+    platform::View* verticalScroller() const;
 
 protected:
     void viewGeometryChanged() override;

@@ -20,6 +20,7 @@ enum class EventType {
     MouseExited,
     KeyDown,
     FlagsChanged,
+    ScrollWheel,
 };
 
 // Modifier flag bits.
@@ -55,6 +56,12 @@ struct Event {
     QString charactersIgnoringModifiers;
     double deltaX = 0;
     double deltaY = 0; // grows downward
+    // For wheel events: how far the content should follow, positive to the right and downward (the
+    // wheel rolled toward the user shows the earlier part). In points when the device reports
+    // pixels (touchpads), else in lines.
+    double scrollingDeltaX = 0;
+    double scrollingDeltaY = 0;
+    bool hasPreciseScrollingDeltas = false;
     // For entered and exited events: the area whose containment changed.
     const TrackingArea* trackingArea = nullptr;
 

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace platform {
@@ -216,6 +217,31 @@ void HostWidget::mouseReleaseEvent(QMouseEvent* event)
     Event e = mouseEvent(EventType::LeftMouseUp, event);
     e.clickCount = pressCount_;
     deliver(e);
+}
+
+void HostWidget::wheelEvent(QWheelEvent* event)
+{
+    Event e;
+    e.type = EventType::ScrollWheel;
+    e.timestamp = event->timestamp() / 1000.0;
+    e.locationInWindow = {event->position().x(), height() - event->position().y()};
+    const QPointF global = event->globalPosition();
+    e.locationInScreen = {global.x(), screenSize().height - global.y()};
+    e.modifierFlags = modifierFlagsFromQt(event->modifiers());
+    // Qt's deltas are positive when the content should move right or down, as ours are.
+    const QPoint pixels = event->pixelDelta();
+    if (!pixels.isNull()) {
+        e.hasPreciseScrollingDeltas = true;
+        e.scrollingDeltaX = pixels.x();
+        e.scrollingDeltaY = pixels.y();
+    } else {
+        // One notch is 120 eighths of a degree and scrolls one line.
+        const QPoint angle = event->angleDelta();
+        e.scrollingDeltaX = angle.x() / 120.0;
+        e.scrollingDeltaY = angle.y() / 120.0;
+    }
+    deliver(e);
+    event->accept();
 }
 
 void HostWidget::keyPressEvent(QKeyEvent* event)

@@ -54,4 +54,10 @@ void Responder::flagsChanged(const Event& event)
         next->flagsChanged(event);
 }
 
+void Responder::scrollWheel(const Event& event)
+{
+    if (Responder* next = nextResponder())
+        next->scrollWheel(event);
+}
+
 } // namespace platform

@@ -23,6 +23,7 @@ public:
     virtual void mouseExited(const Event& event);
     virtual void keyDown(const Event& event);
     virtual void flagsChanged(const Event& event);
+    virtual void scrollWheel(const Event& event);
 
     virtual Responder* nextResponder() const { return nullptr; }
     virtual bool acceptsFirstResponder() const { return false; }

@@ -149,6 +149,11 @@ void Window::dispatch(const Event& event)
     case EventType::FlagsChanged:
         firstResponder()->flagsChanged(event);
         break;
+    case EventType::ScrollWheel:
+        // The view under the pointer, whoever holds the keyboard.
+        if (View* hit = contentView_ ? contentView_->hitTest(event.locationInWindow) : nullptr)
+            hit->scrollWheel(event);
+        break;
     case EventType::MouseEntered:
     case EventType::MouseExited:
         break; // made here from the moves, never taken from outside

@@ -6,14 +6,17 @@
 #include "effects/EffectsViewController.h"
 #include "platform/Button.h"
 #include "platform/Event.h"
+#include "platform/Graphics.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/Window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -44,7 +47,157 @@ QStringList names(const EffectsViewController& evc)
     return list;
 }
 
+// Ten cells: five rows, 620 points of document.
+BrowserItems tenItems()
+{
+    BrowserItems items;
+    for (int i = 0; i < 10; ++i)
+        items.push_back({filled(Qt::gray), QString::number(i), QString::number(i), "K"});
+    return items;
+}
+
+platform::Event wheel(double deltaY, bool precise, platform::Point at = {60, 100})
+{
+    platform::Event e;
+    e.type = platform::EventType::ScrollWheel;
+    e.locationInWindow = at;
+    e.scrollingDeltaY = deltaY;
+    e.hasPreciseScrollingDeltas = precise;
+    return e;
+}
+
+// The view's drawing on a dark ground, in Qt's y-down pixels.
+QImage paint(platform::View& view)
+{
+    const platform::Size size = view.frame().size;
+    QImage out(int(size.width), int(size.height), QImage::Format_ARGB32_Premultiplied);
+    out.fill(QColor(40, 40, 40));
+    QPainter painter(&out);
+    platform::Graphics g(painter, size.height);
+    view.paintTree(g);
+    return out;
+}
+
+// The list shown in a window of its own size, so events reach it as they do on screen.
+struct ListWindow {
+    platform::Window window{platform::Rect(0, 0, 248, 200)};
+    platform::View content{platform::Rect(0, 0, 248, 200)};
+    EffectsViewController evc{platform::Rect(0, 0, 248, 200)};
+
+    ListWindow()
+    {
+        window.setContentView(&content);
+        content.addSubview(evc.view());
+        evc.view()->setHidden(false);
+        evc.setImages(tenItems());
+    }
+    ~ListWindow() { window.setContentView(nullptr); }
+
+    double top() const { return evc.scrollview()->documentVisibleRect().minY(); }
+    void send(const platform::Event& e) { window.dispatch(e); }
+    void press(double y)
+    {
+        send(platform::Event::mouse(platform::EventType::LeftMouseDown, {247, y}));
+        send(platform::Event::mouse(platform::EventType::LeftMouseUp, {247, y}));
+    }
+};
+
 } // namespace
+
+TEST(BrowserEffectsScrollViewTest, TheWheelAndTheTouchpadScrollWithinTheDocument)
+{
+    ListWindow list;
+    ASSERT_EQ(list.evc.scrollview()->documentHeight(), 620);
+    const double last = 620 - 200;
+    const struct {
+        double deltaY;
+        bool precise;
+        double expected;
+    } steps[] = {
+        {-30, true, 30},     // fingers up: the later cells come into view, point for point
+        {12.5, true, 17.5},  // and back, to the fraction
+        {3, false, 0},       // three notches toward the top stop at the top
+        {-10000, true, last} // a fling stops at the bottom
+    };
+    for (const auto& step : steps) {
+        list.send(wheel(step.deltaY, step.precise));
+        EXPECT_DOUBLE_EQ(list.top(), step.expected) << step.deltaY;
+    }
+    list.evc.scrollview()->scrollToPoint(0);
+    list.send(wheel(-1, false));
+    EXPECT_GT(list.top(), 0) << "one notch moves the list";
+    EXPECT_LT(list.top(), BrowserEffectItemView::kHeight) << "by less than a row";
+
+    list.evc.setImages(sample());
+    list.send(wheel(-1, false));
+    list.send(wheel(-40, true));
+    EXPECT_EQ(list.top(), 48) << "still clamped after the list shrank";
+}
+
+TEST(BrowserEffectsScrollViewTest, TheScrollerKeepsToItsStripAndPagesWhenTheTrackIsPressed)
+{
+    ListWindow list;
+    BrowserEffectsScrollView* scroll = list.evc.scrollview();
+    const platform::Rect strip = scroll->verticalScroller()->frame();
+    EXPECT_GE(strip.minX(), 248 - BrowserEffectItemView::kColumnGap) << "clear of the right-hand thumbnails";
+    EXPECT_EQ(strip.maxX(), 248);
+    EXPECT_EQ(strip.height(), 200);
+
+    // The knob starts at the top; the track below it pages down by the shown height less an overlap.
+    list.press(5);
+    const double page = list.top();
+    EXPECT_GT(page, 150);
+    EXPECT_LE(page, 200);
+    list.press(5);
+    EXPECT_DOUBLE_EQ(list.top(), 2 * page);
+    list.press(5);
+    EXPECT_EQ(list.top(), 420) << "clamped at the end";
+    list.press(195);
+    EXPECT_DOUBLE_EQ(list.top(), 420 - page) << "above the knob pages back";
+
+    // A press on the knob drags instead of paging: 20 points of slot are 62 of document.
+    scroll->scrollToPoint(0);
+    list.send(platform::Event::mouse(platform::EventType::LeftMouseDown, {247, 190}));
+    list.send(platform::Event::mouse(platform::EventType::LeftMouseDragged, {247, 170}));
+    list.send(platform::Event::mouse(platform::EventType::LeftMouseUp, {247, 170}));
+    EXPECT_DOUBLE_EQ(list.top(), 62);
+}
+
+TEST(BrowserEffectsScrollViewTest, TheKnobSlotIsDrawnOnlyWhenTheListScrolls)
+{
+    ListWindow list;
+    BrowserEffectsScrollView* scroll = list.evc.scrollview();
+    // Below the knob, in the strip (y down here).
+    const QColor slot = paint(*scroll).pixelColor(246, 190);
+    EXPECT_NEAR(slot.red(), 0.35 * 255 * 0.6 + 40 * 0.4, 3);
+    EXPECT_EQ(slot.red(), slot.blue());
+    list.evc.setImages(sample());
+    scroll->setFrameSize({248, 300});
+    EXPECT_EQ(paint(*scroll).pixelColor(246, 190), QColor(40, 40, 40)) << "nothing to scroll, no slot";
+}
+
+TEST(BrowserEffectItemViewTest, TheSelectionMarkIsAYellowFrameInsetInTheCell)
+{
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight));
+    cell.setRepresentedObject({filled(Qt::black), "A", "1", "K"});
+    const platform::Rect frame(7, 5, BrowserEffectItemView::kWidth - 14, BrowserEffectItemView::kHeight - 10);
+    EXPECT_EQ(cell.selectLayer()->frame(), frame);
+    cell.setShowsName(false);
+    EXPECT_EQ(cell.selectLayer()->frame(), frame) << "the mark keeps to the cell, whatever the tab";
+    cell.setShowsName(true);
+
+    const QImage unmarked = paint(cell);
+    cell.setLayerShow();
+    const QImage marked = paint(cell);
+    const QColor border = marked.pixelColor(9, 62); // inside the 4-point left edge, halfway up
+    EXPECT_GT(border.red(), 180);
+    EXPECT_GT(border.green(), 180);
+    EXPECT_LT(border.blue(), 60);
+    EXPECT_EQ(marked.pixelColor(3, 62), unmarked.pixelColor(3, 62)) << "nothing outside the frame";
+    EXPECT_GT(qGray(marked.pixel(60, 50)), qGray(unmarked.pixel(60, 50))) << "a pale veil inside";
+    cell.setLayerHide();
+    EXPECT_TRUE(paint(cell) == unmarked);
+}
 
 TEST(BrowserDragOutTest, WritesTiffFilesAndOffersOnlyThoseWritten)
 {

@@ -29,6 +29,8 @@ inline QString eventName(platform::EventType type)
         return QStringLiteral("key");
     case platform::EventType::FlagsChanged:
         return QStringLiteral("flags");
+    case platform::EventType::ScrollWheel:
+        return QStringLiteral("wheel");
     }
     return {};
 }
