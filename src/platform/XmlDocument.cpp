@@ -119,9 +119,13 @@ bool XmlDocument::read(const QByteArray& data)
     return read(buffer);
 }
 
-bool XmlDocument::write(QIODevice& device) const
+bool XmlDocument::write(QIODevice& device, Layout layout) const
 {
     QXmlStreamWriter writer(&device);
+    if (layout == Layout::Indented) {
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(4);
+    }
     writer.writeStartDocument();
     if (hasRoot_)
         writeNode(writer, root_);

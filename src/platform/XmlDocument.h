@@ -36,8 +36,10 @@ public:
     bool read(const QByteArray& data);
     QString errorString() const { return error_; }
 
-    // Writes the tree as it stands (no indentation added: the whitespace nodes carry the layout).
-    bool write(QIODevice& device) const;
+    // Writes the tree. As it stands, the whitespace nodes carry the layout; indented, a tree built in
+    // code (without whitespace nodes) comes out one element per line.
+    enum class Layout { AsItStands, Indented };
+    bool write(QIODevice& device, Layout layout = Layout::AsItStands) const;
 
     const XmlNode* root() const { return hasRoot_ ? &root_ : nullptr; }
     XmlNode& makeRoot(const QString& name);

@@ -227,6 +227,15 @@ quint32 PackedRGBFromColor(const TextArtColor& color)
     return packedComponent(color.red()) + 256 * packedComponent(color.green()) + 65536 * packedComponent(color.blue());
 }
 
+bool isTextStyleKey(const QString& key)
+{
+    for (const Entry& e : entries()) {
+        if (key == QLatin1String(e.key))
+            return true;
+    }
+    return false;
+}
+
 void writeTextStyleRecord(const TextStyleFields& fields, TextStyleRecord& record)
 {
     for (const Entry& e : entries()) {

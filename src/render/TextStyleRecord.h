@@ -38,6 +38,9 @@ struct TextStyleFields {
     TextArtStyle style;
 };
 
+// Whether `key` is one of the keys a record can hold.
+bool isTextStyleKey(const QString& key);
+
 // The three readers: the whole style, the fill part, the outline part.
 enum class TextStyleReader { Whole, Fill, Outline };
 

@@ -1,0 +1,96 @@
+#include "render/TextStyleFile.h"
+
+#include "platform/XmlDocument.h"
+#include "render/TextStyleKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace TextStyleFile {
+
+namespace {
+
+const QString kRoot = QStringLiteral("root");
+const QString kObject = QStringLiteral("SpriteObject");
+
+// A style file is a few kilobytes; anything far larger is not one, and is not read into memory.
+constexpr qint64 kMaxFileBytes = 1 << 20;
+
+} // namespace
+
+bool write(const QString& path, const TextStyleRecord& record)
+{
+    platform::XmlDocument document;
+    platform::XmlNode& root = document.makeRoot(kRoot);
+    platform::XmlNode object;
+    object.name = kObject;
+    for (const QString& key : record.keys())
+        object.attributes.append({key, record.value(key)});
+    root.children.push_back(std::move(object));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!document.write(file, platform::XmlDocument::Layout::Indented)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<TextStyleRecord> read(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    platform::XmlDocument document;
+    if (!document.read(file.read(kMaxFileBytes + 1)))
+        return std::nullopt;
+    const platform::XmlNode* root = document.root();
+    if (!root)
+        return std::nullopt;
+    TextStyleRecord record;
+    for (const platform::XmlNode& child : root->children) {
+        if (!child.isElement())
+            continue;
+        for (const auto& [key, value] : child.attributes) {
+            if (key != QLatin1String(TextStyleKey::textStyleSelectIndex) && isTextStyleKey(key))
+                record.set(key, value);
+        }
+    }
+    return record;
+}
+
+void prepareForSaving(TextStyleRecord& record)
+{
+    record.set(QString::fromLatin1(TextStyleKey::strTextString), QStringLiteral("A"));
+    const QString image = QString::fromLatin1(TextStyleKey::imagePath_t);
+    if (record.contains(image))
+        record.set(image, QFileInfo(record.value(image)).fileName());
+}
+
+QString resolveImagePath(const QString& value, const QString& textureFolder)
+{
+    const QString name = QFileInfo(value).fileName();
+    if (QFileInfo(name).suffix() != QLatin1String("jpg"))
+        return name;
+    const QString folder = QFileInfo(textureFolder).canonicalFilePath();
+    const QFileInfo texture(QDir(textureFolder).filePath(name));
+    const QString canonical = texture.canonicalFilePath();
+    if (folder.isEmpty() || canonical.isEmpty() || !texture.isFile() ||
+        QFileInfo(canonical).absolutePath() != folder)
+        return name;
+    return canonical;
+}
+
+QString iconPath(const QString& xmlPath)
+{
+    const QFileInfo info(xmlPath);
+    return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".png"));
+}
+
+} // namespace TextStyleFile
