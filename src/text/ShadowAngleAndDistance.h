@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/View.h"
+
+namespace platform {
+class NotificationCenter;
+}
+
+// The shadow pad of the text inspector: a circle on which the user sets the direction and distance of
+// the text shadow. Every press and drag posts "DistanceAndAngleChange" with the pad as object and, in
+// the user info, "distance" (pad units, at most half the pad's width less 4) and "angle" (degrees
+// anticlockwise from the positive x axis, 0 up to 360).
+class ShadowAngleAndDistance : public platform::View {
+public:
+    explicit ShadowAngleAndDistance(platform::NotificationCenter& notifications);
+
+    float distance_s() const { return distance_; }
+    float angle_s() const { return angle_; }
+    // Store the value and place the knob again at once.
+    void setDistance_s(float distance);
+    void setAngle_s(float angle);
+    platform::Point position_s() const { return position_; }
+
+    // Angle in degrees of the offset (dx, dy) from the centre.
+    static float angleOf(float dx, float dy);
+
+    void mouseDown(const platform::Event& event) override;
+    void mouseDragged(const platform::Event& event) override;
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+    void viewGeometryChanged() override;
+
+private:
+    void recaluePositon();
+    void follow(const platform::Event& event);
+
+    platform::NotificationCenter& notifications_;
+    float distance_ = 0;
+    float angle_ = 0;
+    platform::Point position_;
+};
