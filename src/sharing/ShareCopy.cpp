@@ -17,8 +17,7 @@ QString copyPath()
 }
 } // namespace
 
-ShareCopy::Result ShareCopy::write(IMEffectController& imec, bool customsize, QSize size, int nFormat,
-                                   float nQuality)
+ShareCopy::Result ShareCopy::write(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality)
 {
     Result result;
     if (!platform::TempImageFolder::make(&result.error))
@@ -29,8 +28,7 @@ ShareCopy::Result ShareCopy::write(IMEffectController& imec, bool customsize, QS
     request.path = copyPath();
     request.nFormat = nFormat;
     request.nQuality = nQuality;
-    SaveJob job([&imec](const RenderSnapshot& snapshot) { return imec.renderSaveImage(snapshot); },
-                std::move(request));
+    SaveJob job([&imec](const RenderSnapshot& snapshot) { return imec.renderSaveImage(snapshot); }, std::move(request));
     job.run();
     if (!job.result().ok) {
         result.error = job.result().error;

@@ -6,7 +6,6 @@
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
 #include "canvas/SuperView.h"
-#include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserView.h"
@@ -17,6 +16,7 @@
 #include "platform/HostWidget.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
+#include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 #include "text/AssetCollectionView.h"
 
@@ -145,9 +145,7 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
     const std::pair<const char*, platform::Button*> off[] = {
-        {"crop", e->canvas->btncrop},
-        {"compare", e->canvas->btncontrast},
-        {"text", e->canvas->btnText}};
+        {"crop", e->canvas->btncrop}, {"compare", e->canvas->btncontrast}, {"text", e->canvas->btnText}};
     for (const auto& [name, button] : off)
         EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());
@@ -265,8 +263,9 @@ TEST_F(Integration, ShareOpensTheSheetWhoseSizesTheSaveAndTheMailUse)
 
     // Mail, through a stand-in for xdg-email found on the path: the copy at the mail size is attached.
     const QString record = folder + "/mail-arguments";
-    testsupport::writeFile(folder + "/xdg-email",
-                           QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(record).toUtf8());
+    testsupport::writeFile(
+        folder + "/xdg-email",
+        QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(record).toUtf8());
     QFile::setPermissions(folder + "/xdg-email", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", folder.toUtf8() + ":" + path);

@@ -159,8 +159,8 @@ TEST_F(ExportSharingTest, TheCopyHasTheMailSizeAndTheChosenFormat)
     // The disk pair is the save's own: the mail size never reaches it.
     EXPECT_FALSE(ewc->diskSizeIsCustom());
     // The copy is the user's picture: only the user may enter its folder.
-    EXPECT_EQ(QFileInfo(platform::TempImageFolder::path()).permissions() & (QFile::ReadOther | QFile::ExeOther |
-                                                                            QFile::ReadGroup | QFile::ExeGroup),
+    EXPECT_EQ(QFileInfo(platform::TempImageFolder::path()).permissions() &
+                  (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup),
               QFile::Permissions());
     EXPECT_TRUE(presenters.alerts().empty());
 }

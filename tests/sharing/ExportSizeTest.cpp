@@ -237,8 +237,8 @@ TEST_F(ExportSize, UploadAndLogoutFollowTheRememberedMode)
 TEST_F(ExportSize, TheStartHandsTheControllerOverAndEveryModeButtonWorks)
 {
     EXPECT_EQ(sharing.epwc, &ewc);
-    for (QPushButton* button : {ewc.btndisk, ewc.btnprint, ewc.btnemail, ewc.btnflikr, ewc.btnfacebook, ewc.ibupload,
-                                ewc.ibfblogout})
+    for (QPushButton* button :
+         {ewc.btndisk, ewc.btnprint, ewc.btnemail, ewc.btnflikr, ewc.btnfacebook, ewc.ibupload, ewc.ibfblogout})
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     EXPECT_TRUE(ewc.webView->isHidden());
     EXPECT_FALSE(ewc.ibtextinfo->isHidden());
