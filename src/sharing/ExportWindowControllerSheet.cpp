@@ -108,15 +108,23 @@ void ExportWindowController::buildSheet()
     webArea_ = new QGridLayout;
     webView = new QFrame(window_);
     webView->setFixedSize(kWebWidth, kWebHeight);
+    // The area keeps its place while hidden, so the sheet does not jump when a login page shows.
+    QSizePolicy keepsPlace = webView->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    webView->setSizePolicy(keepsPlace);
     ibtextinfo = new QLabel(window_);
     webArea_->addWidget(webView, 0, 0);
     webArea_->addWidget(ibtextinfo, 0, 0, Qt::AlignCenter);
     column->addLayout(webArea_);
 
-    column->addWidget(
-        makeSizeChoice(QStringLiteral("Size of the saved file"), ibmatrix, ibwidth, ibheight, true, window_));
-    column->addWidget(makeSizeChoice(QStringLiteral("Size for mail and uploads"), ibmatrixexp, ibwidthexp, ibheightexp,
-                                     false, window_));
+    auto* sizes = new QHBoxLayout;
+    sizes->addWidget(
+        makeSizeChoice(QStringLiteral("Size of the saved file"), ibmatrix, ibwidth, ibheight, true, window_), 0,
+        Qt::AlignTop);
+    sizes->addWidget(makeSizeChoice(QStringLiteral("Size for mail and uploads"), ibmatrixexp, ibwidthexp, ibheightexp,
+                                    false, window_),
+                     0, Qt::AlignTop);
+    column->addLayout(sizes);
     QObject::connect(ibmatrix, &QButtonGroup::idClicked, window_, [this] { btnChooseSizeQuality(); });
     QObject::connect(ibmatrixexp, &QButtonGroup::idClicked, window_, [this] { btnChooseSize(); });
     // textEdited comes from the user's typing only, so the controller's own writes never come back.
