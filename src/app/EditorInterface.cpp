@@ -16,11 +16,16 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "platform/HostWidget.h"
+#include "platform/MailComposer.h"
 #include "platform/Services.h"
+#include "platform/WebAreaFactory.h"
 #include "platform/Window.h"
 #include "sharing/CustomSizeWindow.h"
+#include "sharing/ExportSharing.h"
 #include "sharing/PrintView.h"
 #include "sharing/QualityView.h"
+#include "sharing/flickr.h"
+#include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
 
 EditorInterface::EditorInterface() = default;
@@ -44,6 +49,10 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->printview = std::make_unique<PrintView>(print);
     e->customSizeWindow = std::make_unique<CustomSizeWindow>(services.presenters());
     e->epwController = std::make_unique<ExportWindowController>(services);
+    e->mail = std::make_unique<platform::MailComposer>(services.presenters());
+    e->flk = std::make_unique<flickr>(services, platform::makeWebArea(services.workspace()));
+    e->fb = std::make_unique<sharefacebook>(services, platform::makeWebArea(services.workspace()));
+    e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services.presenters());
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
@@ -104,7 +113,7 @@ void connectExport(EditorInterface& e, MainWindowController* mwc)
     epw.qualityview = e.qualityview.get();
     epw.printview = e.printview.get();
     epw.customSizeWindow = e.customSizeWindow.get();
-    // Mail and uploads are not part of the program yet: with no sharing link their buttons stay out.
+    epw.sharing = e.sharing.get();
     epw.sheetDidEnd = [mwc](int returnCode) { mwc->sheetDidEnd(returnCode); };
 }
 

@@ -13,6 +13,7 @@ class DropDownButton;
 class EffectCarriedView;
 class ImecBrowserLink;
 class EffectImageView;
+class ExportSharing;
 class ExportShellLink;
 class ExportWindowController;
 class IMEffectController;
@@ -25,10 +26,13 @@ class QualityView;
 class SuperView;
 class SuperViewShellLink;
 class TextLayerLink;
+class flickr;
+class sharefacebook;
 struct CanvasInterface;
 
 namespace platform {
 class HostWidget;
+class MailComposer;
 class Services;
 class View;
 } // namespace platform
@@ -55,6 +59,11 @@ struct EditorInterface {
     std::unique_ptr<PrintView> printview;
     std::unique_ptr<CustomSizeWindow> customSizeWindow;
     std::unique_ptr<ExportWindowController> epwController;
+    // Mail and the two upload objects, and the sheet's way to them.
+    std::unique_ptr<platform::MailComposer> mail;
+    std::unique_ptr<flickr> flk;
+    std::unique_ptr<sharefacebook> fb;
+    std::unique_ptr<ExportSharing> sharing;
 
     // How the canvas and the shell reach the controllers, and where drops go.
     std::unique_ptr<ImecBrowserLink> browserLink;

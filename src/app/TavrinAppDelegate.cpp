@@ -4,11 +4,11 @@
 #include "app/ShellEffectControllerLink.h"
 #include "app/WebAddresses.h"
 #include "modal/MyLog.h"
-#include "platform/FileHelpers.h"
 #include "platform/MenuItem.h"
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
 #include "platform/Services.h"
+#include "platform/TempImageFolder.h"
 #include "platform/View.h"
 #include "platform/Workspace.h"
 
@@ -37,11 +37,7 @@ void TavrinAppDelegate::applicationDidFinishLaunching()
 
 void TavrinAppDelegate::removeTempImage()
 {
-    const QString path = platform::joinPath(platform::programFolderPath(), QStringLiteral("tempimage"));
-    const QFileInfo info(path);
-    // A link is removed as a link; whatever it points to is not ours to delete.
-    if (info.isDir())
-        platform::removeFolderNoFollow(path);
+    platform::TempImageFolder::remove();
     QDir().mkpath(platform::programFolderPath());
 }
 

@@ -16,6 +16,9 @@
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 #include "sharing/QtPrintPresenter.h"
+#include "sharing/ShareAddressRouter.h"
+#include "sharing/flickr.h"
+#include "sharing/sharefacebook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,5 +67,9 @@ int main(int argc, char** argv)
                                 platform::Clock::shared(), presenters, workspace);
     const std::unique_ptr<MainInterface> ui = loadMainInterface(services, defaultMetrics, print);
     presenters.setDialogParent(ui->host);
+    // The addresses the desktop hands to later starts of the program (see above) reach the uploads here.
+    platform::HandOffListener handOff(
+        [&ui](const QUrl& address) { routeShareAddress(address, *ui->editor->flk, *ui->editor->fb); });
+    handOff.listen();
     return app.exec();
 }

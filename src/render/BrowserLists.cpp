@@ -1,12 +1,11 @@
 #include "render/BrowserLists.h"
 
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
+#include "platform/TempImageFolder.h"
 #include "render/BrowserThumbnailCache.h"
 #include "render/EffectData.h"
 #include "render/RenderLayers.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QSize>
 #include <chrono>
@@ -143,7 +142,7 @@ BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IME
     lists.lightimages = lightItems(job, cache);
     lists.borderimages = borderItems(job, cache);
     lists.effectimages = effectItems(job, currentimage, engine, cache, lists.longestLockHold);
-    QDir().mkpath(platform::joinPath(platform::programFolderPath(), QStringLiteral("tempimage")));
+    platform::TempImageFolder::make();
     return lists;
 }
 

@@ -1,5 +1,7 @@
 #include "sharing/ExportWindowController.h"
 
+#include "controller/CanvasLink.h"
+#include "controller/IMEffectController.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/UserDefaults.h"
@@ -51,16 +53,19 @@ void ExportWindowController::awakeFromNib()
 {
     EffectData::saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib begin"));
     webView->hide();
+    ibtextinfo->setText(QStringLiteral("Save the picture to disk, print it, mail it or upload it."));
     ibtextinfo->show();
+    if (sharing)
+        sharing->setEpwc(*this);
     sizes_ = OutputSizes();
     showPair(sizes_.disk, ibwidth, ibheight);
     showPair(sizes_.mail, ibwidthexp, ibheightexp);
     for (QLineEdit* field : {ibwidth, ibheight, ibwidthexp, ibheightexp})
         field->setEnabled(false);
-    // Mail and uploads show only when they are part of the program.
-    for (QPushButton* button : {btnemail, btnflikr, btnfacebook, ibupload})
-        button->setVisible(sharing != nullptr);
-    ibfblogout->setVisible(sharing != nullptr);
+    // Without mail and uploads their buttons stay in place, disabled, so the sheet keeps its layout.
+    for (QPushButton* button : {btnemail, btnflikr, btnfacebook, ibupload, ibfblogout})
+        button->setEnabled(sharing != nullptr);
+    ibfblogout->show();
     EffectData::saveTheLogInfo(QStringLiteral("ExportWindowController awakeFromNib end"));
 }
 
@@ -79,6 +84,8 @@ void ExportWindowController::showSheet(platform::Window* window)
 
 void ExportWindowController::closeSheet()
 {
+    if (sharing)
+        sharing->sheetClosed();
     window_->hide();
     if (platform::Window* shownOn = sheetWindow_) {
         sheetWindow_ = nullptr;
@@ -107,14 +114,21 @@ void ExportWindowController::chooseMode(int mode, bool showWeb, bool closes)
     beginExport();
 }
 
+// The sheet's Disk and Print do what the canvas's Save and Print commands do, at the sizes chosen here.
 void ExportWindowController::btnDisk(QObject*)
 {
     chooseMode(Disk, false, true);
+    if (!imec_)
+        return;
+    if (CanvasLink* canvas = imec_->getSuperView())
+        canvas->hideBtnAll();
+    saveToDisk({});
 }
 
 void ExportWindowController::btnPrint(QObject*)
 {
     chooseMode(Print, false, true);
+    senderToPrint();
 }
 
 void ExportWindowController::btnEmail(QObject*)
@@ -161,12 +175,12 @@ void ExportWindowController::upload(QObject*)
         return;
     switch (services_.defaults().integerForKey(SaveModelKey)) {
     case SocialNetwork:
-        sharing->getTempImage();
-        sharing->fbUpload();
+        if (sharing->getTempImage())
+            sharing->fbUpload();
         break;
     case PhotoSharing:
-        sharing->getTempImage();
-        sharing->flkUpload();
+        if (sharing->getTempImage())
+            sharing->flkUpload();
         break;
     default:
         break;
@@ -199,6 +213,6 @@ void ExportWindowController::btnCSWCancel()
 
 void ExportWindowController::showUploadButtons()
 {
-    ibupload->setVisible(sharing != nullptr);
+    ibupload->show();
     ibfblogout->hide();
 }

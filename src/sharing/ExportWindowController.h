@@ -16,6 +16,7 @@ class ExportQualityLink;
 class ExportSharingLink;
 class IMEffectController;
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +94,9 @@ public:
     QSize diskOutputSize() const;
     // Whether a save to disk uses the custom size: the custom choice with both fields non-zero.
     bool diskSizeIsCustom() const;
+    // The same two for the copy that is mailed or uploaded, from the mail and upload pair.
+    QSize mailOutputSize() const;
+    bool mailSizeIsCustom() const;
 
     // The sheet.
     void showSheet(platform::Window* window) override;
@@ -113,6 +117,9 @@ public:
     void btnChooseSize(QObject* sender = nullptr);
     void showStaticWebView();
     void hideStaticWebView();
+    // An upload object's views join the web area: its web view fills it, its spinner turns in the middle
+    // of the placeholder and its upload bar lies along the bottom.
+    void placeShareViews(QWidget* web, QWidget* spinner, QWidget* bar);
     // The aspect lock: a user's edit of one of the four size fields.
     void textDidChange(QLineEdit* field);
     void btnCSWCancel() override;
@@ -143,6 +150,7 @@ private:
     platform::Services& services_;
     IMEffectController* imec_ = nullptr;
     QWidget* window_ = nullptr;
+    QGridLayout* webArea_ = nullptr;
     platform::Window* sheetWindow_ = nullptr;
     OutputSizes sizes_;
 

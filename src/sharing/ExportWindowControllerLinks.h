@@ -1,5 +1,6 @@
 #pragma once
 
+class ExportWindowController;
 class QImage;
 class QWidget;
 
@@ -37,15 +38,21 @@ public:
     virtual void btnCSWCancel() = 0;
 };
 
-// Mail and uploads. Until they are part of the program nothing is sent and nothing pretends to be.
+// Mail and uploads: the mail program and the two upload objects with the copy of the picture they send.
 class ExportSharingLink {
 public:
     virtual ~ExportSharingLink() = default;
-    virtual void senderToEmail() {}
-    virtual void senderToFlickr() {}
-    virtual void senderToFacebook() {}
-    virtual void getTempImage() {}
-    virtual void fbUpload() {}
-    virtual void flkUpload() {}
-    virtual void fbLogout() {}
+    // The controller's start hands itself over: the upload objects' views join the sheet's web area.
+    virtual void setEpwc(ExportWindowController& epwc) = 0;
+    virtual void senderToEmail() = 0;
+    virtual void senderToFlickr() = 0;
+    virtual void senderToFacebook() = 0;
+    // Writes the copy that is uploaded and hands its path to both upload objects; false (the user told)
+    // when it could not be written, and then nothing may be sent.
+    virtual bool getTempImage() = 0;
+    virtual void fbUpload() = 0;
+    virtual void flkUpload() = 0;
+    virtual void fbLogout() = 0;
+    // The sheet was closed: a login under way stops asking for its token.
+    virtual void sheetClosed() = 0;
 };

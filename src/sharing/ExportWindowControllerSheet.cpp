@@ -18,6 +18,9 @@ namespace {
 constexpr int kWebWidth = 480;
 constexpr int kWebHeight = 300;
 constexpr int kFieldWidth = 70;
+constexpr int kSpinnerWidth = 120;
+constexpr int kSpinnerHeight = 16;
+constexpr int kBarInset = 20;
 
 // Escape closes the sheet the way its Close button does; the fields ignore it, so it reaches here.
 class ExportSheet : public QWidget {
@@ -102,18 +105,26 @@ void ExportWindowController::buildSheet()
     column->addLayout(modes);
 
     // The information text lies over the middle of the web area.
-    auto* webArea = new QGridLayout;
+    webArea_ = new QGridLayout;
     webView = new QFrame(window_);
     webView->setFixedSize(kWebWidth, kWebHeight);
+    // The area keeps its place while hidden, so the sheet does not jump when a login page shows.
+    QSizePolicy keepsPlace = webView->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    webView->setSizePolicy(keepsPlace);
     ibtextinfo = new QLabel(window_);
-    webArea->addWidget(webView, 0, 0);
-    webArea->addWidget(ibtextinfo, 0, 0, Qt::AlignCenter);
-    column->addLayout(webArea);
+    webArea_->addWidget(webView, 0, 0);
+    webArea_->addWidget(ibtextinfo, 0, 0, Qt::AlignCenter);
+    column->addLayout(webArea_);
 
-    column->addWidget(
-        makeSizeChoice(QStringLiteral("Size of the saved file"), ibmatrix, ibwidth, ibheight, true, window_));
-    column->addWidget(makeSizeChoice(QStringLiteral("Size for mail and uploads"), ibmatrixexp, ibwidthexp, ibheightexp,
-                                     false, window_));
+    auto* sizes = new QHBoxLayout;
+    sizes->addWidget(
+        makeSizeChoice(QStringLiteral("Size of the saved file"), ibmatrix, ibwidth, ibheight, true, window_), 0,
+        Qt::AlignTop);
+    sizes->addWidget(makeSizeChoice(QStringLiteral("Size for mail and uploads"), ibmatrixexp, ibwidthexp, ibheightexp,
+                                    false, window_),
+                     0, Qt::AlignTop);
+    column->addLayout(sizes);
     QObject::connect(ibmatrix, &QButtonGroup::idClicked, window_, [this] { btnChooseSizeQuality(); });
     QObject::connect(ibmatrixexp, &QButtonGroup::idClicked, window_, [this] { btnChooseSize(); });
     // textEdited comes from the user's typing only, so the controller's own writes never come back.
@@ -129,4 +140,16 @@ void ExportWindowController::buildSheet()
     bottom->addWidget(ibupload);
     bottom->addWidget(close);
     column->addLayout(bottom);
+}
+
+void ExportWindowController::placeShareViews(QWidget* web, QWidget* spinner, QWidget* bar)
+{
+    web->setFixedSize(kWebWidth, kWebHeight);
+    webArea_->addWidget(web, 0, 0);
+    // The spinner is moved out of sight by hand between loads, so no layout may place it back.
+    spinner->setParent(webView);
+    spinner->setGeometry((kWebWidth - kSpinnerWidth) / 2, (kWebHeight - kSpinnerHeight) / 2, kSpinnerWidth,
+                         kSpinnerHeight);
+    bar->setFixedWidth(kWebWidth - 2 * kBarInset);
+    webArea_->addWidget(bar, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
 }

@@ -32,6 +32,16 @@ QSize ExportWindowController::diskOutputSize() const
     return sizes_.outputSize(sizes_.disk);
 }
 
+bool ExportWindowController::mailSizeIsCustom() const
+{
+    return sizes_.isCustom(sizes_.mail);
+}
+
+QSize ExportWindowController::mailOutputSize() const
+{
+    return sizes_.outputSize(sizes_.mail);
+}
+
 void ExportWindowController::textDidChange(QLineEdit* field)
 {
     const bool disk = field == ibwidth || field == ibheight;

@@ -12,6 +12,8 @@ struct SheetHooks {
     std::function<bool()> webAreaHidden;
     std::function<void()> showStaticWebView;
     std::function<void()> hideStaticWebView;
+    // An upload has ended, sent or not: the file it read is not needed any more.
+    std::function<void()> uploadEnded;
 };
 
 // The views of one upload object: its web area, the spinner shown while a page loads and the bar of an

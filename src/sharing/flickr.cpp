@@ -181,6 +181,8 @@ void flickr::uploaded(const QVariantMap& answer)
         requestFailed(int(Tag::None), ShareCannotParse);
         return;
     }
+    if (epwc_.uploadEnded)
+        epwc_.uploadEnded();
     platform::AlertSpec alert;
     alert.message = QStringLiteral("Upload image");
     alert.informativeText = QStringLiteral("Image uploaded successfully! Do you want to view the image in Flickr?");
@@ -201,6 +203,8 @@ void flickr::requestFailed(int tag, int code)
         schedulePoll();
     if (Tag(tag) == Tag::Frob)
         loginPending_ = false;
+    if (Tag(tag) == Tag::None && epwc_.uploadEnded)
+        epwc_.uploadEnded();
     if (code == ShareCancelled || code == TokenNotYetGranted)
         return;
     // An upload's failure is always told: the web area is hidden once the login page has loaded.

@@ -196,6 +196,8 @@ void sharefacebook::fbUpload()
 void sharefacebook::uploadFinished()
 {
     views_.resetBar();
+    if (epwc_.uploadEnded)
+        epwc_.uploadEnded();
     if (runAlert(QStringLiteral("Upload image"),
                  QStringLiteral("Image uploaded successfully! Do you want to go to facebook?"), QStringLiteral("Yes"),
                  QStringLiteral("No")) == platform::AlertDefault)
@@ -205,6 +207,8 @@ void sharefacebook::uploadFinished()
 void sharefacebook::uploadFailed(int code)
 {
     views_.resetBar();
+    if (epwc_.uploadEnded)
+        epwc_.uploadEnded();
     if (code == ShareCancelled)
         return;
     runAlert(QStringLiteral("Upload image"), QStringLiteral("upload failed!"), QStringLiteral("Dismiss"));

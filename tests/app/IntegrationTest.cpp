@@ -6,7 +6,6 @@
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
 #include "canvas/SuperView.h"
-#include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserView.h"
@@ -17,15 +16,20 @@
 #include "platform/HostWidget.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
+#include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 #include "text/AssetCollectionView.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -136,14 +140,12 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     const std::pair<const char*, platform::Button*> on[] = {{"save", e->canvas->btnsave},
                                                             {"print", e->canvas->btnprint},
                                                             {"rotation", e->canvas->btnrotation},
+                                                            {"share", e->canvas->btnshare},
                                                             {"random", e->canvas->btnrandom}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
     const std::pair<const char*, platform::Button*> off[] = {
-        {"crop", e->canvas->btncrop},
-        {"compare", e->canvas->btncontrast},
-        {"text", e->canvas->btnText},
-        {"share", e->canvas->btnshare}}; // its sheet is for mail and uploads, still to come
+        {"crop", e->canvas->btncrop}, {"compare", e->canvas->btncontrast}, {"text", e->canvas->btnText}};
     for (const auto& [name, button] : off)
         EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());
@@ -231,6 +233,57 @@ TEST_F(Integration, FilesDroppedOnThePictureOpenAndNowhereElse)
     EXPECT_FALSE(drag(files, pictureCentre(), false));
     ASSERT_TRUE(tickUntil([this] { return !e->canvas->isLoading(); }));
     EXPECT_EQ(e->ecview->imagepath(), second);
+}
+
+// Share opens the export sheet, where the size of the saved file and of the mailed copy are chosen.
+TEST_F(Integration, ShareOpensTheSheetWhoseSizesTheSaveAndTheMailUse)
+{
+    open(writePicture("wide.png", 2560, 1600));
+    ExportWindowController& epw = *e->epwController;
+    ASSERT_TRUE(e->canvas->btnshare->isEnabled());
+    e->canvas->btnshare->action()(e->canvas->btnshare);
+    ASSERT_EQ(fakes.presenters.openSheets().size(), 1u);
+    EXPECT_EQ(fakes.presenters.openSheets()[0], epw.window());
+    for (QPushButton* mode : {epw.btndisk, epw.btnprint, epw.btnemail, epw.btnflikr, epw.btnfacebook})
+        EXPECT_TRUE(mode->isEnabled()) << mode->text().toStdString();
+    auto type = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        emit field->textEdited(text);
+    };
+    epw.ibmatrix->button(1)->click();
+    type(epw.ibwidth, "1600");
+    EXPECT_EQ(epw.ibheight->text(), "1000");
+    const QString saved = folder + "/custom.jpg";
+    fakes.presenters.scriptSavePanel(saved);
+    epw.btndisk->click();
+    EXPECT_TRUE(fakes.presenters.openSheets().empty());
+    ASSERT_TRUE(tickUntil([&] { return !epw.isSaving(); }));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(1600, 1000));
+    EXPECT_TRUE(e->canvas->btnshare->isEnabled()) << "the tools are back";
+
+    // Mail, through a stand-in for xdg-email found on the path: the copy at the mail size is attached.
+    const QString record = folder + "/mail-arguments";
+    testsupport::writeFile(
+        folder + "/xdg-email",
+        QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(record).toUtf8());
+    QFile::setPermissions(folder + "/xdg-email", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.toUtf8() + ":" + path);
+    e->canvas->btnshare->action()(e->canvas->btnshare);
+    epw.ibmatrixexp->button(1)->click();
+    type(epw.ibheightexp, "400");
+    epw.btnemail->click();
+    const bool mailed = tickUntil([&] { return QFileInfo::exists(record); });
+    qputenv("PATH", path);
+    ASSERT_TRUE(mailed);
+    QFile arguments(record);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(arguments.readAll()).split(QChar(0));
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines[4], "Best Wishes for You!");
+    EXPECT_EQ(QImageReader(lines[8]).size(), QSize(640, 400));
+    for (const platform::AlertSpec& alert : fakes.presenters.alerts())
+        ADD_FAILURE() << alert.message.toStdString() << " " << alert.informativeText.toStdString();
 }
 
 TEST_F(Integration, ATurnedPictureIsSavedTurned)

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,13 +24,21 @@ namespace {
 class RecordingSharing : public ExportSharingLink {
 public:
     QStringList calls;
+    ExportWindowController* epwc = nullptr;
+    bool copyWritten = true;
+    void setEpwc(ExportWindowController& controller) override { epwc = &controller; }
     void senderToEmail() override { calls << "senderToEmail"; }
     void senderToFlickr() override { calls << "senderToFlickr"; }
     void senderToFacebook() override { calls << "senderToFacebook"; }
-    void getTempImage() override { calls << "getTempImage"; }
+    bool getTempImage() override
+    {
+        calls << "getTempImage";
+        return copyWritten;
+    }
     void fbUpload() override { calls << "fbUpload"; }
     void flkUpload() override { calls << "flkUpload"; }
     void fbLogout() override { calls << "fbLogout"; }
+    void sheetClosed() override { calls << "sheetClosed"; }
 };
 
 // The export controller over an original output size of 4000 x 3000.
@@ -179,9 +188,9 @@ TEST_F(ExportSize, ModesRememberTheirChoiceAndRoute)
         bool flikr, facebook, email;
     };
     const Case cases[] = {
-        {&ExportWindowController::btnDisk, 0, false, false, {}, false, false, false},
-        {&ExportWindowController::btnPrint, 1, false, false, {}, false, false, false},
-        {&ExportWindowController::btnEmail, 2, false, false, {"senderToEmail"}, false, false, true},
+        {&ExportWindowController::btnDisk, 0, false, false, {"sheetClosed"}, false, false, false},
+        {&ExportWindowController::btnPrint, 1, false, false, {"sheetClosed"}, false, false, false},
+        {&ExportWindowController::btnEmail, 2, false, false, {"sheetClosed", "senderToEmail"}, false, false, true},
         {&ExportWindowController::btnFlickr, 3, true, true, {"senderToFlickr"}, true, false, false},
         {&ExportWindowController::btnFacebook, 4, true, true, {"senderToFacebook"}, false, true, false},
     };
@@ -215,6 +224,34 @@ TEST_F(ExportSize, UploadAndLogoutFollowTheRememberedMode)
         ewc.logoutfb();
         EXPECT_EQ(sharing.calls, mode >= 3 ? QStringList{"fbLogout"} : QStringList{}) << mode;
     }
+    // A copy that could not be written sends nothing.
+    sharing.copyWritten = false;
+    for (const int mode : {3, 4}) {
+        platform::UserDefaults::standard().setInteger(mode, "SAVEMODEL");
+        sharing.calls.clear();
+        ewc.upload();
+        EXPECT_EQ(sharing.calls, QStringList{"getTempImage"}) << mode;
+    }
+}
+
+TEST_F(ExportSize, TheStartHandsTheControllerOverAndEveryModeButtonWorks)
+{
+    EXPECT_EQ(sharing.epwc, &ewc);
+    for (QPushButton* button :
+         {ewc.btndisk, ewc.btnprint, ewc.btnemail, ewc.btnflikr, ewc.btnfacebook, ewc.ibupload, ewc.ibfblogout})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_TRUE(ewc.webView->isHidden());
+    EXPECT_FALSE(ewc.ibtextinfo->isHidden());
+    EXPECT_FALSE(ewc.ibtextinfo->text().isEmpty());
+    // Without mail and uploads the sheet keeps its layout: their buttons are there, disabled.
+    ExportWindowController bare(services);
+    bare.awakeFromNib();
+    for (QPushButton* button : {bare.btnemail, bare.btnflikr, bare.btnfacebook, bare.ibupload, bare.ibfblogout}) {
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+        EXPECT_TRUE(button->isVisibleTo(bare.window())) << button->text().toStdString();
+    }
+    EXPECT_TRUE(bare.btndisk->isEnabled());
+    EXPECT_TRUE(bare.btnprint->isEnabled());
 }
 
 TEST_F(ExportSize, EscapeEndsTheSheetWithOne)

@@ -75,6 +75,8 @@ TEST_F(ShareFixture, EnteringTwiceRunsOneChainAndClosingStopsIt)
 TEST_F(ShareFixture, UploadSendsTheSignedFormAndShowsThePhotoPage)
 {
     logInToPhotoSharing();
+    // Several megabytes through a sanitizer build on a busy machine: no time-out is tried here.
+    flk->setTransferTimeout(20000);
     // Big enough for the transfer to report progress more than once.
     QByteArray bytes(3 << 20, Qt::Uninitialized);
     for (char& c : bytes)
@@ -95,6 +97,7 @@ TEST_F(ShareFixture, UploadSendsTheSignedFormAndShowsThePhotoPage)
     EXPECT_EQ(presenters.alerts()[0].defaultButton, "Yes");
     EXPECT_EQ(presenters.alerts()[0].alternateButton, "No");
     EXPECT_EQ(photo.uploads, 1);
+    EXPECT_EQ(uploadsEnded, 1);
     const testsupport::HttpRequest upload = photo.server.requestsTo("/services/upload/").at(0);
     EXPECT_EQ(upload.method, "POST");
     EXPECT_TRUE(upload.rawQuery.isEmpty()) << "nothing in the address";

@@ -62,7 +62,7 @@ protected:
         fbWeb = fbArea.get();
         fb = std::make_unique<sharefacebook>(services, std::move(fbArea), settingsPath);
         SheetHooks hooks{[this] { return webAreaHidden; }, [this] { webAreaHidden = false; },
-                         [this] { webAreaHidden = true; }};
+                         [this] { webAreaHidden = true; }, [this] { ++uploadsEnded; }};
         flk->setEpwc(hooks);
         fb->setEpwc(hooks);
         flk->setTransferTimeout(200);
@@ -135,6 +135,7 @@ protected:
     testsupport::FakeSocialNetwork social;
     QString settingsPath;
     bool webAreaHidden = true;
+    int uploadsEnded = 0;
     std::unique_ptr<flickr> flk;
     testsupport::FakeWebArea* flkWeb = nullptr;
     std::unique_ptr<sharefacebook> fb;

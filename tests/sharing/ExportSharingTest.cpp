@@ -1,0 +1,246 @@
+// Mail and uploads from the export sheet: the copy of the picture, the message in the mail program and
+// the uploads, with the real controller and picture, both services played on 127.0.0.1.
+#include "ExportFixture.h"
+#include "FakePhotoService.h"
+#include "FakeSocialNetwork.h"
+#include "support/FakeWebArea.h"
+#include "support/WaitUntil.h"
+
+#include "platform/MailComposer.h"
+#include "platform/ProgramPaths.h"
+#include "platform/TempImageFolder.h"
+#include "platform/Window.h"
+#include "render/SaveJob.h"
+#include "sharing/ExportSharing.h"
+#include "sharing/flickr.h"
+#include "sharing/sharefacebook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrlQuery>
+
+namespace {
+
+const QString ApiKey = QStringLiteral("9a0554259914a86fb9e7eb014e4e5d52");
+const QString Secret = QStringLiteral("000005fab4534d05");
+
+class ExportSharingTest : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        ASSERT_TRUE(photo.start());
+        ASSERT_TRUE(social.start());
+        const QString settingsPath = root + "/sharing.conf";
+        {
+            QSettings file(settingsPath, QSettings::IniFormat);
+            file.setValue(SharingSettings::ApiKeyKey, ApiKey);
+            file.setValue(SharingSettings::SecretKey, Secret);
+            file.setValue(SharingSettings::ServiceAddressKey, photo.address().toString());
+            file.setValue(SharingSettings::SiteAddressKey, photo.address().toString());
+            file.setValue(SharingSettings::AppIdKey, "1234567");
+            file.setValue(SharingSettings::ApiAddressKey, social.address().toString());
+            file.setValue(SharingSettings::WebAddressKey, social.address().toString());
+        }
+        auto flkArea = std::make_unique<testsupport::FakeWebArea>();
+        flkWeb = flkArea.get();
+        flk = std::make_unique<flickr>(*services, std::move(flkArea), settingsPath);
+        auto fbArea = std::make_unique<testsupport::FakeWebArea>();
+        fbWeb = fbArea.get();
+        fb = std::make_unique<sharefacebook>(*services, std::move(fbArea), settingsPath);
+        // The mail program: records its arguments, one to a line.
+        mailRecord = root + "/mail-arguments";
+        const QString program = root + "/mail.sh";
+        testsupport::writeFile(program,
+                               QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1'\n").arg(mailRecord).toUtf8());
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mail = std::make_unique<platform::MailComposer>(presenters, program);
+        sharing = std::make_unique<ExportSharing>(*flk, *fb, *mail, presenters);
+        ewc->sharing = sharing.get();
+        ewc->awakeFromNib();
+        ewc->upSizeForOutput({300, 200});
+        window.setPresenters(&presenters);
+        // Every test starts without a copy; one of them leaves a file in the folder's place.
+        QFile::remove(platform::TempImageFolder::path());
+        platform::TempImageFolder::remove();
+    }
+
+    void TearDown() override
+    {
+        ewc.reset();
+        ExportFixture::TearDown();
+    }
+
+    static QString copyPath() { return platform::TempImageFolder::path() + "/Untitled.jpg"; }
+
+    void chooseMailSize(const QString& width)
+    {
+        ewc->ibmatrixexp->button(1)->click();
+        ewc->ibwidthexp->setText(width);
+        emit ewc->ibwidthexp->textEdited(width);
+    }
+
+    // The mode button of the sheet, clicked as a user would with the sheet shown.
+    void choose(QPushButton* mode)
+    {
+        ewc->showSheet(&window);
+        mode->click();
+    }
+
+    void logInToPhotoSharing()
+    {
+        photo.refusals = 0;
+        choose(ewc->btnflikr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !flkWeb->loads.empty(); }));
+        clock.advance(flickr::PollSeconds);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return flk->isLoggedIn(); }));
+    }
+
+    void logInToSocialNetwork()
+    {
+        choose(ewc->btnfacebook);
+        ASSERT_EQ(fbWeb->loads.size(), 1u);
+        QUrl back = social.address();
+        back.setPath("/connect/login_success.html");
+        const QString state = QUrlQuery(fbWeb->loads.back()).queryItemValue("state");
+        back.setFragment(QStringLiteral("access_token=%1&state=%2").arg(social.token, state));
+        fbWeb->finish(back);
+        ASSERT_TRUE(fb->accesstoken().has_value());
+    }
+
+    testsupport::FakePhotoService photo{ApiKey, Secret};
+    testsupport::FakeSocialNetwork social;
+    platform::Window window{platform::Rect(0, 0, 800, 600)};
+    testsupport::FakeWebArea* flkWeb = nullptr;
+    testsupport::FakeWebArea* fbWeb = nullptr;
+    std::unique_ptr<flickr> flk;
+    std::unique_ptr<sharefacebook> fb;
+    QString mailRecord;
+    std::unique_ptr<platform::MailComposer> mail;
+    std::unique_ptr<ExportSharing> sharing;
+};
+
+TEST_F(ExportSharingTest, TheCopyHasTheMailSizeAndTheChosenFormat)
+{
+    struct Case {
+        const char* why;
+        int nRation;
+        QSize original; // what the size fields were last told
+        QString width;  // empty: the original choice
+        int format;
+        QSize expected;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"original, PNG chosen", 0, {300, 200}, {}, imageformat::png, {300, 200}, "png"},
+        {"original, JPEG", 0, {300, 200}, {}, imageformat::jpeg, {300, 200}, "jpeg"},
+        {"turned after the fields were filled", 90, {300, 200}, {}, imageformat::jpeg, {200, 300}, "jpeg"},
+        {"custom 1024 x 768, redrawn to exactly that", 0, {4000, 3000}, "1024", imageformat::tiff, {1024, 768}, "tiff"},
+    };
+    for (const Case& c : cases) {
+        carrier->setNRation(c.nRation);
+        ewc->upSizeForOutput(c.original);
+        ewc->ibmatrixexp->button(0)->click();
+        if (!c.width.isEmpty())
+            chooseMailSize(c.width);
+        quality.format = c.format;
+        ASSERT_TRUE(sharing->getTempImage()) << c.why;
+        EXPECT_EQ(flk->flkimgstr(), copyPath()) << c.why;
+        EXPECT_EQ(fb->fbimgstr(), copyPath()) << c.why;
+        QImageReader reader(copyPath());
+        EXPECT_EQ(reader.format(), c.written) << c.why;
+        EXPECT_EQ(reader.size(), c.expected) << c.why;
+    }
+    // The disk pair is the save's own: the mail size never reaches it.
+    EXPECT_FALSE(ewc->diskSizeIsCustom());
+    // The copy is the user's picture: only the user may enter its folder.
+    EXPECT_EQ(QFileInfo(platform::TempImageFolder::path()).permissions() &
+                  (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup),
+              QFile::Permissions());
+    EXPECT_TRUE(presenters.alerts().empty());
+}
+
+TEST_F(ExportSharingTest, MailAttachesTheCopyAndHidesTheUploadButtons)
+{
+    ewc->upSizeForOutput({4000, 3000});
+    chooseMailSize("640");
+    quality.format = imageformat::jpeg;
+    choose(ewc->btnemail);
+    EXPECT_TRUE(presenters.openSheets().empty()) << "mail closes the sheet";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));
+    QFile record(mailRecord);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList arguments = QString::fromUtf8(record.readAll()).split(QChar(0));
+    ASSERT_GE(arguments.size(), 9);
+    EXPECT_EQ(arguments[7], "--attach");
+    EXPECT_EQ(arguments[8], copyPath());
+    // The mail program may read the copy any time until the message is sent: it stays.
+    EXPECT_EQ(QImageReader(copyPath()).size(), QSize(640, 480));
+    EXPECT_FALSE(ewc->ibupload->isVisibleTo(ewc->window()));
+    EXPECT_FALSE(ewc->ibfblogout->isVisibleTo(ewc->window()));
+    EXPECT_TRUE(presenters.alerts().empty());
+}
+
+TEST_F(ExportSharingTest, ACopyThatCannotBeWrittenStopsMailAndUploads)
+{
+    platform::TempImageFolder::remove();
+    QDir().mkpath(platform::programFolderPath());
+    testsupport::writeFile(platform::TempImageFolder::path(), "in the folder's place");
+    presenters.scriptAlert(platform::AlertDefault);
+    choose(ewc->btnemail);
+    ASSERT_EQ(presenters.alerts().size(), 1u);
+    EXPECT_EQ(presenters.alerts()[0].message, "The picture could not be prepared for sending.");
+    EXPECT_TRUE(presenters.alerts()[0].informativeText.contains("tempimage"));
+    testsupport::waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(QFileInfo::exists(mailRecord)) << "no mail program ran";
+
+    // Logged in, so only the copy stands in the way of the upload.
+    logInToPhotoSharing();
+    presenters.scriptAlert(platform::AlertDefault);
+    ewc->upload();
+    EXPECT_EQ(presenters.alerts().size(), 2u);
+    EXPECT_EQ(presenters.alerts().back().message, "The picture could not be prepared for sending.");
+    testsupport::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(photo.uploads, 0);
+}
+
+TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
+{
+    // A login lays the sheet out for it: the web area and both buttons shown, the information text hidden.
+    logInToPhotoSharing();
+    EXPECT_TRUE(ewc->ibupload->isVisibleTo(ewc->window()));
+    EXPECT_TRUE(ewc->ibfblogout->isVisibleTo(ewc->window()));
+    EXPECT_FALSE(ewc->ibtextinfo->isVisibleTo(ewc->window()));
+    EXPECT_TRUE(ewc->window()->isAncestorOf(flk->webviewflikr()));
+    EXPECT_TRUE(ewc->window()->isAncestorOf(fb->progressIndicator()));
+
+    quality.format = imageformat::png;
+    presenters.scriptAlert(platform::AlertAlternate);
+    ewc->upload();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !presenters.alerts().empty(); }));
+    EXPECT_EQ(presenters.alerts().back().message, "Upload image");
+    ASSERT_EQ(photo.uploads, 1);
+    const std::vector<testsupport::HttpRequest> requests = photo.server.requestsTo("/services/upload/");
+    const testsupport::FormPart* sent = requests.at(0).part("photo");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(QImage::fromData(sent->body).size(), QSize(300, 200));
+    EXPECT_FALSE(QFileInfo::exists(copyPath())) << "the uploaded copy is removed";
+
+    logInToSocialNetwork();
+    quality.format = imageformat::jpeg;
+    presenters.scriptAlert(platform::AlertAlternate);
+    ewc->upload();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return presenters.alerts().size() == 2; }));
+    EXPECT_EQ(presenters.alerts().back().informativeText,
+              "Image uploaded successfully! Do you want to go to facebook?");
+    EXPECT_EQ(social.uploads, 1);
+    EXPECT_EQ(social.lastContentType, "image/jpeg");
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+}
+
+} // namespace
