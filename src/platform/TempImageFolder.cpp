@@ -30,8 +30,10 @@ bool TempImageFolder::make(QString* error)
     if (info.isSymLink())
         return fail(QStringLiteral("“%1” is a link, not a folder.").arg(folder));
     // A folder left by an older run may be open to others: the copy is the user's picture.
-    if (info.isDir())
-        return QFile::setPermissions(folder, kOwnerOnly) || true;
+    if (info.isDir()) {
+        QFile::setPermissions(folder, kOwnerOnly);
+        return true;
+    }
     if (info.exists())
         return fail(QStringLiteral("“%1” is a file, not a folder.").arg(folder));
     if (!QDir().mkpath(programFolderPath()) || !QDir().mkdir(folder, kOwnerOnly))
