@@ -6,7 +6,6 @@
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
 #include "canvas/SuperView.h"
-#include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserView.h"
@@ -17,13 +16,17 @@
 #include "platform/HostWidget.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
+#include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 #include "text/AssetCollectionView.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTest>
@@ -242,6 +245,23 @@ TEST_F(Integration, ATurnedPictureIsSavedTurned)
     e->canvas->btnsave->action()(e->canvas->btnsave);
     ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
     EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
+}
+
+// A custom width typed after a quarter turn takes its height from the turned shape.
+TEST_F(Integration, ACustomWidthAfterATurnKeepsTheTurnedShape)
+{
+    open(writePicture("wide.png", 640, 400));
+    e->canvas->btnrotation->action()(e->canvas->btnrotation);
+    ExportWindowController& ewc = *e->epwController;
+    ewc.ibmatrix->button(1)->click();
+    ewc.ibwidth->setText("200");
+    emit ewc.ibwidth->textEdited("200");
+    EXPECT_EQ(ewc.ibheight->text(), "320");
+    const QString saved = folder + "/custom.png";
+    fakes.presenters.scriptSavePanel(saved);
+    e->canvas->btnsave->action()(e->canvas->btnsave);
+    ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(200, 320));
 }
 
 // A phone portrait, stored sideways with an EXIF orientation: shown, sized for output and saved upright.
