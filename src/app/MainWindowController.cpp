@@ -53,6 +53,8 @@ bool MainWindowController::isChanges() const
 
 void MainWindowController::quit()
 {
+    // Quitting closes every window; the main window's close must not ask a second time.
+    quitting_ = true;
     if (epwController && epwController->isSaving()) {
         epwController->afterSave([] { platform::Application::terminate(); });
         return;
@@ -67,6 +69,8 @@ void MainWindowController::windowShouldClose(const platform::Notification& notif
             superview->btnCSWCancel(nullptr);
         return;
     }
+    if (quitting_)
+        return;
     if (isChanges()) {
         const int answer = platform::runSaveChangesPrompt(services_.presenters());
         if (answer == platform::AlertOther) {

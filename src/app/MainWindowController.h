@@ -51,4 +51,6 @@ private:
 
     MainWindow* window_;
     platform::Services& services_;
+    // Set once the user's answer (or no changes) decided to quit.
+    bool quitting_ = false;
 };

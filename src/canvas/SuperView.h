@@ -132,8 +132,9 @@ public:
     bool firstvignette() const { return firstvignette_; }
     bool firsttiltshift() const { return firsttiltshift_; }
     bool enabletiltshiftforview() const { return enabletiltshiftforview_; }
-    // A load runs from the Open command (or a drop) until the poll has seen its preview thread end.
-    bool isLoading() const { return loading_; }
+    // A load runs from the Open command (or a drop), through the file's decode, until the poll has
+    // seen its preview thread end.
+    bool isLoading() const;
     // The preview thread of the load in progress runs until the browser reports its thumbnails.
     bool isPreviewRunning() const { return previewRunning_; }
 

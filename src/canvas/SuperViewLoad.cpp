@@ -2,22 +2,22 @@
 
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
-#include "canvas/RatioButtonLink.h"
 #include "canvas/CanvasExportLink.h"
+#include "canvas/RatioButtonLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/Services.h"
 
-// Loading a picture: the save-changes question, the carrier's open panel, and the browser's
-// rebuild on the preview thread, whose end gives the tools back.
+// Loading a picture: the save-changes question, the carrier's open panel and decode, and the
+// browser's rebuild on the preview thread, whose end gives the tools back.
 
 void SuperView::loadImage(QObject*)
 {
     // One load at a time: a second one would replace the picture under the first one's preview
     // thread and leave two polls giving the tools back.
-    if (loading_ || !ecview)
+    if (isLoading() || !ecview)
         return;
     if (imec_ && imec_->isChanges()) {
         const int answer = platform::runSaveChangesPrompt(services_.presenters());
@@ -40,17 +40,21 @@ void SuperView::loadImage(QObject*)
     beginLoad();
 }
 
+bool SuperView::isLoading() const
+{
+    return loading_ || (ecview && ecview->isDecoding());
+}
+
 void SuperView::beginLoad()
 {
     loading_ = true;
     hideBtnAll();
-    // The carrier runs the open panel and, for a picture it could read, starts the preview thread;
-    // a cancelled panel or an unreadable file ends the load here.
-    const bool opened = ecview->loadImage();
+    // The carrier runs the open panel and decodes the chosen file on a worker; from here its decode,
+    // then the preview thread it starts for a picture it could read, keep the load going.
+    ecview->loadImage();
     if (ibratiomenu)
         ibratiomenu->setUsesMenu(false);
-    if (!opened)
-        loading_ = false;
+    loading_ = false;
 }
 
 void SuperView::availableIBWhenLoadImage()

@@ -1,8 +1,8 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasBrowserLink.h"
-#include "canvas/RatioButtonLink.h"
 #include "canvas/CanvasExportLink.h"
+#include "canvas/RatioButtonLink.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"
@@ -96,6 +96,9 @@ void SuperView::showBtnAll()
 
 void SuperView::showBtnLoad()
 {
+    // As at launch: nothing holds the tools any more, so drops are taken again.
+    isthreadfinish_ = true;
+    hideIBProgress();
     setEnabled(btnload, ecview != nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "effects/EffectImageView.h"
 #include "modal/Utilities.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/ImageIO.h"
 #include "platform/Presenters.h"
@@ -16,6 +17,8 @@
 namespace {
 
 const QString kPlaceholderName = QStringLiteral("dragimage.png");
+// How often the main thread looks for the end of a decode.
+constexpr double kDecodePollSeconds = 0.1;
 
 } // namespace
 
@@ -63,17 +66,30 @@ void EffectCarriedView::giveToolsBack()
 
 bool EffectCarriedView::openFile(const QString& path, bool dropped)
 {
+    if (decode_)
+        return false;
+    // A large photograph takes seconds to decode: the worker does it while the window keeps drawing
+    // and the indicator spins, with the tools held so that nothing else can start meanwhile.
+    if (canvas_)
+        canvas_->hideBtnAll();
+    decode_ = std::make_unique<platform::PolledJob<CarriedDocument>>(
+        platform::Clock::shared(), kDecodePollSeconds, [path] { return EffectCarriedDocument::read(path); },
+        [this, path, dropped](CarriedDocument document) {
+            decode_.reset();
+            openDecoded(path, std::move(document), dropped);
+        });
+    return true;
+}
+
+void EffectCarriedView::openDecoded(const QString& path, CarriedDocument document, bool dropped)
+{
     // Decoded before anything changes: a file that cannot be read leaves the document as it was.
-    CarriedDocument document = EffectCarriedDocument::read(path);
     if (!document.ok()) {
         alertUnreadable(document.error);
-        if (!dropped)
-            giveToolsBack();
-        return false;
+        giveToolsBack();
+        return;
     }
     document_.open(path, document.bytes);
-    if (canvas_ && !dropped)
-        canvas_->hideBtnAll();
     if (canvas_)
         canvas_->removeAllText();
     showLoadedPicture(document.image, dropped);
@@ -82,7 +98,6 @@ bool EffectCarriedView::openFile(const QString& path, bool dropped)
     document_.setIsloadimage(true);
     display();
     loadImageOk();
-    return true;
 }
 
 bool EffectCarriedView::loadImageFromPath(bool flag)
@@ -143,7 +158,7 @@ bool EffectCarriedView::takesDrops() const
 {
     // Not while the tools are held; and a new picture under the crop overlay or the comparison would
     // leave either showing the old one.
-    return canvas_ && canvas_->isthreadfinish() && !canvas_->isCroppingOrComparing();
+    return canvas_ && !decode_ && canvas_->isthreadfinish() && !canvas_->isCroppingOrComparing();
 }
 
 bool EffectCarriedView::performDrop(const DraggingInfo& info)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "effects/EffectCarriedViewLinks.h"
+#include "platform/PolledJob.h"
 #include "platform/View.h"
 #include "render/EffectCarriedDocument.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 class EffectImageView;
 struct DraggingInfo;
@@ -34,9 +36,12 @@ public:
     void awakeFromNib() override;
 
     // Opening.
-    // True when a picture was opened (its preview work has started); false for a cancelled panel or
-    // an unreadable file, which leave the document as it was.
+    // True when a file was chosen and its decode has started on a worker; the document changes when
+    // a poll sees the decode end. False for a cancelled panel, which leaves everything as it was.
+    // An unreadable file leaves the document as it was, too.
     bool loadImage();
+    // A chosen or dropped file is being decoded.
+    bool isDecoding() const { return decode_ != nullptr; }
     // Reloads the loaded picture from the kept bytes; YES also resets the crop rectangle and
     // disables the tools. False, with nothing changed, when there is no picture to reload.
     bool loadImageFromPath(bool flag);
@@ -88,9 +93,11 @@ public:
     bool acceptsFirstResponder() const override { return true; }
 
 private:
-    // Reads the file and, only when it decodes, makes it the document. `dropped` follows the drop's
-    // order of steps (the tools are disabled after the layout, and the crop rectangle reset).
+    // Starts decoding the file on a worker, with the tools held; false while another decode runs.
     bool openFile(const QString& path, bool dropped);
+    // Only when the file decoded, makes it the document. `dropped` follows the drop's order of steps
+    // (the tools are disabled after the layout, and the crop rectangle reset).
+    void openDecoded(const QString& path, CarriedDocument document, bool dropped);
     // Steps 1 and 3 to 7 of a load, for a decoded picture.
     void showLoadedPicture(const QImage& picture, bool flag);
     void alertUnreadable(const QString& reason);
@@ -107,4 +114,6 @@ private:
     QImage effectimage_;
     QImage lightimage_;
     QImage frameimage_;
+    // Last: destroyed first, joining the worker before anything it reports to goes.
+    std::unique_ptr<platform::PolledJob<CarriedDocument>> decode_;
 };

@@ -144,6 +144,8 @@ private:
     void showPair(const OutputSizePair& pair, QLineEdit* width, QLineEdit* height, QLineEdit* except = nullptr);
     void chooseSize(OutputSizePair& pair, QButtonGroup* matrix, QLineEdit* width, QLineEdit* height);
     void startSave(std::function<void(SaveOutcome)> onEnded);
+    // Where the save panel starts: the folder of the last save in this run, else the open picture's.
+    QString saveFolder() const;
     void endSave(SaveOutcome outcome, const QString& error, const std::function<void(SaveOutcome)>& onEnded);
     void showUploadButtons();
 
@@ -158,6 +160,8 @@ private:
     std::shared_ptr<platform::Timer> loadtimersaveimage_;
     std::shared_ptr<SaveJob> job_;
     quint64 jobChangeCount_ = 0;
+    QString lastSaveFolder_;
+    QString pendingSaveFolder_;
     bool panelRunning_ = false;
     std::function<void(SaveOutcome)> onEnded_;
     std::vector<std::function<void(SaveOutcome)>> waitingSaves_;

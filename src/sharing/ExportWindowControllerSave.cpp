@@ -2,6 +2,7 @@
 
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
+#include "effects/EffectCarriedView.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
@@ -9,6 +10,7 @@
 #include "render/SaveJob.h"
 #include "sharing/ExportWindowControllerLinks.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <new>
 
@@ -55,6 +57,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     platform::Presenters& presenters = services_.presenters();
     platform::SavePanelSpec spec;
     spec.nameFieldValue = strsavename;
+    spec.startFolder = saveFolder();
     spec.allowedFileTypes = {SaveJob::requiredFileType(qualityview ? qualityview->nFormat() : 0)};
     if (qualityview) {
         qualityview->setSp(&presenters);
@@ -74,6 +77,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     request.snapshot =
         diskSizeIsCustom() ? imec_->saveSnapshot(true, diskOutputSize()) : imec_->saveSnapshot(false, {});
     request.path = path;
+    pendingSaveFolder_ = QFileInfo(path).absolutePath();
     request.nFormat = qualityview ? qualityview->nFormat() : 0;
     request.nQuality = qualityview ? qualityview->nQuality() : kDefaultQuality;
     jobChangeCount_ = imec_->changeCount();
@@ -84,6 +88,16 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     threadsaveimage_ = std::make_unique<platform::WorkerThread>([job = job_] { job->run(); });
     loadtimersaveimage_ =
         platform::Timer::scheduled(services_.clock(), kSavePollSeconds, true, [this] { upIbAfterSaveImage(); });
+}
+
+QString ExportWindowController::saveFolder() const
+{
+    if (!lastSaveFolder_.isEmpty())
+        return lastSaveFolder_;
+    const EffectCarriedView* carrier = imec_ ? imec_->ecview() : nullptr;
+    if (carrier && !carrier->imagepath().isEmpty())
+        return QFileInfo(carrier->imagepath()).absolutePath();
+    return {};
 }
 
 void ExportWindowController::upIbAfterSaveImage()
@@ -117,6 +131,8 @@ void ExportWindowController::endSave(SaveOutcome outcome, const QString& error,
     // An edit made while the thread rendered is not in the file: the picture stays changed.
     if (outcome == SaveOutcome::Saved && imec_ && imec_->changeCount() == jobChangeCount_)
         imec_->setIsChanges(false);
+    if (outcome == SaveOutcome::Saved)
+        lastSaveFolder_ = pendingSaveFolder_;
     if (onEnded)
         onEnded(outcome);
     for (const std::function<void()>& then : std::exchange(afterSave_, {}))

@@ -297,6 +297,23 @@ TEST_F(Integration, ATurnedPictureIsSavedTurned)
     EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
 }
 
+// A custom width typed after a quarter turn takes its height from the turned shape.
+TEST_F(Integration, ACustomWidthAfterATurnKeepsTheTurnedShape)
+{
+    open(writePicture("wide.png", 640, 400));
+    e->canvas->btnrotation->action()(e->canvas->btnrotation);
+    ExportWindowController& ewc = *e->epwController;
+    ewc.ibmatrix->button(1)->click();
+    ewc.ibwidth->setText("200");
+    emit ewc.ibwidth->textEdited("200");
+    EXPECT_EQ(ewc.ibheight->text(), "320");
+    const QString saved = folder + "/custom.png";
+    fakes.presenters.scriptSavePanel(saved);
+    e->canvas->btnsave->action()(e->canvas->btnsave);
+    ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+    EXPECT_EQ(QImageReader(saved).size(), QSize(200, 320));
+}
+
 // A phone portrait, stored sideways with an EXIF orientation: shown, sized for output and saved upright.
 TEST_F(Integration, APhonePortraitIsShownAndSavedUpright)
 {

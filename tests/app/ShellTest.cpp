@@ -136,6 +136,41 @@ TEST(Shell, ClosingTheMainWindowTable)
     }
 }
 
+TEST(Shell, OneAnswerPerQuitOrClose)
+{
+    // Quitting closes every window, as the toolkit's quit does; a picture left unsaved by "Don't Save"
+    // still counts as changed then.
+    enum class From { CommandQ, CloseButton, WindowClose };
+    for (const From from : {From::CommandQ, From::CloseButton, From::WindowClose}) {
+        for (const int answer : {AlertAlternate, AlertDefault}) {
+            Shell shell;
+            shell.imec.changes = true;
+            int closes = 0;
+            platform::Application::setTerminateHandler([&] {
+                ++shell.fakes.terminated;
+                if (++closes == 1)
+                    shell.window.windowShouldClose();
+            });
+            shell.fakes.presenters.scriptAlert(answer);
+            switch (from) {
+            case From::CommandQ:
+                shell.mwc.comandQ();
+                break;
+            case From::CloseButton:
+                shell.mwc.btnClose();
+                break;
+            case From::WindowClose:
+                shell.window.windowShouldClose();
+                break;
+            }
+            // Save from the close button stays open; every other answer quits, asked once.
+            const bool quits = answer == AlertAlternate || from == From::WindowClose;
+            EXPECT_EQ(shell.fakes.terminated, quits ? 1 : 0) << int(from) << " " << answer;
+            EXPECT_EQ(shell.fakes.presenters.alerts().size(), 1u) << int(from) << " " << answer;
+        }
+    }
+}
+
 TEST(Shell, QuitWaitsForTheSaveInProgress)
 {
     Shell shell;

@@ -3,6 +3,9 @@
 #include "platform/Presenters.h"
 #include "platform/WorkerThread.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace canvastest {
 
 namespace {
@@ -90,6 +93,17 @@ void CanvasFixture::wake()
     canvas->awakeFromNib();
     imec.awakeFromNib();
     log.clear();
+}
+
+void CanvasFixture::finishDecode()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (ecview->isDecoding() && waited.elapsed() < 60000) {
+        QThread::msleep(2);
+        clock.advance(0.1);
+    }
+    ASSERT_FALSE(ecview->isDecoding());
 }
 
 std::vector<platform::Button*> CanvasFixture::allButtons() const

@@ -2,11 +2,11 @@
 
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/SuperView.h"
-#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
@@ -217,6 +217,10 @@ protected:
     void connectAllLinks();
     // Wakes the carrier and the canvas, in the builder's order.
     void wake();
+
+    // Waits for the carrier's decode of a chosen or dropped file and ticks the clock until a poll
+    // has handed the result over.
+    void finishDecode();
 
     // The fourteen buttons, the tools first, then the four panel buttons.
     std::vector<platform::Button*> allButtons() const;

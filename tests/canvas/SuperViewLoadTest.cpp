@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <optional>
 
 namespace canvastest {
@@ -26,6 +26,7 @@ protected:
     // Lets the preview thread end and waits for it, as the poll would see it later.
     void finishPreviewThread()
     {
+        finishDecode();
         ASSERT_TRUE(browser.isRunning());
         browser.finish();
     }
@@ -42,6 +43,7 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     browser.holdGate();
     presenters.scriptOpenPanel({picture});
     canvas->loadImage();
+    finishDecode();
 
     EXPECT_TRUE(canvas->isLoading());
     EXPECT_TRUE(toolsOff());
@@ -111,14 +113,69 @@ TEST_F(SuperViewLoad, ASecondLoadIsRefusedWhileOneRuns)
     EXPECT_EQ(presenters.openPanels().size(), 2u);
 }
 
-TEST_F(SuperViewLoad, ACancelledPanelEndsTheLoad)
+TEST_F(SuperViewLoad, TheFileDecodesOnAWorkerWhileTheToolsAreHeld)
 {
-    presenters.scriptOpenPanel({});
-    canvas->loadImage();
-    EXPECT_FALSE(canvas->isLoading());
-    EXPECT_FALSE(canvas->isPreviewRunning());
-    // No picture yet: only Open comes back.
-    EXPECT_EQ(enabledButtons(), QStringList{"load"});
+    const QString second = QDir(folder).filePath("second.png");
+    ASSERT_TRUE(testsupport::cornerImage(300, 200).save(second));
+    DraggingInfo drop;
+    drop.hasFilenames = true;
+    drop.filenames = QStringList{second};
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "opened");
+        const QString path = dropped ? second : picture;
+        const QString before = ecview->imagepath();
+        if (dropped) {
+            ASSERT_TRUE(ecview->performDrop(drop));
+        } else {
+            presenters.scriptOpenPanel({path});
+            canvas->loadImage();
+        }
+        // Back before any poll: the document is untouched, the indicator spins, the tools are held.
+        EXPECT_TRUE(ecview->isDecoding());
+        EXPECT_EQ(ecview->imagepath(), before);
+        EXPECT_TRUE(canvas->isLoading());
+        EXPECT_TRUE(toolsOff());
+        EXPECT_FALSE(ibprogress.isHidden());
+        EXPECT_FALSE(log.contains("startReloadImageDate"));
+        // Another Open, a double click or a drop is refused as overlapping loads are.
+        canvas->loadImage();
+        ecview->superviewLoadImage();
+        EXPECT_EQ(presenters.openPanels().size(), 1u);
+        EXPECT_FALSE(ecview->takesDrops());
+        EXPECT_FALSE(ecview->performDrop(drop));
+
+        // A poll after the decode ends runs the load's steps.
+        finishDecode();
+        EXPECT_EQ(ecview->imagepath(), path);
+        EXPECT_EQ(log.count("startReloadImageDate"), 1);
+        EXPECT_TRUE(canvas->isLoading());
+        finishPreviewThread();
+        clock.advance(0.5);
+        EXPECT_FALSE(canvas->isLoading());
+        EXPECT_EQ(enabledButtons().size(), 14);
+        log.clear();
+    }
+}
+
+TEST_F(SuperViewLoad, ACancelledOrFailedFirstLoadLeavesEverythingAsAtLaunch)
+{
+    const QString broken = QDir(folder).filePath("broken.png");
+    testsupport::writeFile(broken, "not a picture");
+    for (const QString& chosen : {QString(), broken}) {
+        presenters.scriptOpenPanel(chosen.isEmpty() ? QStringList() : QStringList{chosen});
+        if (!chosen.isEmpty())
+            presenters.scriptAlert(platform::AlertDefault);
+        canvas->loadImage();
+        finishDecode();
+        EXPECT_FALSE(canvas->isLoading()) << chosen.toStdString();
+        EXPECT_FALSE(canvas->isPreviewRunning());
+        // No picture yet: only Open comes back, the indicator stops and files may be dropped again.
+        EXPECT_EQ(enabledButtons(), QStringList{"load"});
+        EXPECT_TRUE(ibprogress.isHidden());
+        EXPECT_TRUE(canvas->isthreadfinish());
+        EXPECT_TRUE(ecview->takesDrops());
+        EXPECT_TRUE(presenters.allScriptsUsed());
+    }
 }
 
 TEST_F(SuperViewLoad, AnUnreadableFileEndsTheLoadAndKeepsThePicture)
@@ -134,6 +191,7 @@ TEST_F(SuperViewLoad, AnUnreadableFileEndsTheLoadAndKeepsThePicture)
     presenters.scriptOpenPanel({broken});
     presenters.scriptAlert(platform::AlertDefault);
     canvas->loadImage();
+    finishDecode();
 
     EXPECT_FALSE(canvas->isLoading());
     EXPECT_EQ(ecview->imagepath(), picture);

@@ -14,8 +14,7 @@ protected:
     {
         const QString path = root + "/photo.png";
         ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(300, 200), path));
-        presenters.scriptOpenPanel({path});
-        carrier->loadImage();
+        openThroughPanel(path);
         ASSERT_TRUE(carrier->isloadimage());
         canvas.calls.clear();
     }
@@ -72,7 +71,8 @@ TEST_F(FullSizeRender, TextObjectsAreDrawnAtTheSavedScaleUnderTheBorder)
         o.origin = {10, 20};
         o.art.style.isShadowOrGlow_t = false;
         o.art.style.isStroke_t = false;
-        o.art.style.noGradientColor_t = TextArtColor::rgb(qRed(kInk) / 255.0, qGreen(kInk) / 255.0, qBlue(kInk) / 255.0);
+        o.art.style.noGradientColor_t =
+            TextArtColor::rgb(qRed(kInk) / 255.0, qGreen(kInk) / 255.0, qBlue(kInk) / 255.0);
         o.art.letters.addRect(0, 0, 50, 20);
         o.art.boundRect = platform::Rect(0, 0, 75, 45);
         o.boundSize = o.art.boundRect.size;
@@ -130,8 +130,7 @@ TEST_F(FullSizeRender, APhonePortraitRendersUpright)
 {
     const QByteArray stored = testsupport::encoded(testsupport::quarterImage(320, 192), "JPEG", 100);
     writeFile("portrait.jpg", testsupport::withExifOrientation(stored, 6));
-    presenters.scriptOpenPanel({root + "/portrait.jpg"});
-    carrier->loadImage();
+    openThroughPanel(root + "/portrait.jpg");
     ASSERT_TRUE(carrier->isloadimage());
     EXPECT_EQ(carrier->originimagesize(), (platform::Size{192, 320}));
     EXPECT_LT(carrier->currentimage().width(), carrier->currentimage().height());

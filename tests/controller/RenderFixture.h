@@ -5,6 +5,7 @@
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
@@ -12,8 +13,10 @@
 #include "support/CatalogueXml.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -73,6 +76,24 @@ protected:
         carrier->updateCropSizeImage(picture);
         controller->renderSelectionChange();
         canvas.calls.clear();
+    }
+
+    // Opens `path` through the carrier's open panel and waits for its decode on the worker, polling
+    // on a clock of its own.
+    void openThroughPanel(const QString& path)
+    {
+        platform::ManualClock clock;
+        platform::Clock::setShared(&clock);
+        presenters.scriptOpenPanel({path});
+        carrier->loadImage();
+        QElapsedTimer waited;
+        waited.start();
+        while (carrier->isDecoding() && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            clock.advance(0.1);
+        }
+        platform::Clock::setShared(nullptr);
+        ASSERT_FALSE(carrier->isDecoding());
     }
 
     void select(int index, bool selected) { catalogue->lightandborderarray()[index]->setSelected(selected); }

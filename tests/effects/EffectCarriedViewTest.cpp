@@ -2,6 +2,7 @@
 #include "effects/EffectCarriedView.h"
 #include "controller/FakeCanvas.h"
 #include "effects/EffectImageView.h"
+#include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/Graphics.h"
 #include "platform/ImageIO.h"
@@ -11,10 +12,12 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
@@ -60,12 +63,28 @@ class Carrier : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The decode of a chosen or dropped file polls on the shared clock.
+        platform::Clock::setShared(&clock);
         folder = testsupport::makeTempFolder(dir);
         carrier.setImageview(&imageview);
         carrier.setSuperView(&links);
         carrier.setImec(&links);
         parent.addSubview(&carrier);
         carrier.awakeFromNib();
+    }
+
+    void TearDown() override { platform::Clock::setShared(nullptr); }
+
+    // Waits for the decode of the file chosen or dropped and ticks until a poll has handed it over.
+    void settle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (carrier.isDecoding() && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            clock.advance(0.1);
+        }
+        ASSERT_FALSE(carrier.isDecoding());
     }
 
     QString writePicture(const QString& name, const QImage& picture)
@@ -87,6 +106,7 @@ protected:
     {
         presenters.scriptOpenPanel({writePicture("first.png", testsupport::cornerImage(300, 200))});
         carrier.loadImage();
+        settle();
         ASSERT_TRUE(carrier.isloadimage());
         links.calls.clear();
         links.threadFinished = true;
@@ -100,6 +120,7 @@ protected:
         return info;
     }
 
+    platform::ManualClock clock;
     QTemporaryDir dir;
     QString folder;
     platform::FakePresenters presenters;
@@ -148,6 +169,10 @@ TEST_F(Carrier, OpeningAPictureMakesTheDisplayCopyAndKeepsTheFile)
     const QString path = writePicture("photo.png", photo);
     presenters.scriptOpenPanel({path});
     carrier.loadImage();
+    // Decoded on a worker: nothing changes until a poll has seen it end.
+    EXPECT_EQ(links.calls, QStringList({"hideBtnAll"}));
+    EXPECT_FALSE(carrier.isloadimage());
+    settle();
 
     ASSERT_EQ(presenters.openPanels().size(), 1u);
     const platform::OpenPanelSpec& spec = presenters.openPanels().front();
@@ -227,11 +252,12 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         presenters.scriptAlert(platform::AlertDefault);
         presenters.scriptOpenPanel({c.path});
         carrier.loadImage();
+        settle();
         ASSERT_EQ(presenters.alerts().size(), alerts + 1);
         EXPECT_EQ(presenters.alerts().back().message, "The picture could not be opened.");
         EXPECT_TRUE(presenters.alerts().back().informativeText.contains(QString::fromUtf8(c.says)))
             << presenters.alerts().back().informativeText.toStdString();
-        EXPECT_EQ(links.calls, QStringList({"showBtnAll"}));
+        EXPECT_EQ(links.calls, QStringList({"hideBtnAll", "showBtnAll"}));
         EXPECT_EQ(carrier.imagepath(), keptPath);
         EXPECT_EQ(carrier.imagedata(), kept);
         EXPECT_EQ(carrier.currentimage().cacheKey(), shown.cacheKey());
@@ -239,6 +265,7 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         // A drop of the same file is refused for the same reason, told the same way.
         presenters.scriptAlert(platform::AlertDefault);
         EXPECT_FALSE(imageview.performDragOperation(files({c.path})));
+        EXPECT_FALSE(carrier.isDecoding());
         ASSERT_EQ(presenters.alerts().size(), alerts + 2);
         if (c.path.endsWith("cut.jpg")) // its header is whole: the read that follows finds the cut
             EXPECT_TRUE(presenters.alerts().back().informativeText.contains("is incomplete"));
@@ -258,6 +285,7 @@ TEST_F(Carrier, ALargePhotographOpens)
     large = QImage();
     presenters.scriptOpenPanel({writeBytes("large.jpg", jpeg)});
     carrier.loadImage();
+    settle();
     EXPECT_EQ(carrier.originimagesize(), (platform::Size{8200, 6100}));
     EXPECT_FALSE(carrier.currentimage().isNull());
     EXPECT_LE(carrier.currentimage().width(), 600);
@@ -315,6 +343,7 @@ TEST_F(Carrier, DropTable)
             presenters.scriptAlert(platform::AlertDefault);
 
         EXPECT_EQ(imageview.performDragOperation(c.info), c.answer);
+        settle();
         if (c.save != NoPrompt) {
             ASSERT_EQ(presenters.alerts().size(), alerts + 1);
             const platform::AlertSpec& prompt = presenters.alerts().back();
@@ -332,6 +361,7 @@ TEST_F(Carrier, DropTable)
                               : c.save == SaveFailed ? SaveOutcome::Failed
                                                      : SaveOutcome::Cancelled);
             links.pendingSave = nullptr;
+            settle();
         }
         EXPECT_EQ(carrier.imagepath(), c.loads ? second : before);
         if (c.loads) {

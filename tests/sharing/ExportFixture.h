@@ -54,8 +54,7 @@ protected:
         ewc->awakeFromNib();
         const QString path = root + "/photo.png";
         ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(300, 200), path));
-        presenters.scriptOpenPanel({path});
-        carrier->loadImage();
+        openThroughPanel(path);
         ASSERT_TRUE(carrier->isloadimage());
         ewc->upSizeForOutput({300, 200});
         controller->setIsChanges(true);

@@ -159,6 +159,35 @@ TEST_F(ExportSave, FailuresAreReportedAndKeepTheOldFileAndTheChanges)
     }
 }
 
+TEST_F(ExportSave, ThePanelStartsInTheLastSavesFolderElseInThePicturesFolder)
+{
+    const QString other = root + "/other";
+    ASSERT_TRUE(QDir().mkpath(other));
+    testsupport::writeFile(root + "/plainfile", "x");
+    struct Step {
+        const char* why;
+        QString expectedStart; // the panel's start for this save
+        QString path;          // empty: the panel is cancelled
+        SaveOutcome outcome;
+    };
+    const Step steps[] = {
+        {"no save yet: the open picture's folder", root, other + "/a.png", SaveOutcome::Saved},
+        {"after a save: its folder", other, QString(), SaveOutcome::Cancelled},
+        {"a cancelled panel changes nothing", other, root + "/plainfile/b.png", SaveOutcome::Failed},
+        {"a failed write changes nothing", other, root + "/c.png", SaveOutcome::Saved},
+        {"the latest save wins", root, QString(), SaveOutcome::Cancelled},
+    };
+    for (const Step& step : steps) {
+        if (step.outcome == SaveOutcome::Failed)
+            presenters.scriptAlert(platform::AlertDefault);
+        controller->setIsChanges(true);
+        EXPECT_EQ(save(step.path), step.outcome) << step.why;
+        ASSERT_FALSE(presenters.savePanels().empty());
+        EXPECT_EQ(presenters.savePanels().back().startFolder, step.expectedStart) << step.why;
+        EXPECT_EQ(presenters.savePanels().back().nameFieldValue, "Untitled") << step.why;
+    }
+}
+
 TEST_F(ExportSave, ASecondRequestWaitsForTheRunningSave)
 {
     std::vector<std::pair<int, SaveOutcome>> ended;
