@@ -26,6 +26,7 @@ class SuperView;
 class SuperViewShellLink;
 class TextLayerLink;
 struct CanvasInterface;
+struct CropInterface;
 
 namespace platform {
 class HostWidget;
@@ -47,6 +48,7 @@ struct EditorInterface {
     std::unique_ptr<DropDownButton> ibkindmenulight;
     std::unique_ptr<DropDownButton> ibkindmenuborder;
     std::unique_ptr<CanvasInterface> canvasParts;
+    std::unique_ptr<CropInterface> cropParts;
     std::unique_ptr<AssetCollectionView> acv;
 
     // Controllers.

@@ -2,11 +2,11 @@
 
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
+#include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/SuperView.h"
-#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
@@ -145,6 +145,12 @@ public:
     void setSubViewFrame(const platform::Rect& frame) override
     {
         log_ << QStringLiteral("setSubViewFrame %1").arg(platform::stringFromRect(frame));
+    }
+    void setTextObjectsHidden(bool hidden) override { log_ << QStringLiteral("setTextObjectsHidden %1").arg(hidden); }
+    void moveTextObjects(platform::Size before, platform::Size after) override
+    {
+        log_ << QStringLiteral("moveTextObjects %1 %2")
+                    .arg(platform::stringFromSize(before), platform::stringFromSize(after));
     }
 
     int nodes = 0;
