@@ -121,6 +121,8 @@ void CropTool::press(Point p)
     flags_.ismouseinimage = true;
     pointMoudown_ = pressed.anchor;
     newrect_ = r;
+    // The hand closes as soon as it holds the rectangle, not at the next move.
+    resetCursor();
 }
 
 void CropTool::drag(const platform::Event& event)
@@ -140,6 +142,7 @@ void CropTool::release()
 {
     newrect_ = geometry().release(newrect_, ratio());
     updateOverlay(newrect_);
+    resetCursor();
 }
 
 void CropTool::updateOverlay(const Rect& inCanvas)
