@@ -99,6 +99,7 @@ void BM_Crop(benchmark::State& state)
     }
     state.counters["crop_w"] = editor.ecview.cropimage().width();
     state.counters["crop_h"] = editor.ecview.cropimage().height();
+    state.counters["effect"] = editor.imec.neffectselectedindex();
 }
 
 BENCHMARK(BM_Crop)
