@@ -7,9 +7,10 @@
 #include "app/SuperViewShellLink.h"
 #include "app/TextLayerLink.h"
 #include "canvas/CanvasInterface.h"
+#include "canvas/CropInterface.h"
+#include "canvas/EffectArgumentView.h"
 #include "canvas/ImecBrowserLink.h"
 #include "canvas/SuperView.h"
-#include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -22,11 +23,17 @@
 #include "platform/Window.h"
 #include "sharing/CustomSizeWindow.h"
 #include "sharing/ExportSharing.h"
+#include "sharing/ExportWindowController.h"
 #include "sharing/PrintView.h"
 #include "sharing/QualityView.h"
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
+
+namespace {
+// The crop bar is lower than the option panels: the picture keeps more room while it is cropped.
+constexpr double CropBarHeight = 50;
+} // namespace
 
 EditorInterface::EditorInterface() = default;
 EditorInterface::~EditorInterface() = default;
@@ -42,6 +49,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     for (auto* button : {&e->ibkindmenueffect, &e->ibkindmenulight, &e->ibkindmenuborder})
         *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
+    e->cropParts = makeCropInterface(*e->canvas, services, {m.panelSlotFrame().size.width, CropBarHeight});
     e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
 
     e->imec = std::make_unique<IMEffectController>();
@@ -77,7 +85,7 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
     c.textLayer = e.textLayer.get();
-    // Crop, the option panels and compare mode are not part of the program yet: their links and views
+    // The option panels and compare mode are not part of the program yet: their links and views
     // stay null, which keeps their tools disabled.
 
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
@@ -88,6 +96,7 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.addSubview(e.browserview.get());
     c.addSubview(shell.headview);
     connectCanvasInterface(*e.canvasParts, c, shell.toolview);
+    connectCropInterface(*e.cropParts, c);
 }
 
 void connectEffects(EditorInterface& e)
@@ -141,7 +150,8 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
         button->awakeFromNib();
         woke(QString::fromLatin1(name));
     }
-    // EffectArgumentView wakes here once the adjustments panel is part of the program.
+    e.cropParts->eaview->awakeFromNib();
+    woke(QStringLiteral("EffectArgumentView"));
     e.ecview->awakeFromNib();
     woke(QStringLiteral("EffectCarriedView"));
     e.imageview->awakeFromNib();

@@ -29,6 +29,7 @@ class TextLayerLink;
 class flickr;
 class sharefacebook;
 struct CanvasInterface;
+struct CropInterface;
 
 namespace platform {
 class HostWidget;
@@ -51,6 +52,7 @@ struct EditorInterface {
     std::unique_ptr<DropDownButton> ibkindmenulight;
     std::unique_ptr<DropDownButton> ibkindmenuborder;
     std::unique_ptr<CanvasInterface> canvasParts;
+    std::unique_ptr<CropInterface> cropParts;
     std::unique_ptr<AssetCollectionView> acv;
 
     // Controllers.

@@ -4,6 +4,7 @@
 #include "app/ShellCanvasLink.h"
 #include "app/ShellEffectControllerLink.h"
 #include "app/ShellExportLink.h"
+#include "canvas/CropDefaults.h"
 #include "modal/MyLog.h"
 #include "platform/Application.h"
 #include "platform/Presenters.h"
@@ -17,8 +18,8 @@ MainWindowController::MainWindowController(MainWindow* window, platform::Service
     : window_(window), services_(services)
 {
     platform::UserDefaults& defaults = services.defaults();
-    defaults.setInteger(1, QStringLiteral("RatioValue"));
-    defaults.setInteger(0, QStringLiteral("RatioDirection"));
+    defaults.setInteger(1, cropdefaults::RatioValue);
+    defaults.setInteger(0, cropdefaults::RatioDirection);
     defaults.setInteger(120, QStringLiteral("BrowseImageWidth"));
     defaults.setInteger(94, QStringLiteral("BrowseImageHeight"));
 }

@@ -1,5 +1,7 @@
 #include "app/TextLayerLink.h"
 
+#include "canvas/CropGeometry.h"
+
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
@@ -36,5 +38,33 @@ void TextLayerLink::setSubViewFrame(const platform::Rect& outlineFrame)
             node->rootView()->setNeedsDisplay();
             return;
         }
+    }
+}
+
+namespace {
+constexpr int TextObjectType = 3;
+}
+
+void TextLayerLink::setTextObjectsHidden(bool hidden)
+{
+    for (const auto& node : acv_.nodes()) {
+        SlideCarrierView* view = node->rootView();
+        if (view->nphototype() != TextObjectType)
+            continue;
+        if (hidden)
+            view->setIsselected(false);
+        view->setHidden(hidden);
+    }
+}
+
+void TextLayerLink::moveTextObjects(platform::Size before, platform::Size after)
+{
+    for (const auto& node : acv_.nodes()) {
+        SlideCarrierView* view = node->rootView();
+        if (view->nphototype() != TextObjectType)
+            continue;
+        const platform::Size size = view->bounds().size;
+        const platform::Point centre = view->pointToSuperview({size.width / 2, size.height / 2});
+        view->setFrameOrigin(CropGeometry::textObjectOrigin(centre, size, before, after));
     }
 }

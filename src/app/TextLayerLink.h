@@ -16,6 +16,8 @@ public:
     void updateShapeViewState() override {}
     void deleteSelected() override;
     void setSubViewFrame(const platform::Rect& outlineFrame) override;
+    void setTextObjectsHidden(bool hidden) override;
+    void moveTextObjects(platform::Size before, platform::Size after) override;
 
 private:
     AssetCollectionView& acv_;

@@ -19,4 +19,11 @@ public:
     virtual void deleteSelected() = 0;
     // Gives the selected object the selection outline's new frame.
     virtual void setSubViewFrame(const platform::Rect& outlineFrame) = 0;
+
+    // The text objects leave the picture while it is being cropped: hidden and deselected, or shown
+    // again.
+    virtual void setTextObjectsHidden(bool hidden) = 0;
+    // Each text object's centre keeps its fraction of the picture, whose size went from `before` to
+    // `after`.
+    virtual void moveTextObjects(platform::Size before, platform::Size after) = 0;
 };

@@ -24,4 +24,6 @@ public:
     virtual bool mouseDragged(const platform::Event& event) = 0;
     virtual bool mouseUp(const platform::Event& event) = 0;
     virtual bool keyDown(const platform::Event& event) = 0;
+    // The pointer's moves over the canvas; most tools leave the cursor to the canvas.
+    virtual bool mouseMoved(const platform::Event&) { return false; }
 };

@@ -64,6 +64,8 @@ Rect CropGeometry::entryRect(const std::optional<Rect>& confirmed) const
     const Rect fallback = defaultCropRect(f_);
     if (!confirmed)
         return fallback;
+    if (platform::rectContainsRect(f_, *confirmed))
+        return *confirmed;
     const Rect inside = platform::rectIntersection(*confirmed, f_);
     return inside.isEmpty() ? fallback : inside;
 }

@@ -191,6 +191,16 @@ public:
     void btnVignetteView(QObject* sender = nullptr);
     void btnArgumentview(QObject* sender = nullptr);
 
+    // What crop mode changes on the canvas (SuperViewCrop.cpp).
+    void setCropokrect(const platform::Rect& rect) { cropokrect_ = rect; }
+    void setImgrect(const platform::Rect& rect) { imgrect_ = rect; }
+    void setStrpopmenuforcrop(const QString& title) { strpopmenuforcrop_ = title; }
+    void setIsmouseincropshapeview(bool inside) { ismouseincropshapeview_ = inside; }
+    // Turns the tools and the Edit items off or back on, with no busy indicator and leaving
+    // `isthreadfinish` alone: crop mode holds them, not a running job.
+    void setToolsEnabledForCrop(bool enabled);
+    void mouseMoved(const platform::Event& event) override;
+
 private:
     // One tool: its button, its Edit-menu item (none for Open), its command, and whether the feature
     // behind it is part of the program.

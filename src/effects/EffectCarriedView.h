@@ -45,6 +45,9 @@ public:
     // Reloads the loaded picture from the kept bytes; YES also resets the crop rectangle and
     // disables the tools. False, with nothing changed, when there is no picture to reload.
     bool loadImageFromPath(bool flag);
+    // Shows the kept bytes already decoded into `picture` as loadImageFromPath(false) does, for a
+    // caller that had to know the decode succeeded before changing anything.
+    void showWholePicture(const QImage& picture) { showLoadedPicture(picture, false); }
     void loadImageOk();
     void superviewLoadImage();
     // Whether a drag may land on the picture now.

@@ -50,12 +50,26 @@ TEST(Builder, WakesInItsFixedOrderThenFinishesLaunching)
 {
     shellfakes::Services fakes;
     const auto ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
-    EXPECT_EQ(ui->wakeOrder,
-              QStringList({"SubWindowView", "ToolView", "HeadView", "TestBotton:close", "TestBotton:minimise",
-                           "BrowserView", "DropDownButton:effect", "DropDownButton:light", "DropDownButton:border",
-                           "EffectCarriedView", "EffectImageView", "AssetCollectionView", "SuperView",
-                           "IMEffectController", "ExportWindowController", "CustomSizeWindow", "MainWindowController",
-                           "TavrinAppDelegate", "applicationDidFinishLaunching"}));
+    EXPECT_EQ(ui->wakeOrder, QStringList({"SubWindowView",
+                                          "ToolView",
+                                          "HeadView",
+                                          "TestBotton:close",
+                                          "TestBotton:minimise",
+                                          "BrowserView",
+                                          "DropDownButton:effect",
+                                          "DropDownButton:light",
+                                          "DropDownButton:border",
+                                          "EffectArgumentView",
+                                          "EffectCarriedView",
+                                          "EffectImageView",
+                                          "AssetCollectionView",
+                                          "SuperView",
+                                          "IMEffectController",
+                                          "ExportWindowController",
+                                          "CustomSizeWindow",
+                                          "MainWindowController",
+                                          "TavrinAppDelegate",
+                                          "applicationDidFinishLaunching"}));
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey("BrowseImageHeight"), 94);
     EXPECT_FALSE(ui->menusurpport->isHidden());
     EXPECT_EQ(ui->delegate->window(), ui->window.get());

@@ -5,15 +5,21 @@
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
+#include "canvas/CropInterface.h"
+#include "canvas/EffectArgumentView.h"
+#include "canvas/SizeView.h"
 #include "canvas/SuperView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserView.h"
+#include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
 #include "platform/Button.h"
 #include "platform/HostWidget.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
 #include "sharing/ExportWindowController.h"
@@ -110,9 +116,44 @@ protected:
         return QPoint(int(r.midX()), int(defaultMetrics.windowHeight - r.midY()));
     }
 
+    // A press, drag and release of the left button on the window, from `from` to `to` in its
+    // (y-up) coordinates.
+    void mouseDrag(platform::Point from, platform::Point to)
+    {
+        const auto send = [this](QEvent::Type type, platform::Point at, Qt::MouseButtons held) {
+            const QPointF local(at.x, defaultMetrics.windowHeight - at.y);
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, local, ui->host->mapToGlobal(local), button, held, Qt::NoModifier);
+            event.setTimestamp(++mouseTime);
+            QApplication::sendEvent(ui->host, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, {(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+    // Saves through the Save tool to `name` and gives the written file's size.
+    QSize save(const QString& name)
+    {
+        const QString saved = folder + "/" + name;
+        fakes.presenters.scriptSavePanel(saved);
+        e->canvas->btnsave->action()(e->canvas->btnsave);
+        EXPECT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
+        return QImageReader(saved).size();
+    }
+
+    // The size label's "<width>x<height>".
+    QSize labelledSize() const
+    {
+        const QStringList parts = e->cropParts->sizeview->text().split('x');
+        return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+    }
+
     shellfakes::Services fakes;
     QTemporaryDir dir;
     QString folder;
+    qulonglong mouseTime = 1000;
     std::unique_ptr<MainInterface> ui;
     EditorInterface* e = nullptr;
 };
@@ -141,11 +182,12 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
                                                             {"print", e->canvas->btnprint},
                                                             {"rotation", e->canvas->btnrotation},
                                                             {"share", e->canvas->btnshare},
-                                                            {"random", e->canvas->btnrandom}};
+                                                            {"random", e->canvas->btnrandom},
+                                                            {"crop", e->canvas->btncrop}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
-    const std::pair<const char*, platform::Button*> off[] = {
-        {"crop", e->canvas->btncrop}, {"compare", e->canvas->btncontrast}, {"text", e->canvas->btnText}};
+    const std::pair<const char*, platform::Button*> off[] = {{"compare", e->canvas->btncontrast},
+                                                             {"text", e->canvas->btnText}};
     for (const auto& [name, button] : off)
         EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());
@@ -175,6 +217,49 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(QImageReader(saved).size(), QSize(900, 600));
     EXPECT_FALSE(e->imec->isChanges());
+    for (const platform::AlertSpec& alert : fakes.presenters.alerts())
+        ADD_FAILURE() << alert.message.toStdString() << " " << alert.informativeText.toStdString();
+}
+
+TEST_F(Integration, CropFreelyOrToARatioAndSaveTheLabelledSize)
+{
+    open(writePicture("crop.png", 1600, 1200));
+    click(3);
+    e->canvas->btnrotation->action()(e->canvas->btnrotation);
+    const QImage turned = shown();
+
+    // Free: a new rectangle drawn with the mouse, confirmed with Return.
+    e->canvas->btncrop->action()(e->canvas->btncrop);
+    ASSERT_TRUE(e->canvas->iscroping());
+    EXPECT_FALSE(e->canvas->btnsave->isEnabled());
+    const platform::Rect f = e->ecview->frame();
+    EXPECT_GT(f.size.width, f.size.height) << "the picture is shown unturned";
+    mouseDrag({f.origin.x + 20, f.maxY() - 20}, {f.midX() + 40, f.midY()});
+    const QSize free = labelledSize();
+    ASSERT_TRUE(free.isValid());
+    EXPECT_NEAR(free.width(), (f.size.width / 2 + 20) * 1600 / f.size.width, 1);
+    QTest::keyClick(ui->host, Qt::Key_Return);
+    EXPECT_FALSE(e->canvas->iscroping());
+    EXPECT_TRUE(e->canvas->btnsave->isEnabled());
+    EXPECT_NE(shown(), turned);
+    EXPECT_TRUE(e->imec->isChanges());
+    EXPECT_EQ(save("free.png"), free.transposed());
+
+    // 4:3 from the ratio button's menu, confirmed with the bar's OK.
+    e->canvas->btncrop->action()(e->canvas->btncrop);
+    ASSERT_TRUE(e->canvas->iscroping());
+    DropDownButton& ratio = *e->cropParts->eaview->ibratio();
+    ratio.setPopUp([](platform::Menu& shown, platform::View&) {
+        platform::MenuItem* item = shown.itemWithTag(4);
+        item->action()(item);
+        return item;
+    });
+    ratio.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {}));
+    EXPECT_EQ(ratio.stritemname(), "4:3");
+    const QSize held = labelledSize();
+    EXPECT_NEAR(double(held.width()) / held.height(), 4.0 / 3.0, 0.01);
+    e->cropParts->eaview->ibok()->action()(e->cropParts->eaview->ibok());
+    EXPECT_EQ(save("held.jpg"), held.transposed());
     for (const platform::AlertSpec& alert : fakes.presenters.alerts())
         ADD_FAILURE() << alert.message.toStdString() << " " << alert.informativeText.toStdString();
 }

@@ -146,6 +146,12 @@ public:
     {
         log_ << QStringLiteral("setSubViewFrame %1").arg(platform::stringFromRect(frame));
     }
+    void setTextObjectsHidden(bool hidden) override { log_ << QStringLiteral("setTextObjectsHidden %1").arg(hidden); }
+    void moveTextObjects(platform::Size before, platform::Size after) override
+    {
+        log_ << QStringLiteral("moveTextObjects %1 %2")
+                    .arg(platform::stringFromSize(before), platform::stringFromSize(after));
+    }
 
     int nodes = 0;
 
