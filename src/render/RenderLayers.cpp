@@ -1,9 +1,9 @@
 #include "render/RenderLayers.h"
 
 #include "modal/IMEffectModule.h"
+#include "modal/TextureCache.h"
 #include "modal/Utilities.h"
 #include "render/ImageBorerRule.h"
-#include "render/TextureCache.h"
 
 #include <QPainter>
 #include <QTransform>
