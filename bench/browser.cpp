@@ -8,13 +8,12 @@
 #include "effects/BrowserEffectImageView.h"
 #include "effects/BrowserView.h"
 #include "modal/IMEffectModule.h"
+#include "modal/TextureCache.h"
 #include "platform/Clock.h"
 #include "platform/ProgramPaths.h"
 #include "platform/UserDefaults.h"
 #include "render/BrowserLists.h"
-#include "render/BrowserThumbnailCache.h"
 #include "render/EffectData.h"
-#include "render/TextureCache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -188,7 +187,7 @@ void BM_LongestLockHold(benchmark::State& state)
     platform::setResourcesOverride(catalogueFolder(int(state.range(0))));
     EffectData catalogue;
     const BrowserRebuildJob job = browserlists::rebuildJob(catalogue, 120, 94, platform::resourcesPath());
-    BrowserThumbnailCache cache;
+    TextureCache cache;
     const QImage picture = photo(1000, 700, 5);
     double longest = 0;
     for (auto _ : state) {

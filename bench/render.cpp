@@ -12,11 +12,11 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "modal/IMEffectModule.h"
+#include "modal/TextureCache.h"
 #include "platform/FakePresenters.h"
 #include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
-#include "render/TextureCache.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,11 +4,11 @@
 #include "controller/CanvasLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "modal/TextureCache.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/FullSizeRender.h"
-#include "render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "controller/BrowserLink.h"
+#include "modal/TextureCache.h"
 #include "platform/Menu.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PolledJob.h"
 #include "render/BrowserLists.h"
-#include "render/BrowserThumbnailCache.h"
 
 #include <cstdlib>
 #include <functional>
@@ -51,7 +51,9 @@ struct IMEffectControllerSelectionState {
     // The rebuild: the job is taken on the main thread just before the preview thread starts, the
     // lists are built on that thread and installed on the main thread once it has ended. The
     // preview thread comes after what it reads, so that it is joined before they go.
-    BrowserThumbnailCache thumbnails;
+    // Thumbnail files and frames scaled to the cell: small pictures, so a small budget keeps them all
+    // and no frame's full-size picture stays behind.
+    TextureCache thumbnails{qint64(16) << 20};
     BrowserRebuildJob job;
     std::unique_ptr<platform::PolledJob<BrowserLists>> rebuild;
     BrowserLists built;

@@ -1,8 +1,8 @@
 #include "render/BrowserLists.h"
 
 #include "modal/IMEffectModule.h"
+#include "modal/TextureCache.h"
 #include "platform/TempImageFolder.h"
-#include "render/BrowserThumbnailCache.h"
 #include "render/EffectData.h"
 #include "render/RenderLayers.h"
 
@@ -24,13 +24,13 @@ QString stem(const QString& name)
     return dot > name.lastIndexOf(QLatin1Char('/')) ? name.left(dot) : name;
 }
 
-BrowserItem originalItem(const BrowserRebuildJob& job, BrowserThumbnailCache& cache)
+BrowserItem originalItem(const BrowserRebuildJob& job, TextureCache& cache)
 {
-    return {cache.picture(job.resources + QStringLiteral("/Original.png")), browserkey::original, QStringLiteral("0"),
+    return {cache.texture(job.resources + QStringLiteral("/Original.png")), browserkey::original, QStringLiteral("0"),
             browserkey::original};
 }
 
-BrowserItems lightItems(const BrowserRebuildJob& job, BrowserThumbnailCache& cache)
+BrowserItems lightItems(const BrowserRebuildJob& job, TextureCache& cache)
 {
     BrowserItems items{originalItem(job, cache)};
     std::vector<const EffectStep*> lights;
@@ -40,12 +40,12 @@ BrowserItems lightItems(const BrowserRebuildJob& job, BrowserThumbnailCache& cac
     }
     for (const EffectStep* light : lights) {
         const QString path = job.resources + stem(light->effectImage()) + QStringLiteral("_thumb.jpg");
-        items.push_back({cache.picture(path), light->name(), kLightIndex, light->kind()});
+        items.push_back({cache.texture(path), light->name(), kLightIndex, light->kind()});
     }
     return items;
 }
 
-BrowserItems borderItems(const BrowserRebuildJob& job, BrowserThumbnailCache& cache)
+BrowserItems borderItems(const BrowserRebuildJob& job, TextureCache& cache)
 {
     BrowserItems items{originalItem(job, cache)};
     for (std::size_t i = 0; i < job.lightandborder.size(); ++i) {
@@ -54,7 +54,7 @@ BrowserItems borderItems(const BrowserRebuildJob& job, BrowserThumbnailCache& ca
             continue;
         const QImage thumbnail =
             border.value(effectkey::xmlframerule) == kPlainFrameRule
-                ? cache.picture(job.resources + stem(border.effectImage()) + QStringLiteral("_thumb.png"))
+                ? cache.texture(job.resources + stem(border.effectImage()) + QStringLiteral("_thumb.png"))
                 : cache.scaled(job.resources + border.effectImage(), QSize(job.width, job.height));
         items.push_back({thumbnail, border.name(), QString::number(i), border.kind()});
     }
@@ -62,7 +62,7 @@ BrowserItems borderItems(const BrowserRebuildJob& job, BrowserThumbnailCache& ca
 }
 
 BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimage, IMEffectModule& engine,
-                         BrowserThumbnailCache& cache, double& longestLockHold)
+                         TextureCache& cache, double& longestLockHold)
 {
     BrowserItems items{originalItem(job, cache)};
     const QImage base = browserlists::thumbnailBase(currentimage, job.width, job.height);
@@ -136,7 +136,7 @@ QImage thumbnailBase(const QImage& currentimage, int width, int height)
 }
 
 BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IMEffectModule& engine,
-                   BrowserThumbnailCache& cache)
+                   TextureCache& cache)
 {
     BrowserLists lists;
     lists.lightimages = lightItems(job, cache);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-class BrowserThumbnailCache;
+class TextureCache;
 class EffectData;
 class IMEffectModule;
 
@@ -43,6 +43,6 @@ QImage thumbnailBase(const QImage& currentimage, int width, int height);
 // Builds the lights, then the borders, then the effects (rendered from `currentimage` through the
 // engine, taking its lock for one effect at a time). Plain data only: safe on the preview thread.
 BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IMEffectModule& engine,
-                   BrowserThumbnailCache& cache);
+                   TextureCache& cache);
 
 } // namespace browserlists

@@ -25,6 +25,20 @@ bool needsScaling(const RenderSnapshot& snapshot, const QImage& turned)
     return snapshot.size.width() != turned.width();
 }
 
+// The selected light over `picture`, which the caller hands over. A darkening light is laid over the
+// darkened picture only, so the undarkened one goes before the texture and the library's copies come.
+// Null when a selected light cannot be laid: a save must not quietly lose it.
+QImage lightAtFullSize(const RenderInputs& inputs, QImage picture, TextureCache& cache)
+{
+    if (inputs.nlightselectedindex < 0 || !inputs.light)
+        return picture;
+    QImage under = render::lightDarkens(inputs.light->effectImage()) ? render::runEffect(inputs.darkeffect, picture)
+                                                                     : picture;
+    picture = QImage();
+    QImage lit = render::applyLight(inputs, *inputs.light, under, under, cache);
+    return lit.cacheKey() == under.cacheKey() ? QImage() : lit;
+}
+
 } // namespace
 
 QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
@@ -40,16 +54,18 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
         picture = scaled;
     }
     picture = render::mirrorImage(picture, inputs.isflip, inputs.isflop);
-    // The screen's stage list, with the text objects drawn before the border; nothing is kept between
-    // full-size renders.
-    LayerStack stages;
-    QImage unframed = stages.light(inputs, stages.effect(inputs, picture), cache);
+    // The screen's stages, each layer replacing the one it was made from: at full size every picture
+    // left alive costs as much as the photograph, so nothing is kept between the stages either.
+    picture = LayerStack().effect(inputs, picture);
+    picture = lightAtFullSize(inputs, std::move(picture), cache);
+    if (picture.isNull())
+        return {};
     if (!snapshot.text.nodes.empty()) {
-        const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, unframed.width());
+        const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, picture.width());
         // An object that cannot be drawn at all fails the render: a save must not quietly lose it.
-        if (!drawTextObjects(unframed, snapshot.text, scale))
+        if (!drawTextObjects(picture, snapshot.text, scale))
             return {};
     }
-    const render::BorderResult& framed = stages.border(inputs, unframed, cache);
-    return framed.applied ? framed.image : unframed;
+    const render::BorderResult framed = LayerStack().border(inputs, picture, cache);
+    return framed.applied ? framed.image : picture;
 }

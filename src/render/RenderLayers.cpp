@@ -1,14 +1,17 @@
 #include "render/RenderLayers.h"
 
 #include "modal/IMEffectModule.h"
+#include "modal/TextureCache.h"
 #include "modal/Utilities.h"
+#include "platform/MemorySettings.h"
 #include "render/ImageBorerRule.h"
-#include "render/TextureCache.h"
 
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 
 namespace render {
 
@@ -105,6 +108,34 @@ EngineParams compositeParams(const EffectStep& record)
     return params;
 }
 
+QImage compositeInBands(const EngineParams& params, const QImage& under, const QImage& texture, qint64 bandPixels)
+{
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    const int w = under.width();
+    const int h = under.height();
+    const int rows = int(std::clamp<qint64>(bandPixels / std::max(w, 1), 1, std::max(h, 1)));
+    if (rows >= h || texture.size() != under.size() || under.format() != QImage::Format_ARGB32_Premultiplied ||
+        texture.format() != QImage::Format_ARGB32_Premultiplied)
+        return engine.run(params, under, texture);
+    QImage result = platform::newPixelImage(w, h);
+    if (result.isNull())
+        return {};
+    // One hold of the lock for every band, so no other caller's settings come between two of them.
+    std::lock_guard lock(IMEffectModule::engineLock());
+    for (int y = 0; y < h; y += rows) {
+        const int n = std::min(rows, h - y);
+        // The bands are the pictures' own rows, read in place.
+        const QImage underBand(under.constScanLine(y), w, n, under.bytesPerLine(), under.format());
+        const QImage textureBand(texture.constScanLine(y), w, n, texture.bytesPerLine(), texture.format());
+        const QImage band = engine.run(params, underBand, textureBand);
+        if (band.size() != QSize(w, n))
+            return {};
+        for (int r = 0; r < n; ++r)
+            std::memcpy(result.scanLine(y + r), band.constScanLine(r), std::size_t(w) * 4);
+    }
+    return result;
+}
+
 bool lightDarkens(const QString& name)
 {
     return name.contains(kTextureMark) && !name.contains(kUndarkenedLight);
@@ -125,7 +156,7 @@ QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QIm
     if (texture.isNull())
         return input;
     const QImage& under = lightDarkens(light.effectImage()) && !darkened.isNull() ? darkened : input;
-    const QImage lit = IMEffectModule::sharedIMEffectModule().run(compositeParams(light), under, texture);
+    const QImage lit = compositeInBands(compositeParams(light), under, texture);
     return lit.isNull() ? input : lit;
 }
 

@@ -33,6 +33,14 @@ int channelAfter(const std::vector<EffectStep>& steps, int channelBefore);
 // enumeration).
 EngineParams compositeParams(const EffectStep& record);
 
+// `texture` laid over `under` (the same size) by the compositing `params`, at most `bandPixels` pixels
+// at a time: the library holds two 16-bit copies of what it composites, four times the picture at once
+// when done in one pass. Every light's operator works pixel by pixel, so the bands give the pixels one
+// pass would. Null when a band fails.
+constexpr qint64 kLightBandPixels = qint64(4) << 20;
+QImage compositeInBands(const EngineParams& params, const QImage& under, const QImage& texture,
+                        qint64 bandPixels = kLightBandPixels);
+
 // True when the light whose picture is `name` (its "xmleffectimage") darkens the picture before its
 // texture goes on.
 bool lightDarkens(const QString& name);

@@ -1,7 +1,7 @@
 #include "render/TextArtFill.h"
 
+#include "modal/TextureCache.h"
 #include "platform/Graphics.h"
-#include "render/TextArtFillCache.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -25,7 +25,7 @@ QSize pixelsFor(double w, double h)
 }
 
 // Tiles lie in the bitmap's own pixel grid from its lower-left corner, upright, whatever the scales.
-void fillTiled(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f, QSize full, TextArtFillCache& fills)
+void fillTiled(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f, QSize full, TextureCache& fills)
 {
     const float wn = float(f.textBox.size.width);
     const float base = style.patternSize_t / 100 * wn;
@@ -34,7 +34,7 @@ void fillTiled(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f
     // A tile under a pixel would take for ever to lay and shows nothing.
     if (!(tw >= 1) || !(th >= 1) || !std::isfinite(tw) || !std::isfinite(th))
         return;
-    const QImage tile = fills.picture(*style.imagePath_t, pixelsFor(tw, th));
+    const QImage tile = fills.covering(*style.imagePath_t, pixelsFor(tw, th));
     if (tile.isNull())
         return;
     const QPainterPath area = f.toPixels.map(rectPath(f.textBox));
@@ -44,7 +44,7 @@ void fillTiled(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f
     g.restore();
 }
 
-void fillPicture(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f, TextArtFillCache& fills)
+void fillPicture(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f, TextureCache& fills)
 {
     const QString& path = *style.imagePath_t;
     const QSize full = fills.pictureSize(path);
@@ -67,7 +67,7 @@ void fillPicture(Graphics& g, const TextArtStyle& style, const TextArtFillFrame&
         target = Rect((wn - dw) / 2, (hn - dh) / 2, dw, dh);
     }
     const QRectF onPixels = f.toPixels.mapRect(platform::toQt(target));
-    const QImage picture = fills.picture(path, pixelsFor(onPixels.width(), onPixels.height()));
+    const QImage picture = fills.covering(path, pixelsFor(onPixels.width(), onPixels.height()));
     if (!picture.isNull())
         g.drawImage(target, picture);
 }
@@ -131,7 +131,7 @@ void fillGradient(Graphics& g, const TextArtStyle& style, const TextArtFillFrame
 
 } // namespace
 
-void drawTextArtFill(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& frame, TextArtFillCache& fills)
+void drawTextArtFill(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& frame, TextureCache& fills)
 {
     if (style.disPlayMode_t == 1) {
         if (style.imagePath_t && !style.imagePath_t->isEmpty())

@@ -5,7 +5,7 @@
 
 #include <QTransform>
 
-class TextArtFillCache;
+class TextureCache;
 namespace platform {
 class Graphics;
 }
@@ -23,4 +23,4 @@ struct TextArtFillFrame {
 // The fill pass of the text-art renderer, drawn through `g` in natural coordinates with the clip
 // already set to the glyphs.
 void drawTextArtFill(platform::Graphics& g, const TextArtStyle& style, const TextArtFillFrame& frame,
-                     TextArtFillCache& fills);
+                     TextureCache& fills);

@@ -1,9 +1,9 @@
 #include "render/TextArtRenderer.h"
 
+#include "modal/TextureCache.h"
 #include "platform/BitmapContext.h"
 #include "platform/ImageIO.h"
 #include "render/TextArtFill.h"
-#include "render/TextArtFillCache.h"
 
 #include <cmath>
 
@@ -63,10 +63,10 @@ void drawShadow(Graphics& g, const TextArtSnapshot& s, double w, double h, float
 
 QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy)
 {
-    return renderTextArt(snapshot, sx, sy, TextArtFillCache::shared());
+    return renderTextArt(snapshot, sx, sy, TextureCache::shared());
 }
 
-QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextArtFillCache& fills)
+QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache& fills)
 {
     const double w = s.boundRect.size.width;
     const double h = s.boundRect.size.height;

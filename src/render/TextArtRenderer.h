@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-class TextArtFillCache;
+class TextureCache;
 
 // Draws one text object as text art at (sx, sy) pixels per point: glow (with its tint ring), drop
 // shadow, stroke, then the fill clipped to the glyphs (a picture tiled, stretched or covering, one
@@ -15,4 +15,4 @@ class TextArtFillCache;
 // under one pixel or beyond the program's picture limits. A fill picture that cannot be read leaves the
 // glyphs unfilled. A pure function of the snapshot: reentrant, safe on any thread.
 QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy);
-QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy, TextArtFillCache& fills);
+QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy, TextureCache& fills);

@@ -61,6 +61,33 @@ TEST_F(FullSizeRender, BordersAtFullSize)
     EXPECT_FALSE(canvas.calls.contains("updateViewFromLoadImage"));
 }
 
+// A darkening light lies over the darkened picture (the lights here keep what is under them); one
+// whose texture cannot be read fails the render rather than saving the picture without it.
+TEST_F(FullSizeRender, LightsAtFullSize)
+{
+    openPicture();
+    const QImage plain = controller->getSaveImage(false, {});
+    ASSERT_FALSE(plain.isNull());
+    struct Case {
+        int light;
+        bool darkened;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        select(c.light, true);
+        controller->setNlightselectedindex(c.light);
+        const QImage lit = controller->getSaveImage(false, {});
+        ASSERT_EQ(lit.size(), plain.size()) << c.light;
+        for (const QPoint at : {QPoint(5, 5), QPoint(290, 195)}) {
+            const int red = qRed(plain.pixel(at));
+            EXPECT_EQ(qRed(lit.pixel(at)), c.darkened ? 255 - red : red) << c.light;
+        }
+        select(c.light, false);
+    }
+    select(2, true);
+    controller->setNlightselectedindex(2);
+    EXPECT_TRUE(controller->getSaveImage(false, {}).isNull());
+}
+
 // Text objects land at the saved size's scale, and under the border.
 TEST_F(FullSizeRender, TextObjectsAreDrawnAtTheSavedScaleUnderTheBorder)
 {

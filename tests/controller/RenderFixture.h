@@ -5,11 +5,11 @@
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "modal/TextureCache.h"
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
-#include "render/TextureCache.h"
 #include "support/CatalogueXml.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,6 @@
 #include "platform/Button.h"
 #include "platform/MenuItem.h"
 #include "render/BrowserLists.h"
-#include "render/BrowserThumbnailCache.h"
 #include "render/EffectKinds.h"
 
 #include <QPainter>
@@ -72,23 +71,6 @@ TEST(ThumbnailBaseTest, ZeroSizesGiveNoBase)
     EXPECT_TRUE(browserlists::thumbnailBase(QImage(), 120, 94).isNull());
     EXPECT_TRUE(browserlists::thumbnailBase(stripe(40, 30, 1, true), 0, 94).isNull());
     EXPECT_TRUE(browserlists::thumbnailBase(stripe(40, 30, 1, true), 120, 0).isNull());
-}
-
-TEST(BrowserThumbnailCacheTest, DecodesEachFileOnceAndRemembersMissingOnes)
-{
-    QTemporaryDir dir;
-    QImage picture(50, 40, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(dir.path() + "/a.png"));
-    BrowserThumbnailCache cache;
-    const QImage first = cache.picture(dir.path() + "/a.png");
-    EXPECT_EQ(cache.picture(dir.path() + "/a.png").cacheKey(), first.cacheKey());
-    EXPECT_EQ(cache.scaled(dir.path() + "/a.png", QSize(12, 9)).size(), QSize(12, 9));
-    cache.scaled(dir.path() + "/a.png", QSize(12, 9));
-    EXPECT_TRUE(cache.picture(dir.path() + "/missing.png").isNull());
-    EXPECT_TRUE(cache.picture(dir.path() + "/missing.png").isNull());
-    EXPECT_TRUE(cache.scaled(dir.path() + "/a.png", QSize(0, 9)).isNull());
-    EXPECT_EQ(cache.decodeCount(), 3);
 }
 
 class RebuildTest : public SelectionFixture {};

@@ -1,5 +1,5 @@
 #include "render/LayerStack.h"
-#include "render/TextureCache.h"
+#include "modal/TextureCache.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "render/TextArtRenderer.h"
-#include "render/TextArtFillCache.h"
+#include "modal/TextureCache.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +189,7 @@ TEST(TextArtRenderer, TilesLieInThePixelGridFromTheBottomLeft)
         style.disPlayMode_t = 1;
         style.imagePath_t = path;
         style.isPattern_t = true; // 50 % of a natural width of 200: 100 px tiles at sx 1
-        TextArtFillCache cache;
+        TextureCache cache;
         const QImage image = renderTextArt(box(style, 200, 180, xs, 1), 1, 1, cache);
         // Tiles of 100 x 100 px from the bitmap's lower-left corner, whatever xs.
         EXPECT_TRUE(near(at(image, 25, 25), Qt::green, 30)) << xs;
