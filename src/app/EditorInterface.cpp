@@ -6,9 +6,13 @@
 #include "app/PictureDropTarget.h"
 #include "app/SuperViewShellLink.h"
 #include "app/TextLayerLink.h"
+#include "canvas/AllArgumetView.h"
 #include "canvas/CanvasInterface.h"
+#include "canvas/CompareTool.h"
 #include "canvas/ImecBrowserLink.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/SuperView.h"
+#include "canvas/VignetteView.h"
 #include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
@@ -38,6 +42,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
         *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
     e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
+    e->vignetteargmentview = std::make_unique<VignetteView>(m.vignettePanelFrame());
+    e->effectargumentview = std::make_unique<AllArgumetView>(m.adjustmentPanelFrame());
 
     e->imec = std::make_unique<IMEffectController>();
     e->qualityview = std::make_unique<QualityView>();
@@ -51,6 +57,9 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
+    e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
+    e->panels = std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview,
+                                               *e->comparetool);
     return e;
 }
 
@@ -68,7 +77,12 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
     c.textLayer = e.textLayer.get();
-    // Crop, the option panels and compare mode are not part of the program yet: their links and views
+    c.vignetteargmentview = e.vignetteargmentview.get();
+    c.effectargumentview = e.effectargumentview.get();
+    c.panels = e.panels.get();
+    c.comparetool = e.comparetool.get();
+    e.panels->connectActions();
+    // Crop and the text and tilt-shift panels are not part of the program yet: their links and views
     // stay null, which keeps their tools disabled.
 
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
@@ -96,6 +110,8 @@ void connectEffects(EditorInterface& e)
     for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
         e.browserview->addSubview(button);
     imec.setKindButtons(e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get());
+    // A turn refits the canvas only while no option panel is open.
+    imec.setOptionPanels(e.effectargumentview.get(), nullptr, nullptr, e.vignetteargmentview.get());
 }
 
 void connectExport(EditorInterface& e, MainWindowController* mwc)
@@ -132,7 +148,6 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
         button->awakeFromNib();
         woke(QString::fromLatin1(name));
     }
-    // EffectArgumentView wakes here once the adjustments panel is part of the program.
     e.ecview->awakeFromNib();
     woke(QStringLiteral("EffectCarriedView"));
     e.imageview->awakeFromNib();
@@ -142,6 +157,7 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
+    e.comparetool->install();
     e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
     woke(QStringLiteral("IMEffectController"));
     e.epwController->awakeFromNib();

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+class AllArgumetView;
 class AssetCollectionView;
 class BrowserView;
+class CompareTool;
 class CustomSizeWindow;
 class DropDownButton;
 class EffectCarriedView;
@@ -18,6 +20,7 @@ class ExportWindowController;
 class IMEffectController;
 class ImecShellLink;
 class MainWindowController;
+class OptionPanels;
 class PictureDropTarget;
 class PrintPresenter;
 class PrintView;
@@ -25,6 +28,7 @@ class QualityView;
 class SuperView;
 class SuperViewShellLink;
 class TextLayerLink;
+class VignetteView;
 struct CanvasInterface;
 
 namespace platform {
@@ -48,6 +52,8 @@ struct EditorInterface {
     std::unique_ptr<DropDownButton> ibkindmenuborder;
     std::unique_ptr<CanvasInterface> canvasParts;
     std::unique_ptr<AssetCollectionView> acv;
+    std::unique_ptr<VignetteView> vignetteargmentview;
+    std::unique_ptr<AllArgumetView> effectargumentview;
 
     // Controllers.
     std::unique_ptr<IMEffectController> imec;
@@ -63,6 +69,8 @@ struct EditorInterface {
     std::unique_ptr<ExportShellLink> shellExport;
     std::unique_ptr<PictureDropTarget> dropTarget;
     std::unique_ptr<TextLayerLink> textLayer;
+    std::unique_ptr<CompareTool> comparetool;
+    std::unique_ptr<OptionPanels> panels;
 
     EditorInterface();
     ~EditorInterface();

@@ -38,3 +38,24 @@ void TextLayerLink::setSubViewFrame(const platform::Rect& outlineFrame)
         }
     }
 }
+
+// Kind 3 is a text object; other kinds in the layer are left alone.
+namespace {
+constexpr int TextKind = 3;
+}
+
+void TextLayerLink::deselectAllText()
+{
+    for (const auto& node : acv_.nodes()) {
+        if (node->rootView()->nphototype() == TextKind)
+            node->rootView()->setIsselected(false);
+    }
+}
+
+void TextLayerLink::setTextHidden(bool hidden)
+{
+    for (const auto& node : acv_.nodes()) {
+        if (node->rootView()->nphototype() == TextKind)
+            node->rootView()->setHidden(hidden);
+    }
+}

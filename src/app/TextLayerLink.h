@@ -16,6 +16,8 @@ public:
     void updateShapeViewState() override {}
     void deleteSelected() override;
     void setSubViewFrame(const platform::Rect& outlineFrame) override;
+    void deselectAllText() override;
+    void setTextHidden(bool hidden) override;
 
 private:
     AssetCollectionView& acv_;

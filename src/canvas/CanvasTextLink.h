@@ -19,4 +19,9 @@ public:
     virtual void deleteSelected() = 0;
     // Gives the selected object the selection outline's new frame.
     virtual void setSubViewFrame(const platform::Rect& outlineFrame) = 0;
+
+    // Every text object loses its selection.
+    virtual void deselectAllText() = 0;
+    // Hides or shows every text object.
+    virtual void setTextHidden(bool hidden) = 0;
 };

@@ -43,7 +43,12 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
     // The screen's stage list, with the text objects drawn before the border; nothing is kept between
     // full-size renders.
     LayerStack stages;
-    QImage unframed = stages.light(inputs, stages.effect(inputs, picture), cache);
+    const QImage& lit = stages.light(inputs, stages.effect(inputs, picture), cache);
+    // The vignette keeps its size relative to the picture: its radius was set on the display picture.
+    const render::VignetteUse vignette{true, double(inputs.displayWidth)};
+    QImage unframed = stages.adjusted(inputs, lit, vignette);
+    if (unframed.isNull())
+        return {};
     if (!snapshot.text.nodes.empty()) {
         const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, unframed.width());
         // An object that cannot be drawn at all fails the render: a save must not quietly lose it.

@@ -125,6 +125,7 @@ public:
     void setUpTiltShift() override { log_ << "setUpTiltShift"; }
     void upTiltShiftData() override {}
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
+    bool providesPanel(int) const override { return true; }
 
 private:
     CallLog& log_;
@@ -146,6 +147,8 @@ public:
     {
         log_ << QStringLiteral("setSubViewFrame %1").arg(platform::stringFromRect(frame));
     }
+    void deselectAllText() override { log_ << "deselectAllText"; }
+    void setTextHidden(bool hidden) override { log_ << QStringLiteral("setTextHidden %1").arg(hidden); }
 
     int nodes = 0;
 
