@@ -66,8 +66,8 @@ void BM_CompareAnimation(benchmark::State& state)
     platform::FakePresenters presenters;
     NoWorkspace workspace;
     NoPrinter printer;
-    platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(), clock,
-                                presenters, workspace);
+    platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
+                                clock, presenters, workspace);
     {
         auto ui = loadMainInterface(services, defaultMetrics, printer);
         SuperView& canvas = *ui->editor->canvas;

@@ -58,8 +58,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
-    e->panels = std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview,
-                                               *e->comparetool);
+    e->panels =
+        std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview, *e->comparetool);
     return e;
 }
 

@@ -17,7 +17,7 @@ struct SliderSpec {
     double neutral;
 };
 constexpr SliderSpec Sliders[] = {
-    {"Brightness", -0.2, 0.2, 0.0}, {"Contrast", 0.5, 1.5, 1.0}, {"Saturation", 0.0, 2.0, 1.0},
+    {"Brightness", -0.2, 0.2, 0.0}, {"Contrast", 0.5, 1.5, 1.0},  {"Saturation", 0.0, 2.0, 1.0},
     {"Exposure", -2.0, 2.0, 0.0},   {"Sharpness", 0.0, 2.0, 0.0}, {"Noise", 0.0, 20.0, 0.0},
 };
 
@@ -39,8 +39,8 @@ AllArgumetView::AllArgumetView(const Rect& frame) : PanelBackgroundView(frame)
         const SliderSpec& spec = Sliders[i];
         const double x = Margin + (i % 3) * ColumnWidth;
         const double y = rows[i / 3];
-        labels_[i] = std::make_unique<platform::TextField>(Rect(x, y, LabelWidth, RowHeight),
-                                                           QString::fromLatin1(spec.title));
+        labels_[i] =
+            std::make_unique<platform::TextField>(Rect(x, y, LabelWidth, RowHeight), QString::fromLatin1(spec.title));
         labels_[i]->setEditable(false);
         sliders_[i] = std::make_unique<platform::DoubleSlider>(
             Rect(x + LabelWidth, y, ColumnWidth - LabelWidth - 8, RowHeight), spec.minValue, spec.maxValue);

@@ -196,34 +196,35 @@ void OptionPanels::readArgumentValues()
 }
 
 // The sliders hand over their value as the single-precision number they have always sent.
+void OptionPanels::passSlider(platform::DoubleSlider* slider, void (IMEffectController::*operation)(double))
+{
+    if (IMEffectController* controller = imec())
+        (controller->*operation)(double(slider->floatValue()));
+}
+
 void OptionPanels::sliderEffectBright()
 {
-    if (imec())
-        imec()->sliderEffectBright(double(arguments_.sliderbright->floatValue()));
+    passSlider(arguments_.sliderbright, &IMEffectController::sliderEffectBright);
 }
 
 void OptionPanels::sliderEffectContrast()
 {
-    if (imec())
-        imec()->sliderEffectContrast(double(arguments_.slidercontrast->floatValue()));
+    passSlider(arguments_.slidercontrast, &IMEffectController::sliderEffectContrast);
 }
 
 void OptionPanels::sliderEffectSaturation()
 {
-    if (imec())
-        imec()->sliderEffectSaturation(double(arguments_.slidersaturation->floatValue()));
+    passSlider(arguments_.slidersaturation, &IMEffectController::sliderEffectSaturation);
 }
 
 void OptionPanels::sliderEffectExposure()
 {
-    if (imec())
-        imec()->sliderEffectExposure(double(arguments_.sliderexposure->floatValue()));
+    passSlider(arguments_.sliderexposure, &IMEffectController::sliderEffectExposure);
 }
 
 void OptionPanels::sliderEffectSharpen()
 {
-    if (imec())
-        imec()->sliderEffectSharpen(double(arguments_.slidersharpen->floatValue()));
+    passSlider(arguments_.slidersharpen, &IMEffectController::sliderEffectSharpen);
 }
 
 void OptionPanels::sliderEffectNoise()

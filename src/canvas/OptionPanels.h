@@ -8,6 +8,10 @@ class IMEffectController;
 class SuperView;
 class VignetteView;
 
+namespace platform {
+class DoubleSlider;
+}
+
 // The vignette and adjustment panels and compare mode, behind the canvas's panel buttons. A panel
 // opens into the slot above the tool bar, shrinking the picture area by its height, and holds every
 // tool but its own button until OK or Cancel; its controls move values between themselves and the
@@ -65,6 +69,8 @@ private:
     void deactivateWell();
     // Switches the vignette on first when it is off, as moving its controls asks for it.
     void enableVignetteForEdit();
+    // A slider's value to the controller's operation of the same name.
+    void passSlider(platform::DoubleSlider* slider, void (IMEffectController::*operation)(double));
 
     SuperView& canvas_;
     VignetteView& vignette_;

@@ -133,16 +133,17 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     EXPECT_NE(browser().images()[1].browse_image, browser().images()[2].browse_image);
 
     // The tools the program has are on; those of features still to come stay off.
-    const std::pair<const char*, platform::Button*> on[] = {{"save", e->canvas->btnsave},
-                                                            {"print", e->canvas->btnprint},
-                                                            {"rotation", e->canvas->btnrotation},
-                                                            {"random", e->canvas->btnrandom}};
+    const std::pair<const char*, platform::Button*> on[] = {
+        {"save", e->canvas->btnsave},           {"print", e->canvas->btnprint},
+        {"rotation", e->canvas->btnrotation},   {"random", e->canvas->btnrandom},
+        {"compare", e->canvas->btncontrast},    {"vignette", e->canvas->btnVignette},
+        {"adjustments", e->canvas->btnArgument}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
     const std::pair<const char*, platform::Button*> off[] = {
         {"crop", e->canvas->btncrop},
-        {"compare", e->canvas->btncontrast},
         {"text", e->canvas->btnText},
+        {"tilt-shift", e->canvas->btnTilfShift},
         {"share", e->canvas->btnshare}}; // its sheet is for mail and uploads, still to come
     for (const auto& [name, button] : off)
         EXPECT_FALSE(button->isEnabled()) << name;

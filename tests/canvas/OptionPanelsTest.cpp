@@ -169,8 +169,7 @@ TEST_F(OptionPanelsTest, RadiusOrColourSwitchTheVignetteOn)
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"radius",
-         [&] { drag(vignette.slidervignettradius, vignette.slidervignettradius->maxValue() - 0.4); }},
+        {"radius", [&] { drag(vignette.slidervignettradius, vignette.slidervignettradius->maxValue() - 0.4); }},
         {"colour",
          [&] {
              vignette.btnvignettecolor->setColor(QColor::fromCmykF(0, 0.9, 0.9, 0.1, 0.3));

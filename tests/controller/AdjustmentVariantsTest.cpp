@@ -20,6 +20,18 @@ protected:
     // Whatever the image view shows is replaced, so a render that shows nothing can be told apart.
     void markShown() { imageview->setImage(QImage(1, 1, QImage::Format_ARGB32_Premultiplied)); }
     bool shownUnchanged() const { return imageview->image().size() == QSize(1, 1); }
+    // A white picture of that size opened through the open panel.
+    QImage openWhite(int w, int h)
+    {
+        const QString path = root + "/white.png";
+        QImage white(w, h, QImage::Format_ARGB32_Premultiplied);
+        white.fill(Qt::white);
+        EXPECT_TRUE(platform::writePNG(white, path));
+        presenters.scriptOpenPanel({path});
+        carrier->loadImage();
+        EXPECT_TRUE(carrier->isloadimage());
+        return white;
+    }
 };
 
 TEST_F(AdjustmentVariants, DefaultsGiveBackTheSourceAndStillMarkAChange)
@@ -135,13 +147,7 @@ TEST_F(AdjustmentVariants, ALoadShowsTheAdjustmentsInForce)
 {
     showPicture(testsupport::cornerImage(40, 30));
     commitVignette();
-    const QString path = root + "/white.png";
-    QImage white(400, 300, QImage::Format_ARGB32_Premultiplied);
-    white.fill(Qt::white);
-    ASSERT_TRUE(platform::writePNG(white, path));
-    presenters.scriptOpenPanel({path});
-    carrier->loadImage();
-    ASSERT_TRUE(carrier->isloadimage());
+    openWhite(400, 300);
     EXPECT_FALSE(controller->isChanges());
     const QImage& shown = imageview->image();
     ASSERT_EQ(shown.size(), carrier->currentimage().size());
@@ -153,12 +159,7 @@ TEST_F(AdjustmentVariants, TheSavedVignetteKeepsItsRelativeSize)
 {
     // A 1600 x 1200 file shown at 400 x 300: the saved vignette is the screen's, four times larger.
     canvas.area = {400, 300};
-    const QString path = root + "/white.png";
-    QImage white(1600, 1200, QImage::Format_ARGB32_Premultiplied);
-    white.fill(Qt::white);
-    ASSERT_TRUE(platform::writePNG(white, path));
-    presenters.scriptOpenPanel({path});
-    carrier->loadImage();
+    const QImage white = openWhite(1600, 1200);
     ASSERT_EQ(carrier->currentimage().width(), 400);
     commitVignette(QColor::fromRgbF(0.5f, 0.5f, 0.5f));
     const QImage screen = imageview->image();
