@@ -121,6 +121,10 @@ BENCHMARK(BM_CompareAnimation)
 
 int main(int argc, char** argv)
 {
+    // The program's folders (log, settings) go to a scratch place, not the user's.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv);
