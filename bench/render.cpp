@@ -4,7 +4,9 @@
 // layer could hide the work, and the cold variant empties the texture and frame caches before every
 // click. The border click and the light click come after an effect and alternate between two records
 // of their tab: only their own stages and those after them run again. A last case clicks through the
-// shipped catalogue at 1000 x 700 (see BM_ClickShipped). All report the process's peak resident memory.
+// shipped catalogue at 1000 x 700 (see BM_ClickShipped). The effect click runs again with every
+// adjustment on, and two panel sliders are timed from a move to the picture shown (BM_Slider*). All
+// report the process's peak resident memory.
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
 #include "controller/CanvasLink.h"
@@ -181,11 +183,29 @@ void reportClicks(benchmark::State& state, std::vector<double> times)
 // The tab a timed click changes.
 enum class Click { Effect, Light, Border };
 
-void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold)
+// Every slider off neutral, as a user who tried them all would leave them; the vignette on at its
+// default radius.
+void setAdjustments(IMEffectController& controller, int w, int h)
+{
+    AdjustmentArguments& a = controller.dicnewargument();
+    a.argbright = 0.05;
+    a.argcontrast = 1.1;
+    a.argsaturation = 1.2;
+    a.argexposure = 0.3;
+    a.argsharpen = 0.4;
+    a.argnoise = 10;
+    a.argvignette = 0.96 * std::max(w, h);
+    a.enableargvignette = true;
+    controller.dicnewokargument() = a;
+}
+
+void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold, bool adjusted = false)
 {
     platform::setResourcesOverride(resources());
     EffectData catalogue;
     ClickRig rig(catalogue, w, h, bench::photo(w, h));
+    if (adjusted)
+        setAdjustments(rig.controller, w, h);
 
     // Effect A, light L03, border Nine; one render before the clicks, as the effect click left it.
     rig.controller.setNeffectselectedindex(0);
@@ -221,6 +241,57 @@ void timeClicks(benchmark::State& state, int w, int h, Click tab, bool cold)
 void BM_ClickReRender(benchmark::State& state)
 {
     timeClicks(state, int(state.range(0)), int(state.range(1)), Click::Effect, state.range(2) != 0);
+}
+
+// The effect click with every adjustment off neutral and the vignette on.
+void BM_ClickReRenderAdjusted(benchmark::State& state)
+{
+    timeClicks(state, int(state.range(0)), int(state.range(1)), Click::Effect, false, true);
+}
+
+// A slider of the open adjustment panel (contrast, alternating 1.10 and 1.12) or of the vignette panel
+// (the radius, vignette on), end to end, after a click filled the layers.
+void timeSlider(benchmark::State& state, bool vignette)
+{
+    const int w = int(state.range(0));
+    const int h = int(state.range(1));
+    platform::setResourcesOverride(resources());
+    EffectData catalogue;
+    ClickRig rig(catalogue, w, h, bench::photo(w, h));
+    setAdjustments(rig.controller, w, h);
+    rig.controller.setNeffectselectedindex(0);
+    rig.controller.setNlightselectedindex(0);
+    rig.controller.setNborderselectedindex(2);
+    rig.controller.renderSelectionChange();
+
+    const double radius = 0.96 * std::max(w, h);
+    std::vector<double> times;
+    int move = 0;
+    bench::resetPeakResident();
+    for (auto _ : state) {
+        const bool second = move++ % 2 == 0;
+        const auto start = std::chrono::steady_clock::now();
+        if (vignette)
+            rig.controller.sliderVignetteRadius(second ? radius - 8 : radius);
+        else
+            rig.controller.sliderEffectContrast(second ? 1.12 : 1.10);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        benchmark::DoNotOptimize(rig.imageview.image().constBits());
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    reportClicks(state, times);
+    platform::setResourcesOverride(QString());
+}
+
+void BM_SliderContrast(benchmark::State& state)
+{
+    timeSlider(state, false);
+}
+
+void BM_SliderVignetteRadius(benchmark::State& state)
+{
+    timeSlider(state, true);
 }
 
 void BM_BorderClickAfterEffect(benchmark::State& state)
@@ -279,6 +350,26 @@ BENCHMARK(BM_ClickReRender)
     ->Args({1000, 700, 0})
     ->Args({1000, 700, 1})
     ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickReRenderAdjusted)
+    ->ArgNames({"w", "h"})
+    ->Args({1000, 700})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderContrast)
+    ->ArgNames({"w", "h"})
+    ->Args({724, 544})
+    ->Args({1000, 700})
+    ->Iterations(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderVignetteRadius)
+    ->ArgNames({"w", "h"})
+    ->Args({724, 544})
+    ->Args({1000, 700})
+    ->Iterations(50)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickShipped)->Iterations(140)->UseManualTime()->Unit(benchmark::kMillisecond);

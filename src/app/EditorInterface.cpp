@@ -6,11 +6,15 @@
 #include "app/PictureDropTarget.h"
 #include "app/SuperViewShellLink.h"
 #include "app/TextLayerLink.h"
+#include "canvas/AllArgumetView.h"
 #include "canvas/CanvasInterface.h"
+#include "canvas/CompareTool.h"
 #include "canvas/CropInterface.h"
 #include "canvas/EffectArgumentView.h"
 #include "canvas/ImecBrowserLink.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/SuperView.h"
+#include "canvas/VignetteView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -51,6 +55,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
     e->cropParts = makeCropInterface(*e->canvas, services, {m.panelSlotFrame().size.width, CropBarHeight});
     e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
+    e->vignetteargmentview = std::make_unique<VignetteView>(m.vignettePanelFrame());
+    e->effectargumentview = std::make_unique<AllArgumetView>(m.adjustmentPanelFrame());
 
     e->imec = std::make_unique<IMEffectController>();
     e->qualityview = std::make_unique<QualityView>();
@@ -68,6 +74,9 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
+    e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
+    e->panels =
+        std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview, *e->comparetool);
     return e;
 }
 
@@ -85,7 +94,12 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
     c.textLayer = e.textLayer.get();
-    // The option panels and compare mode are not part of the program yet: their links and views
+    c.vignetteargmentview = e.vignetteargmentview.get();
+    c.effectargumentview = e.effectargumentview.get();
+    c.panels = e.panels.get();
+    c.comparetool = e.comparetool.get();
+    e.panels->connectActions();
+    // The text and tilt-shift panels are not part of the program yet: their links and views
     // stay null, which keeps their tools disabled.
 
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
@@ -114,6 +128,8 @@ void connectEffects(EditorInterface& e)
     for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
         e.browserview->addSubview(button);
     imec.setKindButtons(e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get());
+    // A turn refits the canvas only while no option panel is open.
+    imec.setOptionPanels(e.effectargumentview.get(), nullptr, nullptr, e.vignetteargmentview.get());
 }
 
 void connectExport(EditorInterface& e, MainWindowController* mwc)
@@ -161,6 +177,7 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
+    e.comparetool->install();
     e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
     woke(QStringLiteral("IMEffectController"));
     e.epwController->awakeFromNib();

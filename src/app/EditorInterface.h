@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+class AllArgumetView;
 class AssetCollectionView;
 class BrowserView;
+class CompareTool;
 class CustomSizeWindow;
 class DropDownButton;
 class EffectCarriedView;
@@ -19,6 +21,7 @@ class ExportWindowController;
 class IMEffectController;
 class ImecShellLink;
 class MainWindowController;
+class OptionPanels;
 class PictureDropTarget;
 class PrintPresenter;
 class PrintView;
@@ -28,6 +31,7 @@ class SuperViewShellLink;
 class TextLayerLink;
 class flickr;
 class sharefacebook;
+class VignetteView;
 struct CanvasInterface;
 struct CropInterface;
 
@@ -54,6 +58,8 @@ struct EditorInterface {
     std::unique_ptr<CanvasInterface> canvasParts;
     std::unique_ptr<CropInterface> cropParts;
     std::unique_ptr<AssetCollectionView> acv;
+    std::unique_ptr<VignetteView> vignetteargmentview;
+    std::unique_ptr<AllArgumetView> effectargumentview;
 
     // Controllers.
     std::unique_ptr<IMEffectController> imec;
@@ -74,6 +80,8 @@ struct EditorInterface {
     std::unique_ptr<ExportShellLink> shellExport;
     std::unique_ptr<PictureDropTarget> dropTarget;
     std::unique_ptr<TextLayerLink> textLayer;
+    std::unique_ptr<CompareTool> comparetool;
+    std::unique_ptr<OptionPanels> panels;
 
     EditorInterface();
     ~EditorInterface();

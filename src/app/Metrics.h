@@ -19,6 +19,10 @@ struct Metrics {
     double pictureMargin = 12;
     // The option panels' slot above the tool bar, at the text panel's height.
     double textPanelHeight = 110;
+    // The vignette panel (one row of controls) and the adjustment panel (two rows of sliders), as wide
+    // as the picture area.
+    double vignettePanelHeight = 64;
+    double adjustmentPanelHeight = 96;
     // The band at the top of the window that drags it.
     double dragBandHeight = 40;
     // The window's own minimise and close buttons, at the header's right end.
@@ -50,6 +54,14 @@ struct Metrics {
         return platform::Rect(0, toolbarHeight, windowWidth - browserWidth - pictureMargin,
                               windowHeight - headerHeight - toolbarHeight);
     }
+    platform::Rect vignettePanelFrame() const
+    {
+        return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, vignettePanelHeight);
+    }
+    platform::Rect adjustmentPanelFrame() const
+    {
+        return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, adjustmentPanelHeight);
+    }
     platform::Rect panelSlotFrame() const
     {
         return platform::Rect(0, toolbarHeight, windowWidth - browserWidth - pictureMargin, textPanelHeight);
@@ -65,3 +77,6 @@ static_assert(defaultMetrics.toolbarHeight + defaultMetrics.textPanelHeight == 1
 static_assert(defaultMetrics.windowHeight - defaultMetrics.headerHeight == 606,
               "the text panel's editing area reaches the header");
 static_assert(defaultMetrics.headerHeight >= defaultMetrics.dragBandHeight, "the header holds the drag band");
+static_assert(defaultMetrics.vignettePanelHeight <= defaultMetrics.textPanelHeight &&
+                  defaultMetrics.adjustmentPanelHeight <= defaultMetrics.textPanelHeight,
+              "every option panel fits the slot");

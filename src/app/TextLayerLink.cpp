@@ -41,30 +41,42 @@ void TextLayerLink::setSubViewFrame(const platform::Rect& outlineFrame)
     }
 }
 
+// Kind 3 is a text object; other kinds in the layer are left alone.
 namespace {
-constexpr int TextObjectType = 3;
+constexpr int TextKind = 3;
 }
 
 void TextLayerLink::setTextObjectsHidden(bool hidden)
 {
-    for (const auto& node : acv_.nodes()) {
-        SlideCarrierView* view = node->rootView();
-        if (view->nphototype() != TextObjectType)
-            continue;
-        if (hidden)
-            view->setIsselected(false);
-        view->setHidden(hidden);
-    }
+    if (hidden)
+        deselectAllText();
+    setTextHidden(hidden);
 }
 
 void TextLayerLink::moveTextObjects(platform::Size before, platform::Size after)
 {
     for (const auto& node : acv_.nodes()) {
         SlideCarrierView* view = node->rootView();
-        if (view->nphototype() != TextObjectType)
+        if (view->nphototype() != TextKind)
             continue;
         const platform::Size size = view->bounds().size;
         const platform::Point centre = view->pointToSuperview({size.width / 2, size.height / 2});
         view->setFrameOrigin(CropGeometry::textObjectOrigin(centre, size, before, after));
+    }
+}
+
+void TextLayerLink::deselectAllText()
+{
+    for (const auto& node : acv_.nodes()) {
+        if (node->rootView()->nphototype() == TextKind)
+            node->rootView()->setIsselected(false);
+    }
+}
+
+void TextLayerLink::setTextHidden(bool hidden)
+{
+    for (const auto& node : acv_.nodes()) {
+        if (node->rootView()->nphototype() == TextKind)
+            node->rootView()->setHidden(hidden);
     }
 }

@@ -18,6 +18,8 @@ public:
     void setSubViewFrame(const platform::Rect& outlineFrame) override;
     void setTextObjectsHidden(bool hidden) override;
     void moveTextObjects(platform::Size before, platform::Size after) override;
+    void deselectAllText() override;
+    void setTextHidden(bool hidden) override;
 
 private:
     AssetCollectionView& acv_;

@@ -22,4 +22,8 @@ public:
     // The confirmed focus area and the vignette follow the picture's new display size.
     virtual void upTiltShiftData() = 0;
     virtual void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) = 0;
+
+    // Whether the panel of that view state (2 text, 3 tilt-shift, 4 vignette, 5 adjustments) is part of
+    // the program; its button stays off otherwise.
+    virtual bool providesPanel(int nviewstate) const = 0;
 };

@@ -26,4 +26,8 @@ public:
     // Each text object's centre keeps its fraction of the picture, whose size went from `before` to
     // `after`.
     virtual void moveTextObjects(platform::Size before, platform::Size after) = 0;
+    // Every text object loses its selection.
+    virtual void deselectAllText() = 0;
+    // Hides or shows every text object.
+    virtual void setTextHidden(bool hidden) = 0;
 };

@@ -124,12 +124,14 @@ public:
     void setIsChange(bool changed) { isChange_ = changed; }
     const platform::Rect& cropokrect() const { return cropokrect_; }
     const platform::Rect& imgrect() const { return imgrect_; }
+    void setImgrect(const platform::Rect& rect) { imgrect_ = rect; }
     const QString& strpopmenuforcrop() const { return strpopmenuforcrop_; }
     bool ismouseincropshapeview() const { return ismouseincropshapeview_; }
     bool isDrag() const { return isDrag_; }
     int inde() const { return inde_; }
     int indexOfPoint() const { return indexOfPoint_; }
     bool firstvignette() const { return firstvignette_; }
+    void setFirstvignette(bool first) { firstvignette_ = first; }
     bool firsttiltshift() const { return firsttiltshift_; }
     bool enabletiltshiftforview() const { return enabletiltshiftforview_; }
     // A load runs from the Open command (or a drop), through the file's decode, until the poll has
@@ -163,6 +165,9 @@ public:
     void upTiltShiftData() override;
     void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
     void updateCompareImageState(bool isBtnRotation) override;
+    // Compare mode holds every tool but Compare (its button and its Edit-menu item); off, gives them
+    // back as the features behind them allow.
+    void setToolsForCompare(bool comparing);
 
     void redraw();
     void draw(platform::Graphics& g, platform::Rect dirty) override;
@@ -213,6 +218,8 @@ private:
     std::vector<Tool> tools() const;
     platform::Button* panelButton(int state) const;
     platform::View* panelView(int state) const;
+    // A panel button works when the panels link provides its panel.
+    bool panelAvailable(int state) const;
     // The steps of waking, in order.
     void placePictureViews(const platform::Rect& area);
     void placePanels();

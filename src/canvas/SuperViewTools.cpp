@@ -1,6 +1,8 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasBrowserLink.h"
+#include "canvas/CanvasPanelsLink.h"
+#include "canvas/RatioButtonLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "effects/EffectCarriedView.h"
@@ -76,7 +78,7 @@ void SuperView::hideBtnAll()
     for (int state = 2; state <= 5; ++state)
         setEnabled(panelButton(state), false);
     if (platform::Button* open = panelButton(nviewstate_)) {
-        open->setEnabled(panels != nullptr);
+        open->setEnabled(panelAvailable(nviewstate_));
         hideIBProgress();
     }
 }
@@ -91,7 +93,7 @@ void SuperView::showBtnAll()
         browser->availableEffectBtn();
     setEditMenuActions(true);
     for (int state = 2; state <= 5; ++state)
-        setEnabled(panelButton(state), panels != nullptr);
+        setEnabled(panelButton(state), panelAvailable(state));
 }
 
 void SuperView::showBtnLoad()
@@ -146,4 +148,34 @@ void SuperView::disableToolsAtLaunch()
         ibratiomenu->setUsesMenu(false);
     resetRatioButton();
     setEditMenuActions(false);
+}
+
+bool SuperView::panelAvailable(int state) const
+{
+    return panels && panels->providesPanel(state);
+}
+
+void SuperView::setToolsForCompare(bool comparing)
+{
+    if (comparing) {
+        if (browser)
+            browser->invalidationEffectBtn();
+        for (const Tool& tool : tools())
+            setEnabled(tool.button, false);
+        for (int state = 2; state <= 5; ++state)
+            setEnabled(panelButton(state), false);
+        setEditMenuActions(false);
+        // Compare stays reachable, to end the mode.
+        if (ibmenueditcompare)
+            ibmenueditcompare->setAction([this](QObject* sender) { contrast(sender); });
+    } else {
+        if (browser)
+            browser->availableEffectBtn();
+        for (const Tool& tool : tools())
+            setEnabled(tool.button, tool.available);
+        for (int state = 2; state <= 5; ++state)
+            setEnabled(panelButton(state), panelAvailable(state));
+        setEditMenuActions(true);
+    }
+    setEnabled(btncontrast, panels != nullptr);
 }

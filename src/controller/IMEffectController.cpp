@@ -98,10 +98,12 @@ RenderInputs IMEffectController::renderInputs() const
     inputs.isflip = isflip_;
     inputs.isflop = isflop_;
     inputs.resourcesPath = platform::resourcesPath();
+    inputs.adjustments = adjustments_.dicnewargument;
     if (ecview_) {
         const EffectCarriedDocument& document = ecview_->document();
         inputs.nRation = document.nRation();
         inputs.source = document.baseimage();
+        inputs.displayWidth = ecview_->currentimage().width();
     }
     return inputs;
 }
@@ -225,25 +227,24 @@ void IMEffectController::doborder(const QImage& picture)
     }
 }
 
-void IMEffectController::doEffectArg()
+QImage IMEffectController::doEffectArg()
 {
     if (!ecview_)
-        return;
-    const QImage& picture = nlightselectedindex_ >= 0    ? ecview_->lightimage()
-                            : neffectselectedindex_ >= 0 ? ecview_->effectimage()
-                                                         : ecview_->currentimage();
+        return {};
+    const QImage picture = adjustedPicture(true);
     setIsChanges(true);
+    if (picture.isNull())
+        return {};
     if (nborderselectedindex_ >= 0) {
         doborder(picture);
-        return;
+        return ecview_->frameimage();
     }
     // The canvas was fitted to a trimmed frame; without it the picture has its own aspect again.
     if (fittedToBorder_) {
         fittedToBorder_ = false;
         refitCanvas(picture);
     }
-    if (ecview_->imageview())
-        ecview_->imageview()->setImage(picture);
+    return showAdjusted(picture);
 }
 
 QImage IMEffectController::getDarkImage(int index, const QImage& cgimg)

@@ -2,6 +2,7 @@
 
 #include "controller/IMEffectControllerSelectionState.h"
 #include "effects/EffectCarriedViewLinks.h"
+#include "render/AdjustmentState.h"
 #include "render/LayerStack.h"
 #include "render/RenderInputs.h"
 #include "render/RenderSnapshot.h"
@@ -91,12 +92,15 @@ public:
     void doEffect(bool flag = false);
     void dolight();
     void doborder(const QImage& picture);
-    // Until the adjustments exist: the border if one is selected, else the picture is shown.
-    void doEffectArg();
+    // The adjustments over the last layer (the light, else the effect, else the display base), then
+    // the border when one is selected; shown, marks the picture changed and returned.
+    QImage doEffectArg();
     QImage getDarkImage(int index, const QImage& cgimg);
 
     void removeSelectState() override;
     void clearAllData() override;
+    // After a load: the full chain over the new display base, as doEffectArg.
+    void showAdjustments() override { doEffectArg(); }
 
     // What the layers read, from the live selection, carrier and catalogue.
     RenderInputs renderInputs() const;
@@ -134,7 +138,51 @@ public:
     void availableEffectBtn();
     void invalidationEffectBtn();
 
+    // The adjustment half (IMEffectControllerAdjustments.cpp). The three copies of the values: the
+    // defaults, the working values every render reads and the panels write, and the committed ones.
+    const AdjustmentArguments& dicdefargument() const { return adjustments_.dicdefargument; }
+    AdjustmentArguments& dicnewargument() { return adjustments_.dicnewargument; }
+    const AdjustmentArguments& dicnewargument() const { return adjustments_.dicnewargument; }
+    AdjustmentArguments& dicnewokargument() { return adjustments_.dicnewokargument; }
+    const AdjustmentArguments& dicnewokargument() const { return adjustments_.dicnewokargument; }
+    // Render variants; each shown one goes to the carrier's image view and is returned. A null source
+    // shows nothing and gives a null picture.
+    QImage doEffectArgNoBorder();
+    QImage doEffectArgNoBorderVignetteTiltShift();
+    // Not shown.
+    QImage doEffectArgNoTiltShift();
+    // The stages over a full-size picture with the working values, the vignette scaled from the
+    // display base's width to the picture's; the caller adds the border.
+    QImage doEffectArgForSave(const QImage& picture);
+    // Panel operations: a value equal to the working one renders nothing.
+    void sliderEffectBright(double value);
+    void sliderEffectContrast(double value);
+    void sliderEffectSaturation(double value);
+    void sliderEffectExposure(double value);
+    void sliderEffectSharpen(double value);
+    // Stores the value's integer part.
+    void sliderEffectNoise(double value);
+    void doEffectArgOk();
+    void doEffectArgCancel();
+    // The six slider values return to their defaults; the vignette and tilt-shift settings stay.
+    void reSetEffectArg();
+    void btnEnableVignette(int flag);
+    // Only the colour's red, green and blue count: it is kept as opaque RGB.
+    void btnSetVignetteColor(const QColor& color);
+    void sliderVignetteRadius(double value);
+    void doEffectVignetteOK();
+    void doEffectVignetteCancel();
+
 private:
+    // The source of the adjustment variants: the light layer, else the effect layer, else the base.
+    const QImage& adjustmentSource() const;
+    // The adjustment stages over the source, the vignette only with `withVignette`.
+    QImage adjustedPicture(bool withVignette);
+    // Shows a variant's result in the carrier's image view.
+    QImage showAdjusted(const QImage& picture);
+    // Stores a slider's value when it differs from the working one and previews the six values.
+    void setSliderValue(double AdjustmentArguments::*field, double value);
+
     void showTab(int tab);
     // The cell `step` places after the first marked one becomes the selection (-1 the one before).
     void moveSelection(int step);
@@ -175,6 +223,7 @@ private:
     bool fittedToBorder_ = false;
     // The screen's layers, each kept with what it was made from.
     LayerStack layers_;
+    AdjustmentState adjustments_;
     std::atomic<bool> isChanges_{false};
     std::atomic<quint64> changeCount_{0};
     std::atomic<bool> isExportSaving_{false};

@@ -140,6 +140,8 @@ void EffectCarriedView::loadImageOk()
     if (imec_) {
         imec_->clearAllData();
         imec_->removeSelectState();
+        // The adjustments stay across loads, and a save would apply them: the new picture shows them.
+        imec_->showAdjustments();
         // A new picture replaces the document: nothing of it is unsaved yet.
         imec_->setIsChanges(false);
     }

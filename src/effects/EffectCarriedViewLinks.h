@@ -62,4 +62,6 @@ public:
     virtual void removeSelectState() = 0;
     // Empties the browser's thumbnail lists.
     virtual void clearAllData() = 0;
+    // Renders the adjustments in force over the shown picture, which they outlive.
+    virtual void showAdjustments() = 0;
 };

@@ -51,7 +51,7 @@ void EffectImageView::draw(platform::Graphics& g, platform::Rect)
     if (r.isEmpty())
         return;
     const QSize target(std::max(1, int(std::lround(r.width()))), std::max(1, int(std::lround(r.height()))));
-    if (target == image_.size()) {
+    if (target == image_.size() || liveResize_) {
         g.drawImage(r, image_);
         return;
     }
@@ -60,6 +60,26 @@ void EffectImageView::draw(platform::Graphics& g, platform::Rect)
         scaledKey_ = image_.cacheKey();
     }
     g.drawImage(r, scaled_);
+}
+
+void EffectImageView::setLiveResize(bool live)
+{
+    liveResize_ = live;
+    if (live) {
+        scaled_ = QImage();
+        viewGeometryChanged();
+    }
+    setNeedsDisplay();
+}
+
+void EffectImageView::viewGeometryChanged()
+{
+    // Only the carrier's own image view follows its superview; another one keeps its frame.
+    if (!liveResize_ || !ecview_ || superview() != ecview_)
+        return;
+    const platform::Rect fill = superview()->bounds();
+    if (frame() != fill)
+        setFrame(fill);
 }
 
 bool EffectImageView::performDragOperation(const DraggingInfo& info)

@@ -43,10 +43,19 @@ public:
     // Where the picture is drawn inside the bounds.
     platform::Rect imageRect() const;
 
+    // While a view animation resizes it at every frame: the carrier's view fills the carrier, and the
+    // picture is drawn scaled by the painter, keeping no scaled copy (one would be rebuilt per frame).
+    void setLiveResize(bool live);
+    bool inLiveResize() const { return liveResize_; }
+
+protected:
+    void viewGeometryChanged() override;
+
 private:
     EffectCarriedView* ecview_ = nullptr;
     QImage image_;
     // The picture at the size it was last drawn, so repaints do not rescale it.
     QImage scaled_;
     qint64 scaledKey_ = 0;
+    bool liveResize_ = false;
 };

@@ -48,7 +48,10 @@ void ViewAnimator::step()
         return;
     }
     Clock& clock = clock_ ? *clock_ : Clock::shared();
-    const double t = duration_ > 0 ? std::clamp((clock.now() - start_) / duration_, 0.0, 1.0) : 1.0;
+    double t = duration_ > 0 ? std::clamp((clock.now() - start_) / duration_, 0.0, 1.0) : 1.0;
+    // The tick due at the end, summed from frame intervals, may fall a rounding short of it.
+    if (t > 1 - 1e-9)
+        t = 1;
     auto mix = [t](double a, double b) { return a + (b - a) * t; };
     view_->setFrame(Rect(mix(from_.origin.x, to_.origin.x), mix(from_.origin.y, to_.origin.y),
                          mix(from_.size.width, to_.size.width), mix(from_.size.height, to_.size.height)));

@@ -60,6 +60,11 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
     picture = lightAtFullSize(inputs, std::move(picture), cache);
     if (picture.isNull())
         return {};
+    // The vignette keeps its size relative to the picture: its radius was set on the display picture.
+    const render::VignetteUse vignette{true, double(inputs.displayWidth)};
+    picture = LayerStack().adjusted(inputs, picture, vignette);
+    if (picture.isNull())
+        return {};
     if (!snapshot.text.nodes.empty()) {
         const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, picture.width());
         // An object that cannot be drawn at all fails the render: a save must not quietly lose it.

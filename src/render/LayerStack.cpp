@@ -28,7 +28,9 @@ const QImage& RenderedLayers::unframed() const
 
 const QImage& RenderedLayers::shown() const
 {
-    return framed.isNull() ? unframed() : framed;
+    if (!framed.isNull())
+        return framed;
+    return adjusted.isNull() ? unframed() : adjusted;
 }
 
 const QImage& LayerStack::base(const RenderInputs& inputs)
@@ -107,6 +109,16 @@ const render::BorderResult& LayerStack::border(const RenderInputs& inputs, const
     return border_;
 }
 
+const QImage& LayerStack::adjusted(const RenderInputs& inputs, const QImage& input, const render::VignetteUse& vignette)
+{
+    const AdjustedMade made{input.cacheKey(), inputs.adjustments, vignette.allowed, vignette.exportBaseWidth};
+    if (adjustedKept_ != made) {
+        adjusted_ = render::runAdjustmentStages(input, inputs.adjustments, vignette);
+        adjustedKept_ = made;
+    }
+    return adjusted_;
+}
+
 RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache)
 {
     RenderedLayers layers;
@@ -117,7 +129,9 @@ RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& 
     const QImage& lit = light(inputs, effected, cache);
     if (inputs.nlightselectedindex >= 0)
         layers.light = lit;
-    const render::BorderResult& framed = border(inputs, layers.unframed(), cache);
+    // The screen's vignette is measured in pixels of the picture it is drawn on.
+    layers.adjusted = adjusted(inputs, layers.unframed(), render::VignetteUse{});
+    const render::BorderResult& framed = border(inputs, layers.adjusted, cache);
     if (framed.applied) {
         layers.framed = framed.image;
         layers.ninePiece = framed.ninePiece;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/AdjustmentStages.h"
 #include "render/RenderInputs.h"
 #include "render/RenderLayers.h"
 
@@ -18,10 +19,11 @@ struct RenderedLayers {
     QImage base;            // turned and mirrored
     QImage effect;          // the selected effect over the base; null when none is selected
     QImage light;           // the selected light over the effect (or the base); null when none is selected
-    QImage framed;          // the selected border over the unframed layer; null when none is selected
+    QImage framed;          // the selected border over the adjusted layer; null when none is selected
     bool ninePiece = false; // the framed layer came from the compositor and may have its own size
+    QImage adjusted;        // the adjustment stages over the unframed layer (that layer when they change nothing)
 
-    // What the render ends with: the framed layer, else the last unframed one.
+    // What the render ends with: the framed layer, else the adjusted one, else the last unframed one.
     const QImage& shown() const;
     const QImage& unframed() const;
 };
@@ -42,6 +44,9 @@ public:
     // The selected border around `input`, made at the input's own size, so the frame never changes
     // the picture's aspect; not applied when none is selected.
     const render::BorderResult& border(const RenderInputs& inputs, const QImage& input, TextureCache& cache);
+    // The adjustment stages over `input` with the inputs' adjustment values: `input` itself when they
+    // change nothing. Kept like the other layers, so a border click does not draw the noise anew.
+    const QImage& adjusted(const RenderInputs& inputs, const QImage& input, const render::VignetteUse& vignette);
 
     // Every stage after the base, from `base`.
     RenderedLayers layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache);
@@ -81,4 +86,14 @@ private:
     QImage light_;
     Kept borderKept_;
     render::BorderResult border_;
+    // What the adjusted layer was made from.
+    struct AdjustedMade {
+        qint64 input = 0;
+        AdjustmentArguments arguments;
+        bool vignetteAllowed = true;
+        std::optional<double> exportBaseWidth;
+        bool operator==(const AdjustedMade&) const = default;
+    };
+    std::optional<AdjustedMade> adjustedKept_;
+    QImage adjusted_;
 };

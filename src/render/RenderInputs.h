@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/AdjustmentArguments.h"
 #include "render/EffectStep.h"
 
 #include <QImage>
@@ -28,4 +29,8 @@ struct RenderInputs {
     QImage source;
     // Where texture and frame names ("/name.png") are looked up.
     QString resourcesPath;
+    // The working adjustment values, which every render reads.
+    AdjustmentArguments adjustments;
+    // The display picture's width, which the vignette radius is measured against; 0 when none is shown.
+    int displayWidth = 0;
 };

@@ -178,16 +178,16 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     EXPECT_NE(browser().images()[1].browse_image, browser().images()[2].browse_image);
 
     // The tools the program has are on; those of features still to come stay off.
-    const std::pair<const char*, platform::Button*> on[] = {{"save", e->canvas->btnsave},
-                                                            {"print", e->canvas->btnprint},
-                                                            {"rotation", e->canvas->btnrotation},
-                                                            {"share", e->canvas->btnshare},
-                                                            {"random", e->canvas->btnrandom},
-                                                            {"crop", e->canvas->btncrop}};
+    const std::pair<const char*, platform::Button*> on[] = {
+        {"save", e->canvas->btnsave},           {"print", e->canvas->btnprint},
+        {"rotation", e->canvas->btnrotation},   {"random", e->canvas->btnrandom},
+        {"share", e->canvas->btnshare},         {"crop", e->canvas->btncrop},
+        {"compare", e->canvas->btncontrast},    {"vignette", e->canvas->btnVignette},
+        {"adjustments", e->canvas->btnArgument}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
-    const std::pair<const char*, platform::Button*> off[] = {{"compare", e->canvas->btncontrast},
-                                                             {"text", e->canvas->btnText}};
+    const std::pair<const char*, platform::Button*> off[] = {{"text", e->canvas->btnText},
+                                                             {"tilt-shift", e->canvas->btnTilfShift}};
     for (const auto& [name, button] : off)
         EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());

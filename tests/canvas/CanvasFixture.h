@@ -125,6 +125,7 @@ public:
     void setUpTiltShift() override { log_ << "setUpTiltShift"; }
     void upTiltShiftData() override {}
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
+    bool providesPanel(int) const override { return true; }
 
 private:
     CallLog& log_;
@@ -152,6 +153,8 @@ public:
         log_ << QStringLiteral("moveTextObjects %1 %2")
                     .arg(platform::stringFromSize(before), platform::stringFromSize(after));
     }
+    void deselectAllText() override { log_ << "deselectAllText"; }
+    void setTextHidden(bool hidden) override { log_ << QStringLiteral("setTextHidden %1").arg(hidden); }
 
     int nodes = 0;
 

@@ -1,9 +1,9 @@
 #include "ChromeFixture.h"
 
-#include "canvas/AllArgumetView.h"
 #include "canvas/FullMenuItemView.h"
 #include "canvas/MenuView.h"
 #include "canvas/TextModuleView.h"
+#include "canvas/TiltShitView.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,15 @@ TEST(ChromeViews, MenuFillsAreTranslucentGreyAndOpaqueBlueInsideTheirBounds)
 TEST(ChromeViews, PanelBackgroundsReadTheirPictureAtEveryRedraw)
 {
     ChromeResources resources;
-    AllArgumetView adjustments(Rect(0, 0, 30, 10));
+    TiltShitView tiltShift(Rect(0, 0, 30, 10));
     TextModuleView textPanel(Rect(0, 0, 30, 10));
 
     resources.put(QStringLiteral("/2jiview.png"), testsupport::solidImage(2, 2, Qt::red));
-    EXPECT_EQ(paintView(adjustments).pixelColor(29, 9), QColor(Qt::red));
+    EXPECT_EQ(paintView(tiltShift).pixelColor(29, 9), QColor(Qt::red));
     resources.put(QStringLiteral("/2jiview.png"), testsupport::solidImage(2, 2, Qt::green));
-    EXPECT_EQ(paintView(adjustments).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(paintView(tiltShift).pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(paintView(textPanel).pixelColor(15, 5), QColor(Qt::green));
 
     QFile::remove(resources.path() + QStringLiteral("/2jiview.png"));
-    EXPECT_EQ(paintView(adjustments).pixelColor(15, 5), QColor(40, 40, 40));
+    EXPECT_EQ(paintView(tiltShift).pixelColor(15, 5), QColor(40, 40, 40));
 }

@@ -42,6 +42,7 @@ public:
     void setIsChanges(bool changed) override { changes = changed; }
     void removeSelectState() override { calls << "removeSelectState"; }
     void clearAllData() override { calls << "clearAllData"; }
+    void showAdjustments() override { calls << "showAdjustments"; }
 
     void saveToDisk(std::function<void(SaveOutcome)> onEnded) override
     {
@@ -182,7 +183,7 @@ TEST_F(Carrier, OpeningAPictureMakesTheDisplayCopyAndKeepsTheFile)
 
     EXPECT_EQ(links.calls, QStringList({"hideBtnAll", "removeAllText", "updateViewFromLoadImage", "upTiltShiftData",
                                         "upVignetteData", "showIBProgress", "clearAllData", "removeSelectState",
-                                        "availableIBWhenLoadImage"}));
+                                        "showAdjustments", "availableIBWhenLoadImage"}));
     EXPECT_TRUE(carrier.isloadimage());
     EXPECT_EQ(carrier.imagepath(), path);
     QFile file(path);
