@@ -5,6 +5,7 @@
 #include "render/LayerStack.h"
 #include "render/RenderLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,11 +26,21 @@ bool needsScaling(const RenderSnapshot& snapshot, const QImage& turned)
     return snapshot.size.width() != turned.width();
 }
 
+// The picture's long side over the display copy's: the catalogue's lengths are written for the copy
+// the user judged the look on. Without a display copy the numbers are taken as they are.
+double fullSizeScale(const RenderInputs& inputs, const QImage& picture)
+{
+    const int display = std::max(inputs.source.width(), inputs.source.height());
+    if (display < 1)
+        return 1.0;
+    return double(std::max(picture.width(), picture.height())) / display;
+}
+
 } // namespace
 
 QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
 {
-    const RenderInputs& inputs = snapshot.inputs;
+    RenderInputs inputs = snapshot.inputs;
     QImage picture = render::turnImage(fullSizeSource(snapshot), inputs.nRation);
     if (picture.isNull())
         return {};
@@ -40,6 +51,7 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
         picture = scaled;
     }
     picture = render::mirrorImage(picture, inputs.isflip, inputs.isflop);
+    inputs.pixelScale = fullSizeScale(inputs, picture);
     // The screen's stage list, with the text objects drawn before the border; nothing is kept between
     // full-size renders.
     LayerStack stages;

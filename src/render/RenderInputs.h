@@ -28,4 +28,7 @@ struct RenderInputs {
     QImage source;
     // Where texture and frame names ("/name.png") are looked up.
     QString resourcesPath;
+    // The engine's pixel scale for the effect steps (EngineParams::pixelScale): 1 for the screen, which
+    // renders the display copy the catalogue's lengths are written for.
+    double pixelScale = 1.0;
 };
