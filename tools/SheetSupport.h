@@ -27,16 +27,16 @@ inline QImage readPhotograph(const char* path)
 inline QImage runEffect(const Effect& effect, QImage picture, double pixelScale = 1.0)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    // Held across the chain: the pixel scale is the engine's, not the step's.
+    // Held across the chain: each step starts from the parameters the step before left.
     std::lock_guard lock(IMEffectModule::engineLock());
     engine.setDefaultValue();
-    engine.setPixelScale(pixelScale);
     for (const EffectStepPtr& step : effect) {
-        const QImage next = engine.run(engineParams(*step), picture);
+        EngineParams params = engineParams(*step);
+        params.pixelScale = pixelScale;
+        const QImage next = engine.run(params, picture);
         if (!next.isNull())
             picture = next;
     }
-    engine.setPixelScale(1.0);
     return picture;
 }
 

@@ -249,7 +249,7 @@ QImage IMEffectController::doEffectArg()
 
 QImage IMEffectController::getDarkImage(int index, const QImage& cgimg)
 {
-    return render::runEffect(effectSteps(catalogue_, index), cgimg);
+    return render::runEffect(effectSteps(catalogue_, index), cgimg, 1.0);
 }
 
 void IMEffectController::removeSelectState()

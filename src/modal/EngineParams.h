@@ -5,7 +5,8 @@
 #include <optional>
 
 // The parameters of one engine step, handed to IMEffectModule::run. A field left unset keeps the
-// engine's value from the step before, as a light's or border's compositing set-up always has.
+// engine's value from the step before, as a light's or border's compositing set-up always has; the
+// pixel scale is always the step's own.
 struct EngineParams {
     // A channel index outside the catalogue's table: the mask of the step before stays.
     static constexpr int keepChannel = -1;
@@ -25,4 +26,10 @@ struct EngineParams {
     std::optional<bool> imboolval2;
     std::optional<RGBAd> color1;
     std::optional<RGBAd> color2;
+    // The picture's long side over the long side of the copy the user judges the look on: 1 on the
+    // canvas, below 1 for thumbnails, above 1 for full-size renders. The step's pixel lengths
+    // (IMEffectLengths.h) and a recipe's own sizes are multiplied by it for this step alone, so two
+    // threads rendering at different sizes never see each other's. Anything but a positive finite
+    // number is 1.
+    double pixelScale = 1.0;
 };

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -290,7 +291,10 @@ QImage IMEffectModule::run(const EngineParams& params, const QImage& source, con
         setColor1(*params.color1);
     if (params.color2)
         setColor2(*params.color2);
-    return ConvertImageEffects(source, second);
+    pixelScale_ = std::isfinite(params.pixelScale) && params.pixelScale > 0 ? params.pixelScale : 1.0;
+    QImage result = ConvertImageEffects(source, second);
+    pixelScale_ = 1.0;
+    return result;
 }
 
 QImage IMEffectModule::run(const std::vector<EngineParams>& chain, const QImage& source)

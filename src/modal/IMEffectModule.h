@@ -67,12 +67,9 @@ public:
     bool usesOwnPixelCode() const { return usesOwnPixelCode_; }
     void setUsesOwnPixelCode(bool value) { usesOwnPixelCode_ = value; }
 
-    // The picture's long side over the long side of the copy the user judges the look on: 1 on the
-    // canvas, below 1 for thumbnails, above 1 for full-size renders. Each conversion multiplies the
-    // step's pixel lengths by it (IMEffectLengths.h), and the recipes their own sizes. Not a step
-    // parameter: it stays until changed, across setDefaultValue.
+    // The pixel scale of the step run() is converting (EngineParams::pixelScale); 1 outside run(), so
+    // a conversion started directly works on the numbers as set.
     double pixelScale() const { return pixelScale_; }
-    void setPixelScale(double scale) { pixelScale_ = scale > 0 ? scale : 1.0; }
 
     // The channel mask setDefaultValue restores.
     static constexpr int defaultImchannel = 1;

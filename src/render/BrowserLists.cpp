@@ -66,6 +66,7 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
 {
     BrowserItems items{originalItem(job, cache)};
     const QImage base = browserlists::thumbnailBase(currentimage, job.width, job.height);
+    const double scale = browserlists::thumbnailScale(currentimage, job.width, job.height);
     // The channel a step without one runs on is the previous step's, across the whole run; other
     // threads use the engine between two effects, so the run keeps its own.
     engine.setDefaultValue();
@@ -77,7 +78,7 @@ BrowserItems effectItems(const BrowserRebuildJob& job, const QImage& currentimag
         QImage thumbnail = base;
         if (!base.isNull()) {
             const auto start = std::chrono::steady_clock::now();
-            thumbnail = engine.run(render::effectChain(steps, channel), base);
+            thumbnail = engine.run(render::effectChain(steps, channel, scale), base);
             channel = render::channelAfter(steps, channel);
             const std::chrono::duration<double> held = std::chrono::steady_clock::now() - start;
             longestLockHold = std::max(longestLockHold, held.count());
@@ -133,6 +134,13 @@ QImage thumbnailBase(const QImage& currentimage, int width, int height)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, reduced);
     return base;
+}
+
+double thumbnailScale(const QImage& currentimage, int width, int height)
+{
+    if (currentimage.width() < 1 || currentimage.height() < 1 || width < 1 || height < 1)
+        return 1.0;
+    return std::max(double(width) / currentimage.width(), double(height) / currentimage.height());
 }
 
 BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IMEffectModule& engine,

@@ -40,6 +40,10 @@ BrowserRebuildJob rebuildJob(const EffectData& catalogue, int width, int height,
 // cut starts where the proportions put it. Null when any size is 0.
 QImage thumbnailBase(const QImage& currentimage, int width, int height);
 
+// The engine's pixel scale for thumbnails cut from `currentimage` (the display copy): how far
+// thumbnailBase reduces it, so a look's lengths shrink with the picture. 1 when any size is 0.
+double thumbnailScale(const QImage& currentimage, int width, int height);
+
 // Builds the lights, then the borders, then the effects (rendered from `currentimage` through the
 // engine, taking its lock for one effect at a time). Plain data only: safe on the preview thread.
 BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IMEffectModule& engine,

@@ -5,6 +5,7 @@
 #include "render/LayerStack.h"
 #include "render/RenderLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,18 +33,28 @@ QImage lightAtFullSize(const RenderInputs& inputs, QImage picture, TextureCache&
 {
     if (inputs.nlightselectedindex < 0 || !inputs.light)
         return picture;
-    QImage under = render::lightDarkens(inputs.light->effectImage()) ? render::runEffect(inputs.darkeffect, picture)
+    QImage under = render::lightDarkens(inputs.light->effectImage()) ? render::runEffect(inputs.darkeffect, picture, inputs.pixelScale)
                                                                      : picture;
     picture = QImage();
     QImage lit = render::applyLight(inputs, *inputs.light, under, under, cache);
     return lit.cacheKey() == under.cacheKey() ? QImage() : lit;
 }
 
+// The picture's long side over the display copy's: the catalogue's lengths are written for the copy
+// the user judged the look on. Without a display copy the numbers are taken as they are.
+double fullSizeScale(const RenderInputs& inputs, const QImage& picture)
+{
+    const int display = std::max(inputs.source.width(), inputs.source.height());
+    if (display < 1)
+        return 1.0;
+    return double(std::max(picture.width(), picture.height())) / display;
+}
+
 } // namespace
 
 QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
 {
-    const RenderInputs& inputs = snapshot.inputs;
+    RenderInputs inputs = snapshot.inputs;
     QImage picture = render::turnImage(fullSizeSource(snapshot), inputs.nRation);
     if (picture.isNull())
         return {};
@@ -54,6 +65,7 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
         picture = scaled;
     }
     picture = render::mirrorImage(picture, inputs.isflip, inputs.isflop);
+    inputs.pixelScale = fullSizeScale(inputs, picture);
     // The screen's stages, each layer replacing the one it was made from: at full size every picture
     // left alive costs as much as the photograph, so nothing is kept between the stages either.
     picture = LayerStack().effect(inputs, picture);

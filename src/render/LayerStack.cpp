@@ -54,8 +54,9 @@ const QImage& LayerStack::effect(const RenderInputs& inputs, const QImage& input
     Made made;
     made.input = input.cacheKey();
     made.index = inputs.neffectselectedindex;
+    made.pixelScale = inputs.pixelScale;
     if (!reuse(effectKept_, made) || drawsRandomNumbers(inputs.effect)) {
-        effect_ = render::runEffect(inputs.effect, input);
+        effect_ = render::runEffect(inputs.effect, input, inputs.pixelScale);
         effectKept_ = {true, made};
     }
     return effect_;
@@ -69,6 +70,8 @@ const QImage& LayerStack::light(const RenderInputs& inputs, const QImage& input,
     made.input = input.cacheKey();
     made.index = inputs.nlightselectedindex;
     made.resources = inputs.resourcesPath;
+    // The darkening under the light runs at the scale.
+    made.pixelScale = inputs.pixelScale;
     if (!reuse(lightKept_, made)) {
         light_ = render::applyLight(inputs, *inputs.light, input, darkened(inputs, input), cache);
         lightKept_ = {true, made};
@@ -84,8 +87,9 @@ const QImage& LayerStack::darkened(const RenderInputs& inputs, const QImage& inp
     // The darkening depends on the picture only, so a click from one darkening light to another keeps it.
     Made made;
     made.input = input.cacheKey();
+    made.pixelScale = inputs.pixelScale;
     if (!reuse(darkKept_, made) || drawsRandomNumbers(inputs.darkeffect)) {
-        dark_ = render::runEffect(inputs.darkeffect, input);
+        dark_ = render::runEffect(inputs.darkeffect, input, inputs.pixelScale);
         darkKept_ = {true, made};
     }
     return dark_;

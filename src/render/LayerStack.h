@@ -65,6 +65,7 @@ private:
         bool isflip = false;
         bool isflop = false;
         QString resources;
+        double pixelScale = 1.0;
         bool operator==(const Made&) const = default;
     };
     struct Kept {

@@ -33,4 +33,7 @@ struct RenderInputs {
     AdjustmentArguments adjustments;
     // The display picture's width, which the vignette radius is measured against; 0 when none is shown.
     int displayWidth = 0;
+    // The engine's pixel scale for the effect steps (EngineParams::pixelScale): 1 for the screen, which
+    // renders the display copy the catalogue's lengths are written for.
+    double pixelScale = 1.0;
 };

@@ -74,17 +74,20 @@ QImage mirrorImage(const QImage& picture, bool isflip, bool isflop)
     return result;
 }
 
-QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input)
+QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input, double pixelScale)
 {
-    return IMEffectModule::sharedIMEffectModule().run(effectChain(steps), input);
+    return IMEffectModule::sharedIMEffectModule().run(effectChain(steps, {}, pixelScale), input);
 }
 
-std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore)
+std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore,
+                                      double pixelScale)
 {
     std::vector<EngineParams> chain;
     chain.reserve(steps.size());
-    for (const EffectStep& step : steps)
+    for (const EffectStep& step : steps) {
         chain.push_back(engineParams(step));
+        chain.back().pixelScale = pixelScale;
+    }
     if (!chain.empty())
         chain.front().channelBefore = channelBefore;
     return chain;
@@ -144,7 +147,8 @@ bool lightDarkens(const QString& name)
 QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, TextureCache& cache)
 {
     const bool darkens = !input.isNull() && lightDarkens(light.effectImage());
-    return applyLight(inputs, light, input, darkens ? runEffect(inputs.darkeffect, input) : QImage(), cache);
+    return applyLight(inputs, light, input, darkens ? runEffect(inputs.darkeffect, input, inputs.pixelScale) : QImage(),
+                      cache);
 }
 
 QImage applyLight(const RenderInputs& inputs, const EffectStep& light, const QImage& input, const QImage& darkened,

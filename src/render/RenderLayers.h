@@ -22,11 +22,13 @@ QImage turnImage(const QImage& picture, int nRation);
 // Top and bottom exchanged, then left and right: the same bytes as the engine's codes 64 and 66.
 QImage mirrorImage(const QImage& picture, bool isflip, bool isflop);
 
-// The picture through every step in order; a failing step ends the run with that step's input.
-QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input);
-// The engine steps of an effect; `channelBefore` is the mask its first step's channel rule starts
-// from (unset: the engine's last one).
-std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore = {});
+// The picture through every step in order at the engine's pixel scale `pixelScale`; a failing step
+// ends the run with that step's input.
+QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input, double pixelScale);
+// The engine steps of an effect at `pixelScale`; `channelBefore` is the mask its first step's channel
+// rule starts from (unset: the engine's last one).
+std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore,
+                                      double pixelScale);
 // The mask the engine holds after `steps` ran from `channelBefore`, by the channel rule alone.
 int channelAfter(const std::vector<EffectStep>& steps, int channelBefore);
 // The engine parameters for compositing a light record's picture (code 35 with the record's

@@ -33,8 +33,9 @@ TEST_F(RenderLayers, AStepsParametersFollowTheChannelRule)
         step.setValue(effectkey::xmlimboolval1, "256"); // one byte: 0
         step.setValue(effectkey::xmlimboolval2, "3");
         EXPECT_EQ(render::channelAfter({step}, c.before), c.expected) << c.channel;
-        const EngineParams params = render::effectChain({step}, c.before).front();
+        const EngineParams params = render::effectChain({step}, c.before, 2.5).front();
         EXPECT_EQ(params.channelBefore, c.before);
+        EXPECT_DOUBLE_EQ(params.pixelScale, 2.5);
         EXPECT_EQ(IMEffectModule::channelMaskForIndex(params.channelIndex, c.before), c.expected) << c.channel;
         EXPECT_EQ(params.neffectfunction, 110);
         EXPECT_FLOAT_EQ(params.radius.value_or(0), 1.5f);

@@ -1,5 +1,6 @@
 #include "modal/IMEffectLengths.h"
 #include "IMEffectEngineFixture.h"
+#include "modal/EngineParams.h"
 #include "modal/IMEffectOperations.h"
 #include "modal/IMEffectRecipes.h"
 
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,18 +86,15 @@ double differenceAfterShrinking(const QImage& large, const QImage& small)
 
 class IMEffectPixelScale : public EngineFixture {
 protected:
-    void TearDown() override
-    {
-        engine.setPixelScale(1);
-        EngineFixture::TearDown();
-    }
     QImage blurAt(int size, double scale)
     {
         reset();
-        engine.setPixelScale(scale);
-        engine.setRadius(0);
-        engine.setSigma(3);
-        return convert(73, stripes(size));
+        EngineParams params;
+        params.neffectfunction = 73;
+        params.radius = 0;
+        params.sigma = 3;
+        params.pixelScale = scale;
+        return engine.run(params, stripes(size));
     }
 };
 
@@ -108,17 +108,21 @@ TEST_F(IMEffectPixelScale, ABlurLooksTheSameOnALargerPictureAtItsScale)
     ASSERT_FALSE(unscaled.isNull());
     EXPECT_LT(differenceAfterShrinking(scaled, small), 1.5);
     EXPECT_GT(differenceAfterShrinking(unscaled, small), 8);
-    // The caller's numbers are left as they were set.
+    // The step's numbers are kept as given, and the scale ends with the step: a conversion started
+    // directly afterwards works unscaled.
     EXPECT_FLOAT_EQ(engine.sigma(), 3);
-    EXPECT_DOUBLE_EQ(engine.pixelScale(), 4);
+    EXPECT_DOUBLE_EQ(engine.pixelScale(), 1);
+    EXPECT_EQ(convert(73, stripes(4)), unscaled);
 }
 
 TEST_F(IMEffectPixelScale, SketchStrokesWidenWithTheScale)
 {
     const auto sketchAt = [&](int size, double scale) {
         reset();
-        engine.setPixelScale(scale);
-        return convert(252, stripes(size));
+        EngineParams params;
+        params.neffectfunction = 252;
+        params.pixelScale = scale;
+        return engine.run(params, stripes(size));
     };
     const QImage small = sketchAt(1, 1);
     ASSERT_FALSE(small.isNull());
@@ -127,9 +131,40 @@ TEST_F(IMEffectPixelScale, SketchStrokesWidenWithTheScale)
 
 TEST_F(IMEffectPixelScale, ANonsenseScaleIsOne)
 {
-    for (const double scale : {0.0, -2.0, std::nan("")}) {
-        engine.setPixelScale(scale);
-        EXPECT_DOUBLE_EQ(engine.pixelScale(), 1);
+    const QImage unscaled = blurAt(2, 1);
+    for (const double scale : {0.0, -2.0, std::nan(""), HUGE_VAL})
+        EXPECT_EQ(blurAt(2, scale), unscaled) << scale;
+}
+
+// Two threads rendering one look at different sizes, each at its own scale, interleaving their
+// steps: each must get what it gets alone.
+TEST(IMEffectPixelScaleThreads, EachStepKeepsItsOwnScale)
+{
+    const auto chain = [](double scale) {
+        EngineParams blur;
+        blur.neffectfunction = 73;
+        blur.radius = 0;
+        blur.sigma = 1;
+        blur.pixelScale = scale;
+        return std::vector<EngineParams>{blur, blur};
+    };
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    const QImage small = engine.run(chain(1), stripes(1));
+    const QImage large = engine.run(chain(4), stripes(4));
+    ASSERT_FALSE(small.isNull() || large.isNull());
+    QImage smallSeen[4], largeSeen[4];
+    {
+        std::thread other([&] {
+            for (QImage& seen : largeSeen)
+                seen = engine.run(chain(4), stripes(4));
+        });
+        for (QImage& seen : smallSeen)
+            seen = engine.run(chain(1), stripes(1));
+        other.join();
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(smallSeen[i], small) << i;
+        EXPECT_EQ(largeSeen[i], large) << i;
     }
 }
 

@@ -1,7 +1,5 @@
-// Each shipped look rendered at the canvas size, at four times that with the pixel scale 4 and at the
-// browser's thumbnail size must look the same once brought to one size. Slow: it renders the whole
-// catalogue at 4000 x 2800, so the full-size half is disabled until the library's slow operations it
-// leans on are replaced; run it with --gtest_also_run_disabled_tests --gtest_filter='*CatalogueAtEverySize*'.
+// Each shipped look rendered at the canvas size, at four times that with four times the pixel scale
+// and at the browser's thumbnail size must look the same once brought to one size.
 #include "CatalogueLooks.h"
 
 #include <QHash>
@@ -19,6 +17,11 @@ namespace {
 constexpr QSize kCanvas(1000, 700);
 constexpr int kFullScale = 4;
 constexpr QSize kThumbnail(120, 84);
+// The full-size comparison keeps the relation of 1000 x 700 at scale 1 against 4000 x 2800 at scale 4
+// on pictures a sixteenth of the pixels: both sides at a quarter of the canvas, with the scale that
+// quarter gives. Lengths that cannot go below a pixel make this a harder test than the real sizes.
+constexpr QSize kSmallCanvas(250, 175);
+constexpr double kSmallScale = double(kSmallCanvas.width()) / kCanvas.width();
 
 // Looks made of per-pixel randomness or a per-pixel pattern: their pixels cannot agree across sizes,
 // only their tones can.
@@ -71,21 +74,22 @@ QImage photoAt(QSize size)
 
 // Looks that cannot reach the figures, with the figure they do reach. The pencil recipes draw their
 // strokes by dodging the picture with its eroded negative: erosion comes in whole pixels and the dodge
-// divides, so small differences in dark areas become strong ones. Charcoal thresholds edge strength,
-// which is a difference per pixel and so falls with the picture's size.
+// divides, so small differences in dark areas become strong ones. Pop Art posterizes to three levels,
+// and a step between levels falls differently on a picture reduced before it than on one reduced
+// after it. Halftone's ordered dither has a pattern cell fixed in pixels, so its tones spread
+// differently at each size.
 const QHash<QString, double>& fullSizeExceptions()
 {
-    static const QHash<QString, double> exceptions{
-        {"Pencil", 6.3}, {"Bold Pencil", 6.4}, {"Soft Sketch", 11.8}, {"Tinted Sketch", 6.4}, {"Charcoal", 29.2}};
+    static const QHash<QString, double> exceptions{{"Pencil", 10.2},        {"Bold Pencil", 11.2}, {"Soft Sketch", 17.4},
+                                                   {"Tinted Sketch", 10.5}, {"Pop Art", 5.6},      {"Halftone", 4.2}};
     return exceptions;
 }
 
-// At thumbnail size the same holds, and the stencil's local threshold window shrinks to a few pixels.
+// At thumbnail size the pencil strokes hold one pixel at the least.
 const QHash<QString, double>& thumbnailExceptions()
 {
-    static const QHash<QString, double> exceptions{{"Pencil", 15.1},      {"Bold Pencil", 15.9},
-                                                   {"Soft Sketch", 26.6}, {"Tinted Sketch", 15.1},
-                                                   {"Charcoal", 116.3},   {"Stencil", 60.3}};
+    static const QHash<QString, double> exceptions{
+        {"Pencil", 15.1}, {"Bold Pencil", 15.9}, {"Soft Sketch", 26.6}, {"Tinted Sketch", 15.1}};
     return exceptions;
 }
 
@@ -97,15 +101,15 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogueAtEverySize, DISABLED_AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRender)
+TEST_F(CatalogueAtEverySize, AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRender)
 {
-    const QImage canvas = photoAt(kCanvas);
-    const QImage full = photoAt(kCanvas * kFullScale);
+    const QImage canvas = photoAt(kSmallCanvas);
+    const QImage full = photoAt(kSmallCanvas * kFullScale);
     ASSERT_FALSE(canvas.isNull());
     for (const Effect& effect : data_.effectarray()) {
         const QString name = effect.back()->type();
-        const QImage small = runEffect(effect, canvas, 1.0);
-        const QImage large = runEffect(effect, full, kFullScale);
+        const QImage small = runEffect(effect, canvas, kSmallScale);
+        const QImage large = runEffect(effect, full, kSmallScale * kFullScale);
         ASSERT_FALSE(small.isNull() || large.isNull()) << name.toStdString();
         const double d = compare(effect, areaAverage(large, kFullScale), small.convertToFormat(QImage::Format_RGB32));
         std::printf("full size %-16s %.2f\n", qPrintable(name), d);

@@ -36,16 +36,16 @@ inline QImage demoPhoto(int longSide)
 inline QImage runEffect(const Effect& effect, QImage picture, double pixelScale = 1.0)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    // Held across the chain: the pixel scale is the engine's, not the step's.
+    // Held across the chain: each step starts from the parameters the step before left.
     std::lock_guard lock(IMEffectModule::engineLock());
     engine.setDefaultValue();
-    engine.setPixelScale(pixelScale);
     for (const EffectStepPtr& step : effect) {
-        picture = engine.run(engineParams(*step), picture);
+        EngineParams params = engineParams(*step);
+        params.pixelScale = pixelScale;
+        picture = engine.run(params, picture);
         if (picture.isNull())
             break;
     }
-    engine.setPixelScale(1.0);
     return picture;
 }
 

@@ -102,9 +102,12 @@ inline std::vector<EffectEntry> effectEntries()
         {"Ink Sketch", "Sketch", {recipe(253)}},
         {"Soft Sketch", "Sketch", {recipe(254)}},
         {"Tinted Sketch", "Sketch", {recipe(255)}},
-        {"Charcoal", "Sketch", {{23, 0, 1}}},
-        // The threshold also reaches the alpha channel: an offset below zero would make opaque pixels clear.
-        {"Stencil", "Sketch", {mono, {73, 0, 1.5}, {5, 25, 25, 0}}},
+        // Smudged grey with strong local contrast. Built from blurs, whose sizes follow the picture, rather
+        // than from edge strength, which is a difference per pixel and so changes with the picture's size.
+        {"Charcoal", "Sketch", {mono, {73, 0, 1.5}, {224, 0, 8, 2.5, 0}, strongCurve, {21, 20, 0}}},
+        // Black and white cut at the middle grey once the mean is brought there; a steep curve rather than a
+        // threshold in a local window, so the cut keeps its soft edge and its place at every size.
+        {"Stencil", "Sketch", {{13}, mono, {73, 0, 2}, {204, 25, kMidQuantum, 0, 0, 19, 1, 1}}},
 
         {"Faded Sepia", "Vintage", {saturation(15), recipe(501)}},
         {"Dusty Film", "Vintage", {recipe(502)}},
