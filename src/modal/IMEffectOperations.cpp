@@ -192,7 +192,9 @@ constexpr EffectOperation kOperations[] = {
      [](Call c) { return MagickFunctionImageChannel(c.wand, ch(c), n<MagickFunction>(c), 4, c.list4.data()); }},
     {71, "MagickGammaImage", false, [](Call c) { return MagickGammaImage(c.wand, r(c)); }},
     {72, "MagickGammaImageChannel", false, [](Call c) { return MagickGammaImageChannel(c.wand, ch(c), r(c)); }},
-    {73, "MagickGaussianBlurImage", false, [](Call c) { return MagickGaussianBlurImage(c.wand, r(c), s(c)); }},
+    // The same Gaussian in two one-dimensional passes: the library's two-dimensional kernel costs the
+    // square of the blur's length, which a full-size render multiplies by its pixel scale.
+    {73, "MagickGaussianBlurImage", false, [](Call c) { return MagickBlurImage(c.wand, r(c), s(c)); }},
     {95, "MagickHaldClutImageChannel", true,
      [](Call c) { return MagickHaldClutImageChannel(c.wand, ch(c), c.second); }},
     {98, "MagickImplodeImage", false, [](Call c) { return MagickImplodeImage(c.wand, r(c)); }},
