@@ -198,7 +198,6 @@ public:
 
     // What crop mode changes on the canvas (SuperViewCrop.cpp).
     void setCropokrect(const platform::Rect& rect) { cropokrect_ = rect; }
-    void setImgrect(const platform::Rect& rect) { imgrect_ = rect; }
     void setStrpopmenuforcrop(const QString& title) { strpopmenuforcrop_ = title; }
     void setIsmouseincropshapeview(bool inside) { ismouseincropshapeview_ = inside; }
     // Turns the tools and the Edit items off or back on, with no busy indicator and leaving

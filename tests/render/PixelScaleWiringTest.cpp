@@ -2,11 +2,10 @@
 // same in the browser, on the screen and in the saved file.
 #include "CatalogueLooks.h"
 #include "render/BrowserLists.h"
-#include "render/BrowserThumbnailCache.h"
+#include "modal/TextureCache.h"
 #include "render/FullSizeRender.h"
 #include "render/LayerStack.h"
 #include "render/RenderLayers.h"
-#include "render/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +94,7 @@ TEST_F(PixelScaleWiring, ABrowserThumbnailLooksLikeTheScreenShrunkToIt)
     job.width = 120;
     job.height = 94;
     job.effects = {inputs.effect};
-    BrowserThumbnailCache thumbnails;
+    TextureCache thumbnails;
     const BrowserLists lists =
         browserlists::build(job, inputs.source, IMEffectModule::sharedIMEffectModule(), thumbnails);
     ASSERT_EQ(lists.effectimages.size(), 2u);
