@@ -9,12 +9,16 @@
 #include "canvas/CanvasInterface.h"
 #include "canvas/ImecBrowserLink.h"
 #include "canvas/SuperView.h"
+#include "canvas/TiltShiftPanel.h"
+#include "canvas/TiltShiftTool.h"
+#include "canvas/TiltShitView.h"
 #include "sharing/ExportWindowController.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/MyView.h"
 #include "platform/HostWidget.h"
 #include "platform/Services.h"
 #include "platform/Window.h"
@@ -38,12 +42,16 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
         *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
     e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
+    e->myview = std::make_unique<MyView>(m.pictureAreaFrame());
+    e->tiltshiftargmentview = std::make_unique<TiltShitView>(m.tiltShiftPanelFrame());
 
     e->imec = std::make_unique<IMEffectController>();
     e->qualityview = std::make_unique<QualityView>();
     e->printview = std::make_unique<PrintView>(print);
     e->customSizeWindow = std::make_unique<CustomSizeWindow>(services.presenters());
     e->epwController = std::make_unique<ExportWindowController>(services);
+    e->tiltShiftPanel = std::make_unique<TiltShiftPanel>(*e->canvas, *e->myview, *e->tiltshiftargmentview);
+    e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
@@ -68,6 +76,10 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
     c.textLayer = e.textLayer.get();
+    c.myview = e.myview.get();
+    c.tiltshiftargmentview = e.tiltshiftargmentview.get();
+    c.tiltshiftpanel = e.tiltShiftPanel.get();
+    c.tiltshifttool = e.tiltShiftTool.get();
     // Crop, the option panels and compare mode are not part of the program yet: their links and views
     // stay null, which keeps their tools disabled.
 
@@ -92,6 +104,8 @@ void connectEffects(EditorInterface& e)
     imec.setSuperview(e.canvas.get());
     imec.setEcview(e.ecview.get());
     imec.setTextObjectsSource([acv = e.acv.get()] { return acv->snapshot(); });
+    imec.setMyview(e.myview.get());
+    imec.setOptionPanels(nullptr, nullptr, e.tiltshiftargmentview.get(), nullptr);
     imec.setBrowserView(e.browserview.get());
     for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
         e.browserview->addSubview(button);
@@ -137,7 +151,9 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("EffectCarriedView"));
     e.imageview->awakeFromNib();
     woke(QStringLiteral("EffectImageView"));
-    // MyView wakes before the container and ShapeView after it, as they join.
+    // MyView wakes before the container and ShapeView after it, as it joins.
+    e.myview->awakeFromNib();
+    woke(QStringLiteral("MyView"));
     e.acv->awakeFromNib();
     woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();

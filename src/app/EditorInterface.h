@@ -17,6 +17,7 @@ class ExportShellLink;
 class ExportWindowController;
 class IMEffectController;
 class ImecShellLink;
+class MyView;
 class MainWindowController;
 class PictureDropTarget;
 class PrintPresenter;
@@ -25,6 +26,9 @@ class QualityView;
 class SuperView;
 class SuperViewShellLink;
 class TextLayerLink;
+class TiltShiftPanel;
+class TiltShiftTool;
+class TiltShitView;
 struct CanvasInterface;
 
 namespace platform {
@@ -48,6 +52,8 @@ struct EditorInterface {
     std::unique_ptr<DropDownButton> ibkindmenuborder;
     std::unique_ptr<CanvasInterface> canvasParts;
     std::unique_ptr<AssetCollectionView> acv;
+    std::unique_ptr<MyView> myview;
+    std::unique_ptr<TiltShitView> tiltshiftargmentview;
 
     // Controllers.
     std::unique_ptr<IMEffectController> imec;
@@ -55,6 +61,8 @@ struct EditorInterface {
     std::unique_ptr<PrintView> printview;
     std::unique_ptr<CustomSizeWindow> customSizeWindow;
     std::unique_ptr<ExportWindowController> epwController;
+    std::unique_ptr<TiltShiftPanel> tiltShiftPanel;
+    std::unique_ptr<TiltShiftTool> tiltShiftTool;
 
     // How the canvas and the shell reach the controllers, and where drops go.
     std::unique_ptr<ImecBrowserLink> browserLink;

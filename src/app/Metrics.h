@@ -19,6 +19,8 @@ struct Metrics {
     double pictureMargin = 12;
     // The option panels' slot above the tool bar, at the text panel's height.
     double textPanelHeight = 110;
+    // The tilt-shift panel: one row of controls, as wide as the picture area.
+    double tiltShiftPanelHeight = 56;
     // The band at the top of the window that drags it.
     double dragBandHeight = 40;
     // The window's own minimise and close buttons, at the header's right end.
@@ -50,6 +52,10 @@ struct Metrics {
         return platform::Rect(0, toolbarHeight, windowWidth - browserWidth - pictureMargin,
                               windowHeight - headerHeight - toolbarHeight);
     }
+    platform::Rect tiltShiftPanelFrame() const
+    {
+        return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, tiltShiftPanelHeight);
+    }
     platform::Rect panelSlotFrame() const
     {
         return platform::Rect(0, toolbarHeight, windowWidth - browserWidth - pictureMargin, textPanelHeight);
@@ -65,3 +71,4 @@ static_assert(defaultMetrics.toolbarHeight + defaultMetrics.textPanelHeight == 1
 static_assert(defaultMetrics.windowHeight - defaultMetrics.headerHeight == 606,
               "the text panel's editing area reaches the header");
 static_assert(defaultMetrics.headerHeight >= defaultMetrics.dragBandHeight, "the header holds the drag band");
+static_assert(defaultMetrics.tiltShiftPanelHeight <= defaultMetrics.textPanelHeight, "the tilt-shift panel fits the slot");

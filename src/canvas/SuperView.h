@@ -17,6 +17,7 @@ class CanvasTool;
 class EffectCarriedView;
 class MainWindowController;
 class RatioButtonLink;
+class TiltShiftPanel;
 
 namespace platform {
 class Button;
@@ -91,6 +92,9 @@ public:
     // no drawing or input of its own.
     CanvasTool* croptool = nullptr;
     CanvasTool* comparetool = nullptr;
+    CanvasTool* tiltshifttool = nullptr;
+    // The tilt-shift panel; without it the tilt-shift tool stays disabled.
+    TiltShiftPanel* tiltshiftpanel = nullptr;
 
     // Gives every tool button its action; part of connecting the interface.
     void connectActions();
@@ -132,6 +136,11 @@ public:
     bool firstvignette() const { return firstvignette_; }
     bool firsttiltshift() const { return firsttiltshift_; }
     bool enabletiltshiftforview() const { return enabletiltshiftforview_; }
+    void setFirsttiltshift(bool first) { firsttiltshift_ = first; }
+    void setEnabletiltshiftforview(bool shown) { enabletiltshiftforview_ = shown; }
+    // The tilt-shift panel is open: its tool takes the pointer.
+    bool isTiltShiftEditing() const { return tiltShiftEditing_; }
+    void setTiltShiftEditing(bool editing) { setModeFlag(tiltShiftEditing_, editing, tiltshifttool); }
     // A load runs from the Open command (or a drop) until the poll has seen its preview thread end.
     bool isLoading() const { return loading_; }
     // The preview thread of the load in progress runs until the browser reports its thumbnails.
@@ -202,6 +211,8 @@ private:
     std::vector<Tool> tools() const;
     platform::Button* panelButton(int state) const;
     platform::View* panelView(int state) const;
+    // A panel button works when its panel is part of the program.
+    bool panelAvailable(int state) const;
     // The steps of waking, in order.
     void placePictureViews(const platform::Rect& area);
     void placePanels();
@@ -243,4 +254,5 @@ private:
     bool isbtnaddtext_ = false;
     bool isthreadfinish_ = false;
     bool loading_ = false;
+    bool tiltShiftEditing_ = false;
 };

@@ -76,7 +76,7 @@ void SuperView::hideBtnAll()
     for (int state = 2; state <= 5; ++state)
         setEnabled(panelButton(state), false);
     if (platform::Button* open = panelButton(nviewstate_)) {
-        open->setEnabled(panels != nullptr);
+        open->setEnabled(panelAvailable(nviewstate_));
         hideIBProgress();
     }
 }
@@ -91,7 +91,7 @@ void SuperView::showBtnAll()
         browser->availableEffectBtn();
     setEditMenuActions(true);
     for (int state = 2; state <= 5; ++state)
-        setEnabled(panelButton(state), panels != nullptr);
+        setEnabled(panelButton(state), panelAvailable(state));
 }
 
 void SuperView::showBtnLoad()
@@ -143,4 +143,11 @@ void SuperView::disableToolsAtLaunch()
         ibratiomenu->setUsesMenu(false);
     resetRatioButton();
     setEditMenuActions(false);
+}
+
+bool SuperView::panelAvailable(int state) const
+{
+    if (state == viewstate::tiltShift)
+        return tiltshiftpanel != nullptr;
+    return panels != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "controller/CanvasLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/MyView.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
@@ -98,6 +99,10 @@ RenderInputs IMEffectController::renderInputs() const
     inputs.isflip = isflip_;
     inputs.isflop = isflop_;
     inputs.resourcesPath = platform::resourcesPath();
+    inputs.adjustments = adjustments_.dicnewargument;
+    // The editor's area, as a mask at its size: the full-size render stretches it over the picture.
+    if (myview_ && inputs.adjustments.enabletiltshiftblur)
+        inputs.tiltshiftmask = myview_->createImage();
     if (ecview_) {
         const EffectCarriedDocument& document = ecview_->document();
         inputs.nRation = document.nRation();
@@ -229,9 +234,10 @@ void IMEffectController::doEffectArg()
 {
     if (!ecview_)
         return;
-    const QImage& picture = nlightselectedindex_ >= 0    ? ecview_->lightimage()
-                            : neffectselectedindex_ >= 0 ? ecview_->effectimage()
-                                                         : ecview_->currentimage();
+    const QImage& layer = nlightselectedindex_ >= 0    ? ecview_->lightimage()
+                          : neffectselectedindex_ >= 0 ? ecview_->effectimage()
+                                                       : ecview_->currentimage();
+    const QImage picture = doTiltShift(layer, false);
     setIsChanges(true);
     if (nborderselectedindex_ >= 0) {
         doborder(picture);

@@ -2,6 +2,7 @@
 
 #include "controller/IMEffectControllerSelectionState.h"
 #include "effects/EffectCarriedViewLinks.h"
+#include "render/AdjustmentState.h"
 #include "render/LayerStack.h"
 #include "render/RenderInputs.h"
 #include "render/RenderSnapshot.h"
@@ -18,6 +19,7 @@ class DropDownButton;
 class CanvasLink;
 class EffectCarriedView;
 class EffectData;
+class MyView;
 class QObject;
 class TextureCache;
 
@@ -91,7 +93,8 @@ public:
     void doEffect(bool flag = false);
     void dolight();
     void doborder(const QImage& picture);
-    // Until the adjustments exist: the border if one is selected, else the picture is shown.
+    // Until the adjustments exist: the tilt-shift when on, then the border if one is selected, else the
+    // picture is shown.
     void doEffectArg();
     QImage getDarkImage(int index, const QImage& cgimg);
 
@@ -133,6 +136,38 @@ public:
     void randomEffectImageItem(int position);
     void availableEffectBtn();
     void invalidationEffectBtn();
+
+    // The adjustment half (IMEffectControllerAdjustments.cpp). The three copies of the values: the
+    // defaults, the working values every render reads and the panels write, and the committed ones.
+    const AdjustmentArguments& dicdefargument() const { return adjustments_.dicdefargument; }
+    AdjustmentArguments& dicnewargument() { return adjustments_.dicnewargument; }
+    const AdjustmentArguments& dicnewargument() const { return adjustments_.dicnewargument; }
+    AdjustmentArguments& dicnewokargument() { return adjustments_.dicnewokargument; }
+    const AdjustmentArguments& dicnewokargument() const { return adjustments_.dicnewokargument; }
+    // Not shown.
+    QImage doEffectArgNoTiltShift();
+
+    // The tilt-shift half (IMEffectControllerTiltShift.cpp).
+    // The focus editor whose area the tilt-shift stage composes through.
+    void setMyview(MyView* editor) { myview_ = editor; }
+    MyView* myview() const { return myview_; }
+    // `picture` sharp inside the editor's focus area and blurred outside, with the integer part of the
+    // working "tiltshiftblur"; `picture` itself while the stage is off. With `isexport` the screen's
+    // kept layers are neither used nor replaced.
+    QImage doTiltShift(const QImage& picture, bool isexport);
+    // `picture` blurred with radius and sigma the integer part of `blurval` (see getTiltShiftBlurImage
+    // in src/render); kept, so the screen's stage reuses a blur the panel made of the same picture.
+    QImage getTiltShiftBlurImage(const QImage& picture, float blurval);
+    // The panel's last blur. It is handed back only while the picture it was made from would come out
+    // the same: the same base, layers, adjustments (noise aside) and blur value; otherwise null.
+    void setTiltShiftImgRef(const QImage& blurred);
+    QImage getTiltShiftImgRef() const;
+    // The blur slider: stores a new value in the working copy; renders nothing (the editor shows it).
+    void slideTiltShiftBlurVal(float value);
+    // The panel's OK: committed := working, rendered when the tilt-shift is on.
+    void doOKTiltShiftView();
+    // The panel's Cancel: working := committed, rendered.
+    void doCancelTiltShiftView();
 
 private:
     void showTab(int tab);
@@ -179,4 +214,17 @@ private:
     std::atomic<quint64> changeCount_{0};
     std::atomic<bool> isExportSaving_{false};
     IMEffectControllerSelectionState selection_;
+    AdjustmentState adjustments_;
+    MyView* myview_ = nullptr;
+    // What the panel's blur was made from; it is valid while this stays.
+    struct TiltShiftBlurSource {
+        quint64 base = 0;
+        int effect = -1;
+        int light = -1;
+        AdjustmentArguments arguments;
+        bool operator==(const TiltShiftBlurSource&) const = default;
+    };
+    TiltShiftBlurSource tiltShiftBlurSource() const;
+    QImage tiltshiftimgref_;
+    TiltShiftBlurSource tiltshiftimgrefSource_;
 };

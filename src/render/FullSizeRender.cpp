@@ -44,6 +44,7 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
     // full-size renders.
     LayerStack stages;
     QImage unframed = stages.light(inputs, stages.effect(inputs, picture), cache);
+    unframed = stages.tiltShift(inputs, unframed);
     if (!snapshot.text.nodes.empty()) {
         const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, unframed.width());
         // An object that cannot be drawn at all fails the render: a save must not quietly lose it.

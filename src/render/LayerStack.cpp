@@ -1,5 +1,8 @@
 #include "render/LayerStack.h"
 
+#include "render/TiltShiftBlur.h"
+#include "render/TiltShiftStage.h"
+
 #include <algorithm>
 #include <array>
 
@@ -19,6 +22,8 @@ bool drawsRandomNumbers(const std::vector<EffectStep>& steps)
 
 const QImage& RenderedLayers::unframed() const
 {
+    if (!tiltshift.isNull())
+        return tiltshift;
     if (!light.isNull())
         return light;
     if (!effect.isNull())
@@ -107,6 +112,33 @@ const render::BorderResult& LayerStack::border(const RenderInputs& inputs, const
     return border_;
 }
 
+const QImage& LayerStack::tiltShiftBlur(const QImage& input, int b)
+{
+    Made made;
+    made.input = input.cacheKey();
+    made.index = b;
+    if (!reuse(tiltBlurKept_, made)) {
+        tiltBlur_ = getTiltShiftBlurImage(input, b);
+        tiltBlurKept_ = {true, made};
+    }
+    return tiltBlur_;
+}
+
+const QImage& LayerStack::tiltShift(const RenderInputs& inputs, const QImage& input)
+{
+    if (!render::tiltShiftRuns(inputs.adjustments, inputs.tiltshiftmask) || input.isNull())
+        return input;
+    Made made;
+    made.input = input.cacheKey();
+    made.index = render::tiltShiftBlurRadius(inputs.adjustments.tiltshiftblur);
+    made.mask = inputs.tiltshiftmask.cacheKey();
+    if (!reuse(tiltKept_, made)) {
+        tilt_ = render::doTiltShift(input, tiltShiftBlur(input, made.index), inputs.tiltshiftmask);
+        tiltKept_ = {true, made};
+    }
+    return tilt_;
+}
+
 RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache)
 {
     RenderedLayers layers;
@@ -117,6 +149,8 @@ RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& 
     const QImage& lit = light(inputs, effected, cache);
     if (inputs.nlightselectedindex >= 0)
         layers.light = lit;
+    if (render::tiltShiftRuns(inputs.adjustments, inputs.tiltshiftmask))
+        layers.tiltshift = tiltShift(inputs, layers.unframed());
     const render::BorderResult& framed = border(inputs, layers.unframed(), cache);
     if (framed.applied) {
         layers.framed = framed.image;

@@ -19,6 +19,7 @@ struct RenderedLayers {
     QImage effect;          // the selected effect over the base; null when none is selected
     QImage light;           // the selected light over the effect (or the base); null when none is selected
     QImage framed;          // the selected border over the unframed layer; null when none is selected
+    QImage tiltshift;       // the tilt-shift composition over the layers before it; null when it is off
     bool ninePiece = false; // the framed layer came from the compositor and may have its own size
 
     // What the render ends with: the framed layer, else the last unframed one.
@@ -42,6 +43,11 @@ public:
     // The selected border around `input`, made at the input's own size, so the frame never changes
     // the picture's aspect; not applied when none is selected.
     const render::BorderResult& border(const RenderInputs& inputs, const QImage& input, TextureCache& cache);
+    // The tilt-shift composition over `input` when the inputs switch it on; `input` itself otherwise.
+    // The blur is kept apart from the composition, so a new focus area blends again without blurring.
+    const QImage& tiltShift(const RenderInputs& inputs, const QImage& input);
+    // `input` blurred with radius and sigma `b` (whole pixels), kept until the input or b changes.
+    const QImage& tiltShiftBlur(const QImage& input, int b);
 
     // Every stage after the base, from `base`.
     RenderedLayers layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache);
@@ -60,6 +66,7 @@ private:
         bool isflip = false;
         bool isflop = false;
         QString resources;
+        qint64 mask = 0;
         bool operator==(const Made&) const = default;
     };
     struct Kept {
@@ -81,4 +88,8 @@ private:
     QImage light_;
     Kept borderKept_;
     render::BorderResult border_;
+    Kept tiltBlurKept_;
+    QImage tiltBlur_;
+    Kept tiltKept_;
+    QImage tilt_;
 };

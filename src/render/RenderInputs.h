@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/AdjustmentArguments.h"
 #include "render/EffectStep.h"
 
 #include <QImage>
@@ -28,4 +29,9 @@ struct RenderInputs {
     QImage source;
     // Where texture and frame names ("/name.png") are looked up.
     QString resourcesPath;
+    // The working adjustment values, which every render reads.
+    AdjustmentArguments adjustments;
+    // The tilt-shift focus area as the editor's mask, stretched over the picture of every size; null
+    // while the stage is off. Taken on the main thread, so the save thread never reads the editor.
+    QImage tiltshiftmask;
 };

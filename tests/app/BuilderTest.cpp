@@ -53,7 +53,7 @@ TEST(Builder, WakesInItsFixedOrderThenFinishesLaunching)
     EXPECT_EQ(ui->wakeOrder,
               QStringList({"SubWindowView", "ToolView", "HeadView", "TestBotton:close", "TestBotton:minimise",
                            "BrowserView", "DropDownButton:effect", "DropDownButton:light", "DropDownButton:border",
-                           "EffectCarriedView", "EffectImageView", "AssetCollectionView", "SuperView",
+                           "EffectCarriedView", "EffectImageView", "MyView", "AssetCollectionView", "SuperView",
                            "IMEffectController", "ExportWindowController", "CustomSizeWindow", "MainWindowController",
                            "TavrinAppDelegate", "applicationDidFinishLaunching"}));
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey("BrowseImageHeight"), 94);

@@ -103,7 +103,7 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
         {canvas->btncontrast, "contrast"},         {canvas->btncrop, "cropImage"},
         {canvas->btnshare, "showSheet"},           {canvas->btnprint, "senderToPrint"},
         {canvas->btnrandom, "btnRandom"},          {canvas->btnText, "openTextPanel"},
-        {canvas->btnTilfShift, "btTiltShiftView"}, {canvas->btnVignette, "btnVignetteView"},
+        {canvas->btnVignette, "btnVignetteView"},
         {canvas->btnArgument, "btnArgumentview"},
     };
     for (const auto& [button, call] : pressed) {
