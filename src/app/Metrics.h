@@ -71,4 +71,5 @@ static_assert(defaultMetrics.toolbarHeight + defaultMetrics.textPanelHeight == 1
 static_assert(defaultMetrics.windowHeight - defaultMetrics.headerHeight == 606,
               "the text panel's editing area reaches the header");
 static_assert(defaultMetrics.headerHeight >= defaultMetrics.dragBandHeight, "the header holds the drag band");
-static_assert(defaultMetrics.tiltShiftPanelHeight <= defaultMetrics.textPanelHeight, "the tilt-shift panel fits the slot");
+static_assert(defaultMetrics.tiltShiftPanelHeight <= defaultMetrics.textPanelHeight,
+              "the tilt-shift panel fits the slot");

@@ -1,12 +1,11 @@
 #include "canvas/CanvasInterface.h"
 
 #include "canvas/SuperView.h"
+#include "canvas/ToolIcon.h"
 #include "platform/Button.h"
 #include "platform/Menu.h"
-#include "platform/ProgramPaths.h"
 #include "platform/ProgressIndicator.h"
 
-#include <QImage>
 #include <QString>
 
 using platform::Rect;
@@ -27,18 +26,6 @@ const ButtonSpec Buttons[] = {
     {"flop", false}, {"save", true},       {"share", false},    {"print", false},  {"random", true},
     {"text", true},  {"tiltshift", false}, {"vignette", false}, {"adjust", false},
 };
-
-// The sharper picture when the resources have one: "name@2x.png" at two pixels a point.
-QImage icon(const QString& name)
-{
-    const QString base = platform::joinPath(platform::resourcesPath(), QStringLiteral("icons/") + name);
-    QImage sharp(base + QStringLiteral("@2x.png"));
-    if (!sharp.isNull()) {
-        sharp.setDevicePixelRatio(2);
-        return sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
 } // namespace
 
 CanvasInterface::CanvasInterface() = default;
@@ -56,8 +43,8 @@ std::unique_ptr<CanvasInterface> makeCanvasInterface(platform::Size toolbarSize)
             x += GroupGap - ButtonGap;
         auto button = std::make_unique<platform::Button>(Rect(x, y, ButtonSize, ButtonSize));
         const QString name = QString::fromLatin1(spec.icon);
-        button->setImage(icon(name));
-        button->setAlternateImage(icon(name + QStringLiteral("_hover")));
+        button->setImage(toolIcon(name));
+        button->setAlternateImage(toolIcon(name + QStringLiteral("_hover")));
         parts->buttons.push_back(std::move(button));
         x += ButtonSize + ButtonGap;
     }

@@ -2,13 +2,13 @@
 
 #include "canvas/CanvasTextLink.h"
 #include "canvas/SuperView.h"
+#include "canvas/ToolIcon.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/MyView.h"
 #include "platform/Button.h"
 #include "platform/CheckBox.h"
 #include "platform/DoubleSlider.h"
-#include "platform/ProgramPaths.h"
 #include "platform/SegmentedControl.h"
 
 #include <cmath>
@@ -19,17 +19,6 @@ namespace {
 
 constexpr int kEllipseSegment = 0;
 constexpr int kBandSegment = 1;
-
-QImage shapeIcon(const char* name)
-{
-    const QString base = platform::joinPath(platform::resourcesPath(), QStringLiteral("icons/") + name);
-    QImage sharp(base + QStringLiteral("@2x.png"));
-    if (!sharp.isNull()) {
-        sharp.setDevicePixelRatio(2);
-        return sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
 
 } // namespace
 
@@ -47,9 +36,8 @@ TiltShiftPanel::TiltShiftPanel(SuperView& canvas, MyView& editor, platform::View
     cancel_->setTitle(QStringLiteral("Cancel"));
     ok_ = std::make_unique<platform::Button>(Rect(652, mid - 14, 72, 28));
     ok_->setTitle(QStringLiteral("OK"));
-    for (platform::View* control :
-         std::initializer_list<platform::View*>{check_.get(), slider_.get(), segments_.get(), toggle_.get(),
-                                                cancel_.get(), ok_.get()})
+    for (platform::View* control : std::initializer_list<platform::View*>{check_.get(), slider_.get(), segments_.get(),
+                                                                          toggle_.get(), cancel_.get(), ok_.get()})
         panel.addSubview(control);
 
     check_->setAction([this](QObject*) { btnEnableTiltShiftBlur(); });
@@ -93,7 +81,8 @@ void TiltShiftPanel::followLayerFrame()
     const Rect now = editor_.frame();
     if (now.size == old.size)
         return;
-    tiltshifdic_.setFrames(getRect(editor_.innerView()->frame(), now, old), getRect(editor_.outerView()->frame(), now, old));
+    tiltshifdic_.setFrames(getRect(editor_.innerView()->frame(), now, old),
+                           getRect(editor_.outerView()->frame(), now, old));
     restoreEditor();
 }
 
@@ -212,7 +201,7 @@ void TiltShiftPanel::slideTiltShiftBlurVal()
 void TiltShiftPanel::showShape(bool liner)
 {
     toggle_->setState(liner ? 0 : 1);
-    toggle_->setImage(shapeIcon(liner ? "tiltshifttap2" : "tiltshifttap1"));
+    toggle_->setImage(toolIcon(liner ? QStringLiteral("tiltshifttap2") : QStringLiteral("tiltshifttap1")));
     segments_->setSelectedSegment(liner ? kBandSegment : kEllipseSegment);
 }
 

@@ -98,8 +98,8 @@ void MyView::setDueBlurimg(const QImage& sharp)
 
 MyView::Area MyView::area() const
 {
-    return {model_.innerView().frame, model_.outerView().frame, model_.innerView().rotation,
-            model_.outerView().rotation, model_.isLiner(),    model_.bounds()};
+    return {model_.innerView().frame,    model_.outerView().frame, model_.innerView().rotation,
+            model_.outerView().rotation, model_.isLiner(),         model_.bounds()};
 }
 
 QImage MyView::createImage()

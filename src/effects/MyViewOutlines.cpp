@@ -94,9 +94,9 @@ void MyView::drawOutlines(platform::Graphics& g) const
         g.strokePath(o.innerPath, kRed, 1);
         g.strokePath(o.outerPath, kRed, 1);
         g.strokeEllipse(circle(c, 20), kRed, 1);
-        for (const Point side : {midpoint(o.innerLeftTop, o.innerLeftBottom), midpoint(o.innerRightTop, o.innerRightBottom),
-                                 midpoint(o.innerLeftTop, o.innerRightTop),
-                                 midpoint(o.innerLeftBottom, o.innerRightBottom)})
+        for (const Point side :
+             {midpoint(o.innerLeftTop, o.innerLeftBottom), midpoint(o.innerRightTop, o.innerRightBottom),
+              midpoint(o.innerLeftTop, o.innerRightTop), midpoint(o.innerLeftBottom, o.innerRightBottom)})
             g.strokeEllipse(circle(side, 10), kRed, 1);
         strokeLine(g, o.horLeftPoint, o.horRightPoint, b, dashes);
         strokeLine(g, o.verBottomPoint, o.verTopPoint, b, dashes);

@@ -32,9 +32,10 @@ void TmpView::draw(platform::Graphics& g, Rect)
     g.strokeRect(r, Qt::blue, 1);
     const QImage nwse = cornerPicture("1");
     const QImage nesw = cornerPicture("5");
-    const std::pair<Point, const QImage*> corners[] = {
-        {{r.minX(), r.minY()}, &nesw}, {{r.maxX(), r.minY()}, &nwse},
-        {{r.minX(), r.maxY()}, &nwse}, {{r.maxX(), r.maxY()}, &nesw}};
+    const std::pair<Point, const QImage*> corners[] = {{{r.minX(), r.minY()}, &nesw},
+                                                       {{r.maxX(), r.minY()}, &nwse},
+                                                       {{r.minX(), r.maxY()}, &nwse},
+                                                       {{r.maxX(), r.maxY()}, &nesw}};
     g.painter().setCompositionMode(QPainter::CompositionMode_SourceAtop);
     for (const auto& [at, picture] : corners)
         g.drawImage(Rect(at.x - kCorner / 2, at.y - kCorner / 2, kCorner, kCorner), *picture);

@@ -1,9 +1,9 @@
+#include "render/TiltShiftStage.h"
 #include "render/LayerStack.h"
 #include "render/TextureCache.h"
 #include "render/TiltShiftBlur.h"
 #include "render/TiltShiftGeometryModel.h"
 #include "render/TiltShiftMask.h"
-#include "render/TiltShiftStage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,8 @@ QImage ellipseMask(platform::Size size, double shift = 0)
     m.setBounds(size);
     m.setIsLiner(false);
     m.upSizeForFirst();
-    m.updateViews(platform::offsetRect(m.innerView().frame, shift, 0), platform::offsetRect(m.outerView().frame, shift, 0), false, 0);
+    m.updateViews(platform::offsetRect(m.innerView().frame, shift, 0),
+                  platform::offsetRect(m.outerView().frame, shift, 0), false, 0);
     return tiltShiftMask(m);
 }
 
