@@ -136,13 +136,9 @@ struct EditorRig {
         content.addSubview(&editor);
         editor.awakeFromNib();
         editor.setIsLiner(liner);
-        editor.upSizeForFirst();
-        editor.changeLinerState(liner);
         const QImage sharp = bench::photo(1000, 700);
         editor.setDueBlurimg(sharp);
         editor.setDueEffectimg(getTiltShiftBlurImage(sharp, 3));
-        // The first paint makes the ring and the composition, as opening the panel does.
-        paint();
     }
     ~EditorRig() { window.setContentView(nullptr); }
 
@@ -187,9 +183,9 @@ platform::Point throughTheUpright(int n)
 }
 
 const DragScenario DragScenarios[] = {
-    // Ellipse: the centre, the outer rim (the outer ellipse's right end), the horizontal axis.
+    // Ellipse: the centre, the outer rim (near its right end, off the axis), the horizontal axis.
     {false, {500, 350}, wander},
-    {false, {997, 350}, alongTheRim},
+    {false, {996, 360}, alongTheRim},
     {false, {990, 350}, roundTheCentre},
     // Band: the centre, the upper inner line, the centre line turned, then turned through the upright.
     {true, {500, 350}, wander},
@@ -206,6 +202,10 @@ void BM_TiltShiftDragStep(benchmark::State& state)
     EditorRig rig(scenario.liner);
     std::vector<double> times;
     for (auto _ : state) {
+        // Every run starts from the first layout, painted as opening the panel paints it.
+        rig.editor.upSizeForFirst();
+        rig.editor.changeLinerState(scenario.liner);
+        rig.paint();
         rig.send(platform::EventType::LeftMouseDown, scenario.press);
         for (int n = 0; n < 100; ++n) {
             const auto start = std::chrono::steady_clock::now();
