@@ -18,6 +18,8 @@
 #include "render/EffectData.h"
 #include "render/RenderSnapshot.h"
 #include "render/SaveJob.h"
+#include "render/TiltShiftGeometryModel.h"
+#include "render/TiltShiftMask.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -170,6 +172,29 @@ BENCHMARK(BM_ExportSave)
     ->ArgNames({"w", "h", "effect", "format"})
     ->Args({10667, 16000, 1, 0})
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// The turned photo at its own size as JPEG with the tilt-shift on: blur b (in pixels of the saved
+// picture) outside the default ellipse of a 483 x 724 editor, its mask stretched over the picture.
+void BM_ExportSaveTiltShift(benchmark::State& state)
+{
+    Document& doc = document();
+    RenderSnapshot snapshot = doc.snapshot(QSize(4000, 6000), true);
+    TiltShiftGeometryModel area;
+    area.setBounds({483, 724});
+    area.setIsLiner(false);
+    area.upSizeForFirst();
+    snapshot.inputs.adjustments.enabletiltshiftblur = true;
+    snapshot.inputs.adjustments.tiltshiftblur = double(state.range(0));
+    snapshot.inputs.tiltshiftmask = tiltShiftMask(area);
+    runSaves(state, doc, snapshot, 0);
+}
+BENCHMARK(BM_ExportSaveTiltShift)
+    ->ArgName("b")
+    ->Arg(3)
+    ->Arg(10)
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 

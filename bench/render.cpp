@@ -13,15 +13,18 @@
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/MyView.h"
 #include "modal/IMEffectModule.h"
 #include "modal/TextureCache.h"
 #include "platform/FakePresenters.h"
+#include "platform/Graphics.h"
 #include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -343,6 +346,90 @@ void BM_ClickShipped(benchmark::State& state)
         times.push_back(rig.click(state, effects[click++ % effects.size()]));
     reportClicks(state, times);
 }
+
+// The focus editor over the click rig's carrier with the default ellipse, as the tilt-shift panel
+// leaves it; `paint` draws it as a redraw would.
+struct TiltShiftRig {
+    MyView editor;
+    QImage screen;
+
+    TiltShiftRig(ClickRig& rig, int w, int h)
+        : editor(platform::Rect(0, 0, w, h)), screen(w, h, QImage::Format_ARGB32_Premultiplied)
+    {
+        editor.awakeFromNib();
+        editor.setIsLiner(false);
+        editor.upSizeForFirst();
+        rig.controller.setMyview(&editor);
+        rig.controller.dicnewargument().enabletiltshiftblur = true;
+    }
+    void paint()
+    {
+        QPainter painter(&screen);
+        platform::Graphics g(painter, screen.height());
+        editor.paintTree(g);
+    }
+};
+
+// An effect click with the tilt-shift on (blur 3): the stages after the base, the blur and the blend.
+void BM_ClickReRenderTiltShift(benchmark::State& state)
+{
+    platform::setResourcesOverride(resources());
+    EffectData catalogue;
+    ClickRig rig(catalogue, 1000, 700, bench::photo(1000, 700));
+    TiltShiftRig tilt(rig, 1000, 700);
+    std::vector<double> times;
+    int click = 0;
+    bench::resetPeakResident();
+    for (auto _ : state)
+        times.push_back(rig.click(state, click++ % 2 == 0 ? 2 : 0));
+    reportClicks(state, times);
+    platform::setResourcesOverride(QString());
+}
+
+// A tick of the tilt-shift panel's blur slider at 1000 x 700, alternating b and b + 1, with the six
+// adjustments off neutral and noise 10: the sharp picture without the tilt-shift, its blur, the value
+// stored and the blur kept, the editor given both and painted.
+void BM_TiltShiftSliderTick(benchmark::State& state)
+{
+    EffectData catalogue;
+    ClickRig rig(catalogue, 1000, 700, bench::photo(1000, 700));
+    TiltShiftRig tilt(rig, 1000, 700);
+    AdjustmentArguments& working = rig.controller.dicnewargument();
+    working.argbright = 0.05;
+    working.argcontrast = 1.1;
+    working.argsaturation = 1.2;
+    working.argexposure = 0.2;
+    working.argsharpen = 0.4;
+    working.argnoise = 10;
+    rig.controller.renderSelectionChange();
+    const int b = int(state.range(0));
+    std::vector<double> times;
+    int tick = 0;
+    for (auto _ : state) {
+        const float v = float(b + tick++ % 2);
+        const auto start = std::chrono::steady_clock::now();
+        const QImage sharp = rig.controller.doEffectArgNoTiltShift();
+        const QImage blurred = rig.controller.getTiltShiftBlurImage(sharp, v);
+        rig.controller.slideTiltShiftBlurVal(v);
+        rig.controller.setTiltShiftImgRef(blurred);
+        tilt.editor.setDueBlurimg(sharp);
+        tilt.editor.setDueEffectimg(blurred);
+        tilt.paint();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    reportClicks(state, times);
+}
+
+BENCHMARK(BM_ClickReRenderTiltShift)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiltShiftSliderTick)
+    ->ArgName("b")
+    ->Arg(10)
+    ->Arg(20)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ClickReRender)
     ->ArgNames({"w", "h", "cold"})

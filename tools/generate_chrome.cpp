@@ -225,6 +225,23 @@ std::vector<Icon> icons()
              p.drawLine(QPointF(3.5, 9.5), QPointF(20.5, 9.5));
              p.drawLine(QPointF(3.5, 14.5), QPointF(20.5, 14.5));
          }},
+        // The tilt-shift panel's shape toggle: the ellipse focus area, then the band.
+        {"tiltshifttap1",
+         [](QPainter& p, const QColor&) {
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(2.5, 5.5, 19, 13));
+             p.drawEllipse(QRectF(7, 9, 10, 6));
+         }},
+        {"tiltshifttap2",
+         [](QPainter& p, const QColor&) {
+             p.drawLine(QPointF(3, 9.5), QPointF(21, 9.5));
+             p.drawLine(QPointF(3, 14.5), QPointF(21, 14.5));
+             QPen dashed = p.pen();
+             dashed.setDashPattern({2.5, 1.5});
+             p.setPen(dashed);
+             p.drawLine(QPointF(3, 5.5), QPointF(21, 5.5));
+             p.drawLine(QPointF(3, 18.5), QPointF(21, 18.5));
+         }},
         {"vignette",
          [](QPainter& p, const QColor&) {
              p.setBrush(Qt::NoBrush);
@@ -344,6 +361,38 @@ QImage resizeCursor(double angle, int scale)
     return image;
 }
 
+// The focus editor's turn cursor "4": a white-edged black arrow bent three quarters round the middle
+// pixel, its head pointing anticlockwise, on the resize cursors' 11 x 11 points.
+QImage turnCursor(int scale)
+{
+    constexpr int Side = 11;
+    QImage image(Side * scale, Side * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.translate(Side / 2.0, Side / 2.0);
+    constexpr double R = 3.4;
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(-R, -R, 2 * R, 2 * R), -60);
+    arc.arcTo(QRectF(-R, -R, 2 * R, 2 * R), -60, 270);
+    // The head at the arc's end (30 degrees above the left, y down), pointing along the turn.
+    const double end = 210 * M_PI / 180;
+    const QPointF tip(R * std::cos(end), -R * std::sin(end));
+    const QPointF along(std::sin(end), std::cos(end));
+    const QPointF across(std::cos(end), -std::sin(end));
+    QPainterPath head;
+    head.moveTo(tip + along * 2.2);
+    head.lineTo(tip - along * 0.6 + across * 2.0);
+    head.lineTo(tip - along * 0.6 - across * 2.0);
+    head.closeSubpath();
+    p.strokePath(arc, QPen(Qt::white, 2.6, Qt::SolidLine, Qt::FlatCap));
+    p.strokePath(head, QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(arc, QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap));
+    p.fillPath(head, Qt::black);
+    return image;
+}
+
 bool saveResizeCursors(const QDir& out)
 {
     bool ok = out.mkpath(QStringLiteral("cursors"));
@@ -352,6 +401,8 @@ bool saveResizeCursors(const QDir& out)
         ok &= save(resizeCursor(cursor.angle, 1), out.filePath(base + QStringLiteral(".png")));
         ok &= save(resizeCursor(cursor.angle, 2), out.filePath(base + QStringLiteral("@2x.png")));
     }
+    ok &= save(turnCursor(1), out.filePath(QStringLiteral("cursors/4.png")));
+    ok &= save(turnCursor(2), out.filePath(QStringLiteral("cursors/4@2x.png")));
     return ok;
 }
 

@@ -15,11 +15,15 @@
 #include "canvas/OptionPanels.h"
 #include "canvas/SuperView.h"
 #include "canvas/VignetteView.h"
+#include "canvas/TiltShiftPanel.h"
+#include "canvas/TiltShiftTool.h"
+#include "canvas/TiltShitView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/MyView.h"
 #include "platform/HostWidget.h"
 #include "platform/MailComposer.h"
 #include "platform/Services.h"
@@ -57,6 +61,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
     e->vignetteargmentview = std::make_unique<VignetteView>(m.vignettePanelFrame());
     e->effectargumentview = std::make_unique<AllArgumetView>(m.adjustmentPanelFrame());
+    e->myview = std::make_unique<MyView>(m.pictureAreaFrame());
+    e->tiltshiftargmentview = std::make_unique<TiltShitView>(m.tiltShiftPanelFrame());
 
     e->imec = std::make_unique<IMEffectController>();
     e->qualityview = std::make_unique<QualityView>();
@@ -67,6 +73,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->flk = std::make_unique<flickr>(services, platform::makeWebArea(services.workspace()));
     e->fb = std::make_unique<sharefacebook>(services, platform::makeWebArea(services.workspace()));
     e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services.presenters());
+    e->tiltShiftPanel = std::make_unique<TiltShiftPanel>(*e->canvas, *e->myview, *e->tiltshiftargmentview);
+    e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
@@ -99,7 +107,11 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.panels = e.panels.get();
     c.comparetool = e.comparetool.get();
     e.panels->connectActions();
-    // The text and tilt-shift panels are not part of the program yet: their links and views
+    c.myview = e.myview.get();
+    c.tiltshiftargmentview = e.tiltshiftargmentview.get();
+    c.tiltshiftpanel = e.tiltShiftPanel.get();
+    c.tiltshifttool = e.tiltShiftTool.get();
+    // The text panel is not part of the program yet: their links and views
     // stay null, which keeps their tools disabled.
 
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
@@ -124,6 +136,8 @@ void connectEffects(EditorInterface& e)
     imec.setSuperview(e.canvas.get());
     imec.setEcview(e.ecview.get());
     imec.setTextObjectsSource([acv = e.acv.get()] { return acv->snapshot(); });
+    imec.setMyview(e.myview.get());
+    imec.setOptionPanels(nullptr, nullptr, e.tiltshiftargmentview.get(), nullptr);
     imec.setBrowserView(e.browserview.get());
     for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
         e.browserview->addSubview(button);
@@ -172,7 +186,9 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("EffectCarriedView"));
     e.imageview->awakeFromNib();
     woke(QStringLiteral("EffectImageView"));
-    // MyView wakes before the container and ShapeView after it, as they join.
+    // MyView wakes before the container and ShapeView after it, as it joins.
+    e.myview->awakeFromNib();
+    woke(QStringLiteral("MyView"));
     e.acv->awakeFromNib();
     woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();

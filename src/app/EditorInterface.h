@@ -20,6 +20,7 @@ class ExportShellLink;
 class ExportWindowController;
 class IMEffectController;
 class ImecShellLink;
+class MyView;
 class MainWindowController;
 class OptionPanels;
 class PictureDropTarget;
@@ -32,6 +33,9 @@ class TextLayerLink;
 class flickr;
 class sharefacebook;
 class VignetteView;
+class TiltShiftPanel;
+class TiltShiftTool;
+class TiltShitView;
 struct CanvasInterface;
 struct CropInterface;
 
@@ -60,6 +64,8 @@ struct EditorInterface {
     std::unique_ptr<AssetCollectionView> acv;
     std::unique_ptr<VignetteView> vignetteargmentview;
     std::unique_ptr<AllArgumetView> effectargumentview;
+    std::unique_ptr<MyView> myview;
+    std::unique_ptr<TiltShitView> tiltshiftargmentview;
 
     // Controllers.
     std::unique_ptr<IMEffectController> imec;
@@ -72,6 +78,8 @@ struct EditorInterface {
     std::unique_ptr<flickr> flk;
     std::unique_ptr<sharefacebook> fb;
     std::unique_ptr<ExportSharing> sharing;
+    std::unique_ptr<TiltShiftPanel> tiltShiftPanel;
+    std::unique_ptr<TiltShiftTool> tiltShiftTool;
 
     // How the canvas and the shell reach the controllers, and where drops go.
     std::unique_ptr<ImecBrowserLink> browserLink;

@@ -23,6 +23,8 @@ struct Metrics {
     // as the picture area.
     double vignettePanelHeight = 64;
     double adjustmentPanelHeight = 96;
+    // The tilt-shift panel: one row of controls, as wide as the picture area.
+    double tiltShiftPanelHeight = 56;
     // The band at the top of the window that drags it.
     double dragBandHeight = 40;
     // The window's own minimise and close buttons, at the header's right end.
@@ -62,6 +64,10 @@ struct Metrics {
     {
         return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, adjustmentPanelHeight);
     }
+    platform::Rect tiltShiftPanelFrame() const
+    {
+        return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, tiltShiftPanelHeight);
+    }
     platform::Rect panelSlotFrame() const
     {
         return platform::Rect(0, toolbarHeight, windowWidth - browserWidth - pictureMargin, textPanelHeight);
@@ -78,5 +84,6 @@ static_assert(defaultMetrics.windowHeight - defaultMetrics.headerHeight == 606,
               "the text panel's editing area reaches the header");
 static_assert(defaultMetrics.headerHeight >= defaultMetrics.dragBandHeight, "the header holds the drag band");
 static_assert(defaultMetrics.vignettePanelHeight <= defaultMetrics.textPanelHeight &&
-                  defaultMetrics.adjustmentPanelHeight <= defaultMetrics.textPanelHeight,
+                  defaultMetrics.adjustmentPanelHeight <= defaultMetrics.textPanelHeight &&
+                  defaultMetrics.tiltShiftPanelHeight <= defaultMetrics.textPanelHeight,
               "every option panel fits the slot");

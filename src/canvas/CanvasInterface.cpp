@@ -6,7 +6,6 @@
 #include "platform/Menu.h"
 #include "platform/ProgressIndicator.h"
 
-#include <QImage>
 #include <QString>
 
 using platform::Rect;

@@ -5,6 +5,7 @@
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
+#include "canvas/TiltShiftPanel.h"
 #include "canvas/CanvasExportLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
@@ -83,8 +84,8 @@ void SuperView::awakeFromNib()
         addSubview(myview);
         if (acv)
             myview->setFrame(acv->frame());
-        if (panels)
-            panels->setUpTiltShift();
+        if (tiltshiftpanel)
+            tiltshiftpanel->setUpTiltShift();
         myview->setHidden(true);
     }
     EffectData::saveTheLogInfo(QStringLiteral("SuperView awakeFromNib end"));
@@ -246,8 +247,8 @@ void SuperView::removeAllText()
 
 void SuperView::upTiltShiftData()
 {
-    if (panels)
-        panels->upTiltShiftData();
+    if (tiltshiftpanel)
+        tiltshiftpanel->upTiltShiftData();
 }
 
 void SuperView::upVignetteData(double r, const Rect& oldr, const Rect& newr)

@@ -17,6 +17,7 @@ class CanvasTool;
 class EffectCarriedView;
 class MainWindowController;
 class RatioButtonLink;
+class TiltShiftPanel;
 
 namespace platform {
 class Button;
@@ -91,6 +92,9 @@ public:
     // no drawing or input of its own.
     CanvasTool* croptool = nullptr;
     CanvasTool* comparetool = nullptr;
+    CanvasTool* tiltshifttool = nullptr;
+    // The tilt-shift panel; without it the tilt-shift tool stays disabled.
+    TiltShiftPanel* tiltshiftpanel = nullptr;
 
     // Gives every tool button its action; part of connecting the interface.
     void connectActions();
@@ -134,6 +138,11 @@ public:
     void setFirstvignette(bool first) { firstvignette_ = first; }
     bool firsttiltshift() const { return firsttiltshift_; }
     bool enabletiltshiftforview() const { return enabletiltshiftforview_; }
+    void setFirsttiltshift(bool first) { firsttiltshift_ = first; }
+    void setEnabletiltshiftforview(bool shown) { enabletiltshiftforview_ = shown; }
+    // The tilt-shift panel is open: its tool takes the pointer.
+    bool isTiltShiftEditing() const { return tiltShiftEditing_; }
+    void setTiltShiftEditing(bool editing) { setModeFlag(tiltShiftEditing_, editing, tiltshifttool); }
     // A load runs from the Open command (or a drop), through the file's decode, until the poll has
     // seen its preview thread end.
     bool isLoading() const;
@@ -260,4 +269,5 @@ private:
     bool isbtnaddtext_ = false;
     bool isthreadfinish_ = false;
     bool loading_ = false;
+    bool tiltShiftEditing_ = false;
 };

@@ -4,6 +4,7 @@
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasExportLink.h"
+#include "canvas/TiltShiftPanel.h"
 #include "controller/IMEffectController.h"
 
 // The tool commands. Each is reachable only while its tool is enabled, and a tool is enabled only
@@ -108,8 +109,8 @@ void SuperView::openTextPanel(QObject*)
 
 void SuperView::btTiltShiftView(QObject*)
 {
-    if (panels)
-        panels->btTiltShiftView();
+    if (tiltshiftpanel)
+        tiltshiftpanel->btTiltShiftView();
 }
 
 void SuperView::btnVignetteView(QObject*)

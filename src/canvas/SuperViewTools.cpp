@@ -152,6 +152,8 @@ void SuperView::disableToolsAtLaunch()
 
 bool SuperView::panelAvailable(int state) const
 {
+    if (state == viewstate::tiltShift)
+        return tiltshiftpanel != nullptr;
     return panels && panels->providesPanel(state);
 }
 

@@ -5,6 +5,7 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "modal/TextureCache.h"
+#include "effects/MyView.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
@@ -99,6 +100,9 @@ RenderInputs IMEffectController::renderInputs() const
     inputs.isflop = isflop_;
     inputs.resourcesPath = platform::resourcesPath();
     inputs.adjustments = adjustments_.dicnewargument;
+    // The editor's area, as a mask at its size: the full-size render stretches it over the picture.
+    if (myview_ && inputs.adjustments.enabletiltshiftblur)
+        inputs.tiltshiftmask = myview_->createImage();
     if (ecview_) {
         const EffectCarriedDocument& document = ecview_->document();
         inputs.nRation = document.nRation();
@@ -231,7 +235,7 @@ QImage IMEffectController::doEffectArg()
 {
     if (!ecview_)
         return {};
-    const QImage picture = adjustedPicture(true);
+    const QImage picture = doTiltShift(adjustedPicture(true), false);
     setIsChanges(true);
     if (picture.isNull())
         return {};

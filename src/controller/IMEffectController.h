@@ -19,6 +19,7 @@ class DropDownButton;
 class CanvasLink;
 class EffectCarriedView;
 class EffectData;
+class MyView;
 class QObject;
 class TextureCache;
 
@@ -173,6 +174,28 @@ public:
     void doEffectVignetteOK();
     void doEffectVignetteCancel();
 
+    // The tilt-shift half (IMEffectControllerTiltShift.cpp).
+    // The focus editor whose area the tilt-shift stage composes through.
+    void setMyview(MyView* editor) { myview_ = editor; }
+    MyView* myview() const { return myview_; }
+    // `picture` sharp inside the editor's focus area and blurred outside, with the integer part of the
+    // working "tiltshiftblur"; `picture` itself while the stage is off. With `isexport` the screen's
+    // kept layers are neither used nor replaced.
+    QImage doTiltShift(const QImage& picture, bool isexport);
+    // `picture` blurred with radius and sigma the integer part of `blurval` (see getTiltShiftBlurImage
+    // in src/render); kept, so the screen's stage reuses a blur the panel made of the same picture.
+    QImage getTiltShiftBlurImage(const QImage& picture, float blurval);
+    // The panel's last blur. It is handed back only while the picture it was made from would come out
+    // the same: the same base, layers, adjustments (noise aside) and blur value; otherwise null.
+    void setTiltShiftImgRef(const QImage& blurred);
+    QImage getTiltShiftImgRef() const;
+    // The blur slider: stores a new value in the working copy; renders nothing (the editor shows it).
+    void slideTiltShiftBlurVal(float value);
+    // The panel's OK: committed := working, rendered when the tilt-shift is on.
+    void doOKTiltShiftView();
+    // The panel's Cancel: working := committed, rendered.
+    void doCancelTiltShiftView();
+
 private:
     // The source of the adjustment variants: the light layer, else the effect layer, else the base.
     const QImage& adjustmentSource() const;
@@ -228,4 +251,17 @@ private:
     std::atomic<quint64> changeCount_{0};
     std::atomic<bool> isExportSaving_{false};
     IMEffectControllerSelectionState selection_;
+    AdjustmentState adjustments_;
+    MyView* myview_ = nullptr;
+    // What the panel's blur was made from; it is valid while this stays.
+    struct TiltShiftBlurSource {
+        quint64 base = 0;
+        int effect = -1;
+        int light = -1;
+        AdjustmentArguments arguments;
+        bool operator==(const TiltShiftBlurSource&) const = default;
+    };
+    TiltShiftBlurSource tiltShiftBlurSource() const;
+    QImage tiltshiftimgref_;
+    TiltShiftBlurSource tiltshiftimgrefSource_;
 };

@@ -77,6 +77,7 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
     picture = LayerStack().adjusted(inputs, picture, vignette);
     if (picture.isNull())
         return {};
+    picture = LayerStack().tiltShift(inputs, picture);
     if (!snapshot.text.nodes.empty()) {
         const double scale = textObjectsScale(snapshot.text, snapshot.customsize, snapshot.size, picture.width());
         // An object that cannot be drawn at all fails the render: a save must not quietly lose it.

@@ -7,7 +7,7 @@
 class TextureCache;
 
 // The edited picture at full resolution from a snapshot: turned, brought to the requested size,
-// mirrored, the effect, the light, the adjustments (the vignette scaled to the picture) and the
-// border. Null when the source cannot be decoded. Runs on
-// any thread.
+// mirrored, the effect, the light, the adjustments (the vignette scaled to the picture), the
+// tilt-shift, the text objects and the border. Null when the source cannot be decoded. Runs on any
+// thread.
 QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache);

@@ -1,5 +1,8 @@
 #include "render/LayerStack.h"
 
+#include "render/TiltShiftBlur.h"
+#include "render/TiltShiftStage.h"
+
 #include <algorithm>
 #include <array>
 
@@ -30,6 +33,8 @@ const QImage& RenderedLayers::shown() const
 {
     if (!framed.isNull())
         return framed;
+    if (!tiltshift.isNull())
+        return tiltshift;
     return adjusted.isNull() ? unframed() : adjusted;
 }
 
@@ -123,6 +128,33 @@ const QImage& LayerStack::adjusted(const RenderInputs& inputs, const QImage& inp
     return adjusted_;
 }
 
+const QImage& LayerStack::tiltShiftBlur(const QImage& input, int b)
+{
+    Made made;
+    made.input = input.cacheKey();
+    made.index = b;
+    if (!reuse(tiltBlurKept_, made)) {
+        tiltBlur_ = getTiltShiftBlurImage(input, b);
+        tiltBlurKept_ = {true, made};
+    }
+    return tiltBlur_;
+}
+
+const QImage& LayerStack::tiltShift(const RenderInputs& inputs, const QImage& input)
+{
+    if (!render::tiltShiftRuns(inputs.adjustments, inputs.tiltshiftmask) || input.isNull())
+        return input;
+    Made made;
+    made.input = input.cacheKey();
+    made.index = render::tiltShiftBlurRadius(inputs.adjustments.tiltshiftblur);
+    made.mask = inputs.tiltshiftmask.cacheKey();
+    if (!reuse(tiltKept_, made)) {
+        tilt_ = render::doTiltShift(input, tiltShiftBlur(input, made.index), inputs.tiltshiftmask);
+        tiltKept_ = {true, made};
+    }
+    return tilt_;
+}
+
 RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache)
 {
     RenderedLayers layers;
@@ -135,7 +167,10 @@ RenderedLayers LayerStack::layersFrom(const RenderInputs& inputs, const QImage& 
         layers.light = lit;
     // The screen's vignette is measured in pixels of the picture it is drawn on.
     layers.adjusted = adjusted(inputs, layers.unframed(), render::VignetteUse{});
-    const render::BorderResult& framed = border(inputs, layers.adjusted, cache);
+    if (render::tiltShiftRuns(inputs.adjustments, inputs.tiltshiftmask))
+        layers.tiltshift = tiltShift(inputs, layers.adjusted);
+    const render::BorderResult& framed =
+        border(inputs, layers.tiltshift.isNull() ? layers.adjusted : layers.tiltshift, cache);
     if (framed.applied) {
         layers.framed = framed.image;
         layers.ninePiece = framed.ninePiece;

@@ -20,6 +20,7 @@ struct RenderedLayers {
     QImage effect;          // the selected effect over the base; null when none is selected
     QImage light;           // the selected light over the effect (or the base); null when none is selected
     QImage framed;          // the selected border over the adjusted layer; null when none is selected
+    QImage tiltshift;       // the tilt-shift composition over the adjusted layer; null when it is off
     bool ninePiece = false; // the framed layer came from the compositor and may have its own size
     QImage adjusted;        // the adjustment stages over the unframed layer (that layer when they change nothing)
 
@@ -47,6 +48,11 @@ public:
     // The adjustment stages over `input` with the inputs' adjustment values: `input` itself when they
     // change nothing. Kept like the other layers, so a border click does not draw the noise anew.
     const QImage& adjusted(const RenderInputs& inputs, const QImage& input, const render::VignetteUse& vignette);
+    // The tilt-shift composition over `input` when the inputs switch it on; `input` itself otherwise.
+    // The blur is kept apart from the composition, so a new focus area blends again without blurring.
+    const QImage& tiltShift(const RenderInputs& inputs, const QImage& input);
+    // `input` blurred with radius and sigma `b` (whole pixels), kept until the input or b changes.
+    const QImage& tiltShiftBlur(const QImage& input, int b);
 
     // Every stage after the base, from `base`.
     RenderedLayers layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache);
@@ -66,6 +72,7 @@ private:
         bool isflop = false;
         QString resources;
         double pixelScale = 1.0;
+        qint64 mask = 0;
         bool operator==(const Made&) const = default;
     };
     struct Kept {
@@ -97,4 +104,8 @@ private:
     };
     std::optional<AdjustedMade> adjustedKept_;
     QImage adjusted_;
+    Kept tiltBlurKept_;
+    QImage tiltBlur_;
+    Kept tiltKept_;
+    QImage tilt_;
 };

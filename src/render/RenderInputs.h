@@ -36,4 +36,7 @@ struct RenderInputs {
     // The engine's pixel scale for the effect steps (EngineParams::pixelScale): 1 for the screen, which
     // renders the display copy the catalogue's lengths are written for.
     double pixelScale = 1.0;
+    // The tilt-shift focus area as the editor's mask, stretched over the picture of every size; null
+    // while the stage is off. Taken on the main thread, so the save thread never reads the editor.
+    QImage tiltshiftmask;
 };

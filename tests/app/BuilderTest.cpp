@@ -62,6 +62,7 @@ TEST(Builder, WakesInItsFixedOrderThenFinishesLaunching)
                                           "EffectArgumentView",
                                           "EffectCarriedView",
                                           "EffectImageView",
+                                          "MyView",
                                           "AssetCollectionView",
                                           "SuperView",
                                           "IMEffectController",

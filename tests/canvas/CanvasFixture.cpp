@@ -84,12 +84,19 @@ void CanvasFixture::connectAllLinks()
     canvas->panels = &panels;
     canvas->textLayer = &text;
     canvas->epwController = &exporter;
+    tiltShiftPanel = std::make_unique<TiltShiftPanel>(*canvas, myview, tiltshiftargmentview);
+    tiltShiftTool = std::make_unique<TiltShiftTool>(myview, &imageview);
+    canvas->myview = &myview;
+    canvas->tiltshiftpanel = tiltShiftPanel.get();
+    canvas->tiltshifttool = tiltShiftTool.get();
+    imec.setMyview(&myview);
 }
 
 void CanvasFixture::wake()
 {
     canvas->connectActions();
     ecview->awakeFromNib();
+    myview.awakeFromNib();
     canvas->awakeFromNib();
     imec.awakeFromNib();
     log.clear();

@@ -7,9 +7,13 @@
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/SuperView.h"
+#include "canvas/TiltShiftPanel.h"
+#include "canvas/TiltShiftTool.h"
+#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/MyView.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
@@ -268,6 +272,10 @@ protected:
     platform::ProgressIndicator ibprogress{platform::Rect(0, 0, 32, 32)};
     std::vector<std::unique_ptr<platform::Button>> buttons;
     std::vector<std::unique_ptr<platform::MenuItem>> menuItems;
+    // The tilt-shift editor, its panel and its tool: real ones, connected with the links.
+    MyView myview;
+    std::unique_ptr<TiltShiftPanel> tiltShiftPanel;
+    std::unique_ptr<TiltShiftTool> tiltShiftTool;
 
 private:
     QStringList buttonNames_;

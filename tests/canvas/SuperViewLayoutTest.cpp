@@ -143,9 +143,14 @@ TEST_F(SuperViewLayout, WakeSetsTheViewsUp)
     EXPECT_EQ(canvas->strpopmenuforcrop(), "Free");
     EXPECT_EQ(enabledButtons(), QStringList{"load"});
     EXPECT_TRUE(enabledMenuItems().isEmpty());
-    // bigView lies over everything added before it, and the tilt-shift editor would lie above it.
+    // bigView lies over everything added before it, and the tilt-shift editor, hidden and the size of
+    // the text layer, above it.
     const auto& subviews = canvas->subviews();
-    EXPECT_EQ(subviews.back(), &bigView);
+    ASSERT_GE(subviews.size(), 2u);
+    EXPECT_EQ(subviews.back(), &myview);
+    EXPECT_EQ(subviews[subviews.size() - 2], &bigView);
+    EXPECT_TRUE(myview.isHidden());
+    EXPECT_EQ(myview.frame(), area);
 }
 
 struct CropCase {

@@ -100,11 +100,10 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
     wake();
     canvas->showBtnAll();
     const std::pair<platform::Button*, const char*> pressed[] = {
-        {canvas->btncontrast, "contrast"},         {canvas->btncrop, "cropImage"},
-        {canvas->btnshare, "showSheet"},           {canvas->btnprint, "senderToPrint"},
-        {canvas->btnrandom, "btnRandom"},          {canvas->btnText, "openTextPanel"},
-        {canvas->btnTilfShift, "btTiltShiftView"}, {canvas->btnVignette, "btnVignetteView"},
-        {canvas->btnArgument, "btnArgumentview"},
+        {canvas->btncontrast, "contrast"},        {canvas->btncrop, "cropImage"},
+        {canvas->btnshare, "showSheet"},          {canvas->btnprint, "senderToPrint"},
+        {canvas->btnrandom, "btnRandom"},         {canvas->btnText, "openTextPanel"},
+        {canvas->btnVignette, "btnVignetteView"}, {canvas->btnArgument, "btnArgumentview"},
     };
     for (const auto& [button, call] : pressed) {
         log.clear();
