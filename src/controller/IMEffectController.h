@@ -251,7 +251,6 @@ private:
     std::atomic<quint64> changeCount_{0};
     std::atomic<bool> isExportSaving_{false};
     IMEffectControllerSelectionState selection_;
-    AdjustmentState adjustments_;
     MyView* myview_ = nullptr;
     // What the panel's blur was made from; it is valid while this stays.
     struct TiltShiftBlurSource {
