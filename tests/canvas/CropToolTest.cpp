@@ -46,6 +46,7 @@ protected:
         imec.setIsChanges(false);
         presenters.scriptOpenPanel({path});
         canvas->loadImage();
+        finishDecode();
         browser.finish();
         clock.advance(0.5);
         ASSERT_FALSE(canvas->isLoading());

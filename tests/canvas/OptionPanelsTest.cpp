@@ -48,6 +48,7 @@ protected:
         ASSERT_TRUE(picture.save(path));
         presenters.scriptOpenPanel({path});
         canvas->loadImage();
+        finishDecode();
         browser.finish();
         clock.advance(0.5);
         ASSERT_TRUE(canvas->isthreadfinish());

@@ -27,8 +27,7 @@ protected:
         QImage white(w, h, QImage::Format_ARGB32_Premultiplied);
         white.fill(Qt::white);
         EXPECT_TRUE(platform::writePNG(white, path));
-        presenters.scriptOpenPanel({path});
-        carrier->loadImage();
+        openThroughPanel(path);
         EXPECT_TRUE(carrier->isloadimage());
         return white;
     }
