@@ -3,6 +3,7 @@
 // the longest time one effect holds the engine's lock. Catalogues: the shipped one, and a synthetic
 // one of 100 effects (2-3 cheap steps or texture recipes each) that stays comparable as effects are
 // added.
+#include "BenchServices.h"
 #include "BenchSupport.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectImageView.h"
@@ -92,8 +93,8 @@ struct Browser {
     {
         platform::setResourcesOverride(resources);
         catalogue = std::make_unique<EffectData>();
-        view = std::make_unique<BrowserView>(platform::Rect(0, 0, 248, 560));
-        controller = std::make_unique<IMEffectController>(*catalogue, cache);
+        view = std::make_unique<BrowserView>(platform::Rect(0, 0, 248, 560), services.services);
+        controller = std::make_unique<IMEffectController>(*catalogue, cache, services.services);
         controller->setBrowserView(view.get());
     }
     ~Browser() { platform::setResourcesOverride(QString()); }
@@ -110,17 +111,15 @@ struct Browser {
     void rebuild(const QImage& picture)
     {
         controller->clearAllData();
-        platform::ManualClock clock;
-        platform::Clock::setShared(&clock);
         bool ended = false;
         controller->startReloadImageDate(picture, [&ended] { ended = true; });
         while (!ended) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            clock.advance(0.5);
+            services.clock.advance(0.5);
         }
-        platform::Clock::setShared(nullptr);
     }
 
+    bench::Services services;
     TextureCache cache;
     std::unique_ptr<EffectData> catalogue;
     std::unique_ptr<BrowserView> view;

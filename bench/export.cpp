@@ -10,6 +10,7 @@
 // more cases save that photograph at its own size and time ImageMagick's command line (convert, with
 // the program's policy) doing the effect's steps on it, as a whole process.
 #include "BenchCatalogue.h"
+#include "BenchServices.h"
 #include "BenchSupport.h"
 #include "controller/IMEffectController.h"
 #include "modal/IMEffectModule.h"
@@ -45,7 +46,8 @@ QString firstThreeStepEffect(const EffectData& catalogue)
 // shipped catalogue's first three-step effect, its "Warm Dust" texture light and its "Oak" nine-piece
 // border selected (or those the environment names).
 struct Document {
-    IMEffectController controller;
+    bench::Services services;
+    IMEffectController controller{services.services};
     QByteArray filebytes;
 
     Document()

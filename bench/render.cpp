@@ -8,6 +8,7 @@
 // adjustment on, and two panel sliders are timed from a move to the picture shown (BM_Slider*). All
 // report the process's peak resident memory.
 #include "BenchCatalogue.h"
+#include "BenchServices.h"
 #include "BenchSupport.h"
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
@@ -133,6 +134,7 @@ const QString& resources()
 
 // The carrier and the effect controller wired as the window wires them, over `catalogue`, holding `photo`.
 struct ClickRig {
+    bench::Services services;
     platform::FakePresenters presenters;
     StillCanvas canvas;
     EffectCarriedView carrier;
@@ -140,7 +142,7 @@ struct ClickRig {
     IMEffectController controller;
 
     ClickRig(EffectData& catalogue, int w, int h, const QImage& photo)
-        : carrier(platform::Rect(0, 0, w, h), presenters), controller(catalogue, TextureCache::shared())
+        : carrier(platform::Rect(0, 0, w, h), presenters), controller(catalogue, TextureCache::shared(), services.services)
     {
         carrier.setImageview(&imageview);
         carrier.setSuperView(&canvas);

@@ -53,7 +53,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->canvas = std::make_unique<SuperView>(m.windowContent(), services);
     e->ecview = std::make_unique<EffectCarriedView>(m.pictureAreaFrame(), services.presenters());
     e->imageview = std::make_unique<EffectImageView>(platform::Rect(0, 0, m.pictureWidth, m.pictureHeight));
-    e->browserview = std::make_unique<BrowserView>(m.browserFrame());
+    e->browserview = std::make_unique<BrowserView>(m.browserFrame(), services);
     for (auto* button : {&e->ibkindmenueffect, &e->ibkindmenulight, &e->ibkindmenuborder})
         *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
@@ -64,7 +64,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->myview = std::make_unique<MyView>(m.pictureAreaFrame());
     e->tiltshiftargmentview = std::make_unique<TiltShitView>(m.tiltShiftPanelFrame());
 
-    e->imec = std::make_unique<IMEffectController>();
+    e->imec = std::make_unique<IMEffectController>(services);
     e->qualityview = std::make_unique<QualityView>();
     e->printview = std::make_unique<PrintView>(print);
     e->customSizeWindow = std::make_unique<CustomSizeWindow>(services.presenters());

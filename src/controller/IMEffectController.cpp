@@ -45,11 +45,14 @@ private:
 
 } // namespace
 
-IMEffectController::IMEffectController(EffectData& catalogue, TextureCache& cache)
-    : streffectkind(kAllKinds), strlightkind(kAllKinds), strborderkind(kAllKinds), catalogue_(catalogue), cache_(cache)
+IMEffectController::IMEffectController(EffectData& catalogue, TextureCache& cache, platform::Services& services)
+    : streffectkind(kAllKinds), strlightkind(kAllKinds), strborderkind(kAllKinds), catalogue_(catalogue), cache_(cache),
+      services_(services)
 {}
 
-IMEffectController::IMEffectController() : IMEffectController(EffectData::sharedEffectData(), TextureCache::shared()) {}
+IMEffectController::IMEffectController(platform::Services& services)
+    : IMEffectController(EffectData::sharedEffectData(), TextureCache::shared(), services)
+{}
 
 void IMEffectController::setOptionPanels(platform::View* effectargumentview, platform::View* textargmentview,
                                          platform::View* tiltshiftargmentview, platform::View* vignetteargmentview)

@@ -24,8 +24,9 @@ class QObject;
 class TextureCache;
 
 namespace platform {
+class Services;
 class View;
-}
+} // namespace platform
 
 // The hub between the canvas, the browser, the catalogue and the engine. This is its render half:
 // what is selected, how the picture is turned and mirrored, and the chain that turns the document's
@@ -33,8 +34,9 @@ class View;
 // runs from a snapshot.
 class IMEffectController : public CarrierImecLink {
 public:
-    explicit IMEffectController(EffectData& catalogue, TextureCache& cache);
-    IMEffectController();
+    IMEffectController(EffectData& catalogue, TextureCache& cache, platform::Services& services);
+    // With the shared catalogue and texture cache.
+    explicit IMEffectController(platform::Services& services);
 
     // Outlets.
     void setSuperview(CanvasLink* canvas) { superview_ = canvas; }
@@ -226,6 +228,7 @@ private:
 
     EffectData& catalogue_;
     TextureCache& cache_;
+    platform::Services& services_;
     CanvasLink* superview_ = nullptr;
     EffectCarriedView* ecview_ = nullptr;
     std::function<TextObjectsSnapshot()> textObjects_;

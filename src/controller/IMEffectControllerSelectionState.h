@@ -26,14 +26,16 @@ struct IMEffectControllerSelectionState {
         ObserverGuard(const ObserverGuard&) = delete;
         ObserverGuard& operator=(const ObserverGuard&) = delete;
         ~ObserverGuard() { reset(); }
-        void reset(platform::NotificationCenter::Token token = 0)
+        void reset(platform::NotificationCenter* center = nullptr, platform::NotificationCenter::Token token = 0)
         {
             if (token_)
-                platform::NotificationCenter::defaultCenter().removeObserver(token_);
+                center_->removeObserver(token_);
+            center_ = center;
             token_ = token;
         }
 
     private:
+        platform::NotificationCenter* center_ = nullptr;
         platform::NotificationCenter::Token token_ = 0;
     };
 

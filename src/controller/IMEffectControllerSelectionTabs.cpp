@@ -8,9 +8,9 @@
 #include "effects/EffectsViewController.h"
 #include "modal/IMEffectModule.h"
 #include "platform/Button.h"
-#include "platform/Clock.h"
 #include "platform/MenuItem.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Services.h"
 #include "platform/UserDefaults.h"
 #include "render/BrowserLists.h"
 #include "render/EffectData.h"
@@ -80,9 +80,11 @@ void IMEffectController::setBrowserView(BrowserView* view)
     selection_.evc = view ? view->getEvc() : nullptr;
     selection_.link = std::make_unique<SelectionBrowserLink>(selection_.evc);
     setEvc(selection_.link.get());
-    selection_.observer.reset(platform::NotificationCenter::defaultCenter().addObserver(
-        this, QString::fromLatin1(BrowserEffectItemView::UPDTESELECTITEMVIEW), nullptr,
-        [this](const platform::Notification& note) { updateSelectItemView(note.object); }));
+    platform::NotificationCenter& center = services_.notifications();
+    selection_.observer.reset(&center, center.addObserver(this, QString::fromLatin1(BrowserEffectItemView::UPDTESELECTITEMVIEW), nullptr,
+                                                          [this](const platform::Notification& note) {
+                                                              updateSelectItemView(note.object);
+                                                          }));
     if (!view)
         return;
     view->btneffects()->setAction([this](QObject* sender) { clickBtnEffect(sender); });
@@ -211,7 +213,7 @@ void IMEffectController::prepareReloadImageDate()
     strlightname.clear();
     strbordername.clear();
 
-    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    const platform::UserDefaults& defaults = services_.defaults();
     selection_.job = browserlists::rebuildJob(
         catalogue_, defaults.integerForKey(BrowserEffectImageView::BrowseImageWidth),
         defaults.integerForKey(BrowserEffectImageView::BrowseImageHeight), platform::resourcesPath());
@@ -222,7 +224,7 @@ void IMEffectController::startReloadImageDate(const QImage& currentimage, std::f
     selection_.rebuild.reset();
     prepareReloadImageDate();
     selection_.rebuild = std::make_unique<platform::PolledJob<BrowserLists>>(
-        platform::Clock::shared(), kReloadPollSeconds,
+        services_.clock(), kReloadPollSeconds,
         [this, currentimage] { return reloadImageDate(currentimage); },
         [this, ended = std::move(ended)](BrowserLists built) {
             selection_.built = std::move(built);

@@ -11,9 +11,9 @@ const QColor kBackdrop = QColor::fromRgbF(0.5, 0.5, 0.5, 0.9);
 
 } // namespace
 
-BrowserEffectImageView::BrowserEffectImageView(const platform::Rect& frame) : View(frame)
+BrowserEffectImageView::BrowserEffectImageView(const platform::Rect& frame, platform::UserDefaults& defaults)
+    : View(frame)
 {
-    platform::UserDefaults& defaults = platform::UserDefaults::standard();
     defaults.setInteger(int(frame.width()), BrowseImageWidth);
     defaults.setInteger(int(frame.height()), BrowseImageHeight);
 }

@@ -4,6 +4,10 @@
 
 #include <QImage>
 
+namespace platform {
+class UserDefaults;
+}
+
 // A cell's thumbnail, drawn with rounded corners over a grey backdrop. Made with a frame, it records
 // its size as the size thumbnails are rendered at ("BrowseImageWidth", "BrowseImageHeight"), so the
 // cell's layout decides it.
@@ -14,7 +18,7 @@ public:
     // The thumbnail's corners; the cell's selection ring follows them.
     static constexpr double kCornerRadius = 6;
 
-    explicit BrowserEffectImageView(const platform::Rect& frame);
+    BrowserEffectImageView(const platform::Rect& frame, platform::UserDefaults& defaults);
 
     QImage image() const { return image_; }
     void setImage(const QImage& image);

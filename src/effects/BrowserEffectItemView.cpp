@@ -3,6 +3,7 @@
 #include "effects/BrowserEffectImageView.h"
 #include "platform/Graphics.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Services.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -55,8 +56,9 @@ platform::Rect selectFrame(const platform::Rect& cellBounds)
 
 } // namespace
 
-BrowserEffectItemView::BrowserEffectItemView(const platform::Rect& frame)
-    : View(frame), beiview_(std::make_unique<BrowserEffectImageView>(kThumbnailFrame)),
+BrowserEffectItemView::BrowserEffectItemView(const platform::Rect& frame, platform::Services& services)
+    : View(frame), notifications_(services.notifications()),
+      beiview_(std::make_unique<BrowserEffectImageView>(kThumbnailFrame, services.defaults())),
       selectlayer_(std::make_unique<SelectLayer>(selectFrame(bounds()))), ir_(kThumbnailFrame), it_(kNameFrame)
 {
     addSubview(beiview_.get());
@@ -125,7 +127,7 @@ void BrowserEffectItemView::setShowsName(bool shows)
 void BrowserEffectItemView::mouseDown(const platform::Event&)
 {
     dragStarted_ = false;
-    platform::NotificationCenter::defaultCenter().postNotification(UPDTESELECTITEMVIEW, this);
+    notifications_.postNotification(UPDTESELECTITEMVIEW, this);
 }
 
 void BrowserEffectItemView::mouseDragged(const platform::Event&)

@@ -8,6 +8,11 @@
 
 class BrowserEffectImageView;
 
+namespace platform {
+class NotificationCenter;
+class Services;
+} // namespace platform
+
 // One cell of the browser: the thumbnail, the name under it and the selection mark. A press posts
 // "UPDTESELECTITEMVIEW" with the cell as object and goes no further; what it selects is decided by
 // the effect controller. Main thread only.
@@ -21,7 +26,7 @@ public:
     // the right column they are the strip the list's scroll bar runs in.
     static constexpr double kColumnGap = 4;
 
-    explicit BrowserEffectItemView(const platform::Rect& frame);
+    BrowserEffectItemView(const platform::Rect& frame, platform::Services& services);
     ~BrowserEffectItemView() override;
 
     const BrowserItem& representedObject() const { return item_; }
@@ -53,6 +58,7 @@ public:
     platform::View* selectLayer() const { return selectlayer_.get(); }
 
 private:
+    platform::NotificationCenter& notifications_;
     BrowserItem item_;
     std::unique_ptr<BrowserEffectImageView> beiview_;
     std::unique_ptr<platform::View> selectlayer_;

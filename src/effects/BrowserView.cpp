@@ -75,11 +75,11 @@ private:
 
 } // namespace
 
-BrowserView::BrowserView(const platform::Rect& frame) : View(frame)
+BrowserView::BrowserView(const platform::Rect& frame, platform::Services& services) : View(frame)
 {
     const platform::Rect b = bounds();
     evc_ = std::make_unique<EffectsViewController>(
-        platform::Rect(b.minX(), b.minY() + kBelowList, b.width(), b.height() - kTabHeight - 110));
+        platform::Rect(b.minX(), b.minY() + kBelowList, b.width(), b.height() - kTabHeight - 110), services);
     addSubview(evc_->view());
     const double tabY = b.maxY() - kAboveTabs - kTabHeight + kTabGap;
     // Whole points, so the dividers between the segments stay sharp.

@@ -8,7 +8,8 @@ class EffectsViewController;
 
 namespace platform {
 class Button;
-}
+class Services;
+} // namespace platform
 
 // The browser's host: the three tab buttons along its top and the list of thumbnails below them.
 // It draws nothing of its own; the tab buttons draw together as one segmented row over the
@@ -17,7 +18,7 @@ class BrowserView : public platform::View {
 public:
     static constexpr double kTabHeight = 26;
 
-    explicit BrowserView(const platform::Rect& frame);
+    BrowserView(const platform::Rect& frame, platform::Services& services);
     ~BrowserView() override;
 
     EffectsViewController* getEvc() const { return evc_.get(); }

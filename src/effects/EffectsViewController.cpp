@@ -12,8 +12,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-EffectsViewController::EffectsViewController(const platform::Rect& frame)
-    : scrollview_(std::make_unique<BrowserEffectsScrollView>(frame))
+EffectsViewController::EffectsViewController(const platform::Rect& frame, platform::Services& services)
+    : services_(services), scrollview_(std::make_unique<BrowserEffectsScrollView>(frame))
 {
     saveMyLog(QStringLiteral("EffectsViewController awakeFromNib begin"));
     // Nothing is shown before the first picture's lists are ready.
@@ -45,7 +45,7 @@ void EffectsViewController::setImages(const BrowserItems& items)
     cells_.clear();
     for (std::size_t i = 0; i < images_.size(); ++i) {
         auto cell = std::make_unique<BrowserEffectItemView>(
-            platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight));
+            platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), services_);
         cell->setRepresentedObject(images_[i]);
         cell->setDragHandler([this, index = int(i)] { startDrag(index); });
         scrollview_->documentView()->addSubview(cell.get());

@@ -12,7 +12,8 @@ class QMimeData;
 
 namespace platform {
 struct Rect;
-}
+class Services;
+} // namespace platform
 
 // The browser's list: the three built lists (effects, lights, borders, each headed by "Original"),
 // the one displayed (`images`), one cell per displayed item, two to a row, inside the scroll view.
@@ -20,7 +21,7 @@ struct Rect;
 // everything in this class runs on the main thread.
 class EffectsViewController {
 public:
-    explicit EffectsViewController(const platform::Rect& frame);
+    EffectsViewController(const platform::Rect& frame, platform::Services& services);
     ~EffectsViewController();
 
     BrowserEffectsScrollView* scrollview() const { return scrollview_.get(); }
@@ -69,6 +70,7 @@ private:
     void layoutCells();
     void startDrag(int index);
 
+    platform::Services& services_;
     std::unique_ptr<BrowserEffectsScrollView> scrollview_;
     std::vector<std::unique_ptr<BrowserEffectItemView>> cells_;
     BrowserItems images_;

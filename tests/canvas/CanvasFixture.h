@@ -253,7 +253,7 @@ protected:
     FakeText text{log};
     FakeExport exporter{log};
     FakeRatioButton ratio;
-    IMEffectController imec;
+    IMEffectController imec{services};
 
     std::unique_ptr<SuperView> canvas;
     platform::View toolview{platform::Rect(0, 0, 1000, 46)};

@@ -11,6 +11,7 @@
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "support/CatalogueXml.h"
+#include "support/FakeServices.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -55,7 +56,7 @@ protected:
         carrier->setImageview(imageview.get());
         canvas.setCarrier(carrier.get());
         carrier->setSuperView(&canvas);
-        controller = std::make_unique<IMEffectController>(*catalogue, TextureCache::shared());
+        controller = std::make_unique<IMEffectController>(*catalogue, TextureCache::shared(), fakes);
         controller->setEcview(carrier.get());
         controller->setSuperview(&canvas);
         carrier->awakeFromNib();
@@ -129,6 +130,7 @@ protected:
 
     QTemporaryDir dir;
     QString root;
+    testsupport::FakeServices fakes;
     platform::FakePresenters presenters;
     FakeCanvas canvas;
     std::unique_ptr<EffectData> catalogue;

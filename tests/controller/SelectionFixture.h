@@ -19,6 +19,7 @@
 #include "platform/UserDefaults.h"
 #include "render/EffectData.h"
 #include "support/CatalogueXml.h"
+#include "support/FakeServices.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -54,8 +55,8 @@ protected:
         platform::setResourcesOverride(root);
         TextureCache::shared().clear();
         // As every launch writes them.
-        platform::UserDefaults::standard().setInteger(120, BrowserEffectImageView::BrowseImageWidth);
-        platform::UserDefaults::standard().setInteger(94, BrowserEffectImageView::BrowseImageHeight);
+        fakes.services.defaults().setInteger(120, BrowserEffectImageView::BrowseImageWidth);
+        fakes.services.defaults().setInteger(94, BrowserEffectImageView::BrowseImageHeight);
         build();
     }
 
@@ -77,10 +78,10 @@ protected:
         carrier->setImageview(imageview.get());
         canvas.setCarrier(carrier.get());
         carrier->setSuperView(&canvas);
-        browser = std::make_unique<BrowserView>(platform::Rect(0, 0, 248, kBrowserHeight));
+        browser = std::make_unique<BrowserView>(platform::Rect(0, 0, 248, kBrowserHeight), fakes);
         for (auto& button : kindButtons)
             button = std::make_unique<DropDownButton>();
-        controller = std::make_unique<IMEffectController>(*catalogue, TextureCache::shared());
+        controller = std::make_unique<IMEffectController>(*catalogue, TextureCache::shared(), fakes);
         controller->setEcview(carrier.get());
         controller->setSuperview(&canvas);
         controller->setBrowserView(browser.get());
@@ -99,18 +100,15 @@ protected:
         controller->renderSelectionChange();
         controller->clearAllData();
         controller->removeSelectState();
-        // The rebuild polls on the shared clock, moved here until the lists have come.
-        platform::ManualClock clock;
-        platform::Clock::setShared(&clock);
+        // The rebuild polls on the services' clock, moved here until the lists have come.
         bool ended = false;
         controller->startReloadImageDate(carrier->currentimage().copy(), [&ended] { ended = true; });
         QElapsedTimer waited;
         waited.start();
         while (!ended && waited.elapsed() < 60000) {
             QThread::msleep(2);
-            clock.advance(0.5);
+            fakes.clock.advance(0.5);
         }
-        platform::Clock::setShared(nullptr);
         ASSERT_TRUE(ended);
         controller->reloadImageFinish();
         canvas.calls.clear();
@@ -121,8 +119,7 @@ protected:
     void click(int i) { clickObject(cell(i)); }
     void clickObject(const void* object)
     {
-        platform::NotificationCenter::defaultCenter().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW,
-                                                                       object);
+        fakes.services.notifications().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW, object);
     }
     int renders() const { return int(canvas.calls.count("updateCompareImageState:NO")); }
 
@@ -204,6 +201,7 @@ protected:
 
     QTemporaryDir dir;
     QString root;
+    testsupport::FakeServices fakes;
     platform::FakePresenters presenters;
     FakeCanvas canvas;
     std::unique_ptr<EffectData> catalogue;

@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
+#include "support/FakeServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,8 @@ QImage paint(platform::View& view)
 struct ListWindow {
     platform::Window window{platform::Rect(0, 0, 248, 200)};
     platform::View content{platform::Rect(0, 0, 248, 200)};
-    EffectsViewController evc{platform::Rect(0, 0, 248, 200)};
+    testsupport::FakeServices fakes;
+    EffectsViewController evc{platform::Rect(0, 0, 248, 200), fakes};
 
     ListWindow()
     {
@@ -178,7 +180,8 @@ TEST(BrowserEffectsScrollViewTest, TheKnobSlotIsDrawnOnlyWhenTheListScrolls)
 
 TEST(BrowserEffectItemViewTest, TheSelectionMarkIsAYellowFrameInsetInTheCell)
 {
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight));
+    testsupport::FakeServices fakes;
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), fakes);
     cell.setRepresentedObject({filled(Qt::black), "A", "1", "K"});
     const platform::Rect frame(7, 5, BrowserEffectItemView::kWidth - 14, BrowserEffectItemView::kHeight - 10);
     EXPECT_EQ(cell.selectLayer()->frame(), frame);
@@ -250,7 +253,8 @@ TEST(BrowserDragOutTest, AFileInPlaceOfTheFolderRefusesTheDrag)
     file.close();
     EXPECT_FALSE(browserdragout::dragOutMime(sample(), {1, 2}, notAFolder));
 
-    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300), fakes);
     evc.setBuiltLists(sample(), {}, {});
     evc.setEffects();
     evc.setDragFolder(notAFolder);
@@ -271,7 +275,8 @@ TEST(BrowserDragOutTest, TheDefaultFolderIsTheUsersOwn)
 
 TEST(EffectsViewControllerTest, ShowsBuiltListsAndFiltersByCategory)
 {
-    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300), fakes);
     evc.setBuiltLists(sample(), {sample()[0], {filled(Qt::white), "L", "35", "Glow"}}, {});
     // Nothing is displayed yet, so loading a tab shows nothing.
     evc.loadLightview();
@@ -296,7 +301,8 @@ TEST(EffectsViewControllerTest, ShowsBuiltListsAndFiltersByCategory)
 
 TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
 {
-    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300), fakes);
     const BrowserItems items = sample();
     evc.setImages(items);
     BrowserEffectItemView* first = evc.itemAtIndex(1);
@@ -318,7 +324,8 @@ TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
 
 TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
 {
-    EffectsViewController evc(platform::Rect(0, 0, 248, 200));
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 200), fakes);
     evc.setImages(sample());
     const double h = BrowserEffectItemView::kHeight;
     EXPECT_EQ(evc.scrollview()->documentHeight(), 2 * h);
@@ -339,7 +346,8 @@ TEST(EffectsViewControllerTest, LaysCellsOutTwoToARowFromTheTop)
 
 TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
 {
-    EffectsViewController evc(platform::Rect(0, 0, 248, 300));
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300), fakes);
     evc.setImages(sample());
     BrowserEffectItemView* cell = evc.itemAtIndex(1);
     const platform::Rect ir = cell->ir();
@@ -355,9 +363,10 @@ TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
 
 TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
 {
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight));
+    testsupport::FakeServices fakes;
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), fakes);
     std::vector<const void*> posted;
-    platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
+    platform::NotificationCenter& centre = fakes.services.notifications();
     const auto token = centre.addObserver(this, BrowserEffectItemView::UPDTESELECTITEMVIEW, nullptr,
                                           [&](const platform::Notification& n) { posted.push_back(n.object); });
     int drags = 0;
@@ -380,7 +389,8 @@ TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
 
 TEST(BrowserViewTest, TabsWaitForAPictureAndThumbnailsTakeTheCellSize)
 {
-    BrowserView view(platform::Rect(0, 0, 248, 560));
+    testsupport::FakeServices fakes;
+    BrowserView view(platform::Rect(0, 0, 248, 560), fakes);
     for (platform::Button* tab : {view.btneffects(), view.btnlights(), view.btnborders()})
         EXPECT_FALSE(tab->isEnabled());
     view.availableEffectBtn();
@@ -389,15 +399,16 @@ TEST(BrowserViewTest, TabsWaitForAPictureAndThumbnailsTakeTheCellSize)
     EXPECT_FALSE(view.btnlights()->isEnabled());
     EXPECT_TRUE(view.getEvc()->view()->isHidden());
 
-    platform::UserDefaults::standard().setInteger(1, BrowserEffectImageView::BrowseImageWidth);
-    BrowserEffectImageView thumbnail(platform::Rect(0, 0, 100.9, 80.2));
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageWidth), 100);
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageHeight), 80);
+    fakes.services.defaults().setInteger(1, BrowserEffectImageView::BrowseImageWidth);
+    BrowserEffectImageView thumbnail(platform::Rect(0, 0, 100.9, 80.2), fakes.services.defaults());
+    EXPECT_EQ(fakes.services.defaults().integerForKey(BrowserEffectImageView::BrowseImageWidth), 100);
+    EXPECT_EQ(fakes.services.defaults().integerForKey(BrowserEffectImageView::BrowseImageHeight), 80);
 }
 
 TEST(BrowserViewTest, TheColumnLeavesTheScrollBarItsStripAndTheTabsClearTheList)
 {
-    BrowserView view(platform::Rect(0, 0, 248, 560));
+    testsupport::FakeServices fakes;
+    BrowserView view(platform::Rect(0, 0, 248, 560), fakes);
     const double column = 248 - BrowserEffectItemView::kColumnGap;
     BrowserEffectsScrollView* list = view.getEvc()->scrollview();
     for (platform::Button* tab : {view.btneffects(), view.btnlights(), view.btnborders()}) {
@@ -417,6 +428,6 @@ TEST(BrowserViewTest, TheColumnLeavesTheScrollBarItsStripAndTheTabsClearTheList)
         EXPECT_LE(thumbnail.maxX(), column) << "tab " << tab << ": clear of the scroll bar";
         EXPECT_EQ(thumbnail.width(), 120) << tab;
     }
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageWidth), 120);
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(BrowserEffectImageView::BrowseImageHeight), 94);
+    EXPECT_EQ(fakes.services.defaults().integerForKey(BrowserEffectImageView::BrowseImageWidth), 120);
+    EXPECT_EQ(fakes.services.defaults().integerForKey(BrowserEffectImageView::BrowseImageHeight), 94);
 }
