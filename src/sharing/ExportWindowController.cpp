@@ -2,13 +2,12 @@
 
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
+#include "platform/ImageIO.h"
+#include "platform/PolledJob.h"
 #include "platform/Services.h"
-#include "platform/Timer.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
-#include "platform/WorkerThread.h"
 #include "render/EffectData.h"
-#include "render/SaveJob.h"
 #include "sharing/ExportWindowControllerLinks.h"
 
 #include <QButtonGroup>
@@ -42,10 +41,7 @@ ExportWindowController::ExportWindowController(platform::Services& services) : s
 ExportWindowController::~ExportWindowController()
 {
     // A save still writing finishes first: its job refers to the effect controller.
-    if (threadsaveimage_)
-        threadsaveimage_->join();
-    if (loadtimersaveimage_)
-        loadtimersaveimage_->invalidate();
+    threadsaveimage_.reset();
     delete window_;
 }
 

@@ -21,13 +21,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class SaveJob;
 
 namespace platform {
+template <class Result> class PolledJob;
 class Services;
-class Timer;
-class WorkerThread;
 class Window;
+struct ImageWriteResult;
 } // namespace platform
 
 // The export controller: the export sheet with its two pairs of aspect-locked output-size fields and
@@ -127,8 +126,8 @@ public:
     // Saving. `onEnded` runs on the main thread once the file is written, the write failed or the
     // panel was cancelled. A request made while a save runs waits for it to end.
     void saveToDisk(std::function<void(SaveOutcome)> onEnded) override;
-    // The 0.3 s poll of the save thread.
-    void upIbAfterSaveImage();
+    // The end of a save, on the main thread: the save thread's 0.3 s poll has seen it return.
+    void upIbAfterSaveImage(const platform::ImageWriteResult& result);
     bool isSaving() const;
     // Runs `then` once the running save has ended, at once when none runs.
     void afterSave(std::function<void()> then);
@@ -156,9 +155,7 @@ private:
     platform::Window* sheetWindow_ = nullptr;
     OutputSizes sizes_;
 
-    std::unique_ptr<platform::WorkerThread> threadsaveimage_;
-    std::shared_ptr<platform::Timer> loadtimersaveimage_;
-    std::shared_ptr<SaveJob> job_;
+    std::unique_ptr<platform::PolledJob<platform::ImageWriteResult>> threadsaveimage_;
     quint64 jobChangeCount_ = 0;
     QString lastSaveFolder_;
     QString pendingSaveFolder_;

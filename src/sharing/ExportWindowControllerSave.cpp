@@ -5,8 +5,7 @@
 #include "effects/EffectCarriedView.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/WorkerThread.h"
+#include "platform/PolledJob.h"
 #include "render/SaveJob.h"
 #include "sharing/ExportWindowControllerLinks.h"
 
@@ -83,11 +82,15 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     jobChangeCount_ = imec_->changeCount();
     onEnded_ = std::move(onEnded);
     IMEffectController* imec = imec_;
-    job_ = std::make_shared<SaveJob>([imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); },
-                                     std::move(request));
-    threadsaveimage_ = std::make_unique<platform::WorkerThread>([job = job_] { job->run(); });
-    loadtimersaveimage_ =
-        platform::Timer::scheduled(services_.clock(), kSavePollSeconds, true, [this] { upIbAfterSaveImage(); });
+    auto job = std::make_shared<SaveJob>(
+        [imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); }, std::move(request));
+    threadsaveimage_ = std::make_unique<platform::PolledJob<platform::ImageWriteResult>>(
+        services_.clock(), kSavePollSeconds,
+        [job] {
+            job->run();
+            return job->result();
+        },
+        [this](const platform::ImageWriteResult& result) { upIbAfterSaveImage(result); });
 }
 
 QString ExportWindowController::saveFolder() const
@@ -100,19 +103,10 @@ QString ExportWindowController::saveFolder() const
     return {};
 }
 
-void ExportWindowController::upIbAfterSaveImage()
+void ExportWindowController::upIbAfterSaveImage(const platform::ImageWriteResult& result)
 {
-    if (!threadsaveimage_ || !threadsaveimage_->isFinished())
-        return;
-    // Stopped before anything modal runs, so the held poll cannot end the save twice.
-    threadsaveimage_->join();
+    // Gone before anything modal runs, so the next save may start from the end of this one.
     threadsaveimage_.reset();
-    if (loadtimersaveimage_) {
-        loadtimersaveimage_->invalidate();
-        loadtimersaveimage_.reset();
-    }
-    const std::shared_ptr<SaveJob> job = std::move(job_);
-    const platform::ImageWriteResult& result = job->result();
     endSave(result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.error, std::exchange(onEnded_, {}));
 }
 
