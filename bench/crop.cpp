@@ -50,7 +50,7 @@ struct Editor {
     platform::View toolview{platform::Rect(0, 0, 1000, 46)};
     platform::View headview{platform::Rect(0, 606, 1000, 44)};
     platform::View browserview{platform::Rect(752, 46, 248, 560)};
-    IMEffectController imec;
+    IMEffectController imec{services};
     std::unique_ptr<CropInterface> crop = makeCropInterface(canvas, services, {740, 50});
 
     explicit Editor(const QByteArray& bytes)
