@@ -183,11 +183,10 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
         {"rotation", e->canvas->btnrotation},   {"random", e->canvas->btnrandom},
         {"share", e->canvas->btnshare},         {"crop", e->canvas->btncrop},
         {"compare", e->canvas->btncontrast},    {"vignette", e->canvas->btnVignette},
-        {"adjustments", e->canvas->btnArgument}};
+        {"adjustments", e->canvas->btnArgument}, {"tilt-shift", e->canvas->btnTilfShift}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
-    const std::pair<const char*, platform::Button*> off[] = {{"text", e->canvas->btnText},
-                                                             {"tilt-shift", e->canvas->btnTilfShift}};
+    const std::pair<const char*, platform::Button*> off[] = {{"text", e->canvas->btnText}};
     for (const auto& [name, button] : off)
         EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());

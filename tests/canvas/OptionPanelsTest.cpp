@@ -76,10 +76,10 @@ protected:
     int loads = 0;
 };
 
-TEST_F(OptionPanelsTest, OnlyTheVignetteAndAdjustmentButtonsWork)
+TEST_F(OptionPanelsTest, EveryPanelButtonButTextWorks)
 {
     EXPECT_EQ(enabledButtons(), QStringList({"load", "contrast", "crop", "rotation", "flip", "flop", "save", "share",
-                                             "print", "random", "vignette", "argument"}));
+                                             "print", "random", "tiltshift", "vignette", "argument"}));
 }
 
 TEST_F(OptionPanelsTest, AnOpenPanelShrinksThePictureAreaAndHoldsTheTools)
