@@ -261,9 +261,10 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         EXPECT_EQ(presenters.alerts().back().message, "The picture could not be opened.");
         const QString says = presenters.alerts().back().informativeText;
         EXPECT_TRUE(says.contains(c.says)) << says.toStdString();
-        if (c.path.contains("/cut"))
+        if (c.path.contains("/cut")) {
             EXPECT_TRUE(says.contains("is incomplete") || says.contains("is not a JPEG, PNG or TIFF picture."))
                 << says.toStdString();
+        }
         EXPECT_EQ(links.calls, QStringList({"showBtnAll"}));
         EXPECT_EQ(carrier.imagepath(), keptPath);
         EXPECT_EQ(carrier.imagedata(), kept);
@@ -274,8 +275,9 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         EXPECT_FALSE(imageview.performDragOperation(files({c.path})));
         ASSERT_EQ(presenters.alerts().size(), alerts + 2);
         const QString dropSays = presenters.alerts().back().informativeText;
-        if (dropSays != presenters.alerts()[alerts].informativeText) // a whole header: the read finds the cut
+        if (dropSays != presenters.alerts()[alerts].informativeText) { // a whole header: the read finds the cut
             EXPECT_TRUE(dropSays.contains("is incomplete")) << dropSays.toStdString();
+        }
         EXPECT_EQ(carrier.imagepath(), keptPath);
         EXPECT_EQ(carrier.imagedata(), kept);
         EXPECT_LT(timer.elapsed(), 10000);
