@@ -128,8 +128,12 @@ Seeds addresses()
 Seeds textValues()
 {
     return {
-        {"rect", "{{10.5, 20}, {300, 200.25}}"}, {"point", "{-4, 7.5}"}, {"size", "{640, 480}"},
-        {"number", "-12.75e2"},                  {"flag", "YES"},        {"big", "99999999999999999999"},
+        {"rect", "{{10.5, 20}, {300, 200.25}}"},
+        {"point", "{-4, 7.5}"},
+        {"size", "{640, 480}"},
+        {"number", "-12.75e2"},
+        {"flag", "YES"},
+        {"big", "99999999999999999999"},
     };
 }
 
@@ -156,9 +160,8 @@ int main(int argc, char** argv)
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     const std::map<QString, Seeds> targets = {
-        {"fuzz_picture", pictures()},         {"fuzz_catalogue", catalogues()},
-        {"fuzz_share_answer", answers()},     {"fuzz_share_address", addresses()},
-        {"fuzz_text_values", textValues()},
+        {"fuzz_picture", pictures()},        {"fuzz_catalogue", catalogues()},   {"fuzz_share_answer", answers()},
+        {"fuzz_share_address", addresses()}, {"fuzz_text_values", textValues()},
     };
     for (const auto& [target, seeds] : targets) {
         if (!writeSeeds(root + "/" + target, seeds)) {
