@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,22 +233,49 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
     ASSERT_TRUE(
         platform::encodeImage(testsupport::cornerImage(40, 40), platform::ImageFileType::JPEG, 0.9, &truncated));
     truncated.chop(truncated.size() / 2);
+    const QString loop = folder + "/loop.jpg";
+    ASSERT_TRUE(QFile::link(folder + "/loop2.jpg", loop));
+    ASSERT_TRUE(QFile::link(loop, folder + "/loop2.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.jpg").constData(), 0644), 0);
+    QDir().mkpath(folder + "/folder.jpg");
+    const QString locked = writeBytes("locked.png", testsupport::encoded(testsupport::cornerImage(8, 8), "PNG"));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
     // The alert keeps its title; its sentence says what the reader found.
-    const struct {
+    struct Case {
         QString path;
-        const char* says;
-    } cases[] = {
+        QString says;
+    };
+    std::vector<Case> cases = {
         {writeBytes("garbage.jpg", "not a picture at all"),
          "\u201cgarbage.jpg\u201d is not a JPEG, PNG or TIFF picture."},
         {writeBytes("cut.jpg", truncated), "\u201ccut.jpg\u201d is incomplete"},
         {writeBytes("empty.png", {}), "\u201cempty.png\u201d is empty."},
         {writePicture("wide.png", testsupport::solidImage(20001, 2, Qt::gray)),
          "\u201cwide.png\u201d is too large (20001 \u00d7 2 pixels"},
+        {writeBytes("huge.png", testsupport::pngClaiming(100000, 100000)),
+         "\u201chuge.png\u201d is too large (100000 \u00d7 100000 pixels"},
+        {writeBytes("area.png", testsupport::pngClaiming(20000, 20001)),
+         "\u201carea.png\u201d is too large (20000 \u00d7 20001 pixels"},
         {folder + "/missing.png", "\u201cmissing.png\u201d does not exist."},
+        {loop, "\u201cloop.jpg\u201d does not exist."},
+        {folder + "/pipe.jpg", "\u201cpipe.jpg\u201d is not a file."},
+        {folder + "/folder.jpg", "\u201cfolder.jpg\u201d is not a file."},
         {folder, "is not a file."},
     };
+    // The superuser reads every file; the refusal is seen only by the others.
+    if (!QFileInfo(locked).isReadable())
+        cases.push_back({locked, "\u201clocked.png\u201d cannot be read: you do not have permission to read it."});
+    // A picture cut anywhere, from inside its signature to just before its last byte.
+    const QByteArray whole = testsupport::encoded(testsupport::colourImage(64, 48), "JPEG");
+    for (int i = 1; i <= 10; ++i) {
+        const QString name = QStringLiteral("cut%1.jpg").arg(i);
+        const qsizetype length = i == 10 ? whole.size() - 1 : whole.size() * (i * i) / 100;
+        cases.push_back({writeBytes(name, whole.left(std::max<qsizetype>(1, length))), "\u201c" + name + "\u201d"});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
         links.calls.clear();
         const std::size_t alerts = presenters.alerts().size();
         presenters.scriptAlert(platform::AlertDefault);
@@ -256,8 +284,13 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         settle();
         ASSERT_EQ(presenters.alerts().size(), alerts + 1);
         EXPECT_EQ(presenters.alerts().back().message, "The picture could not be opened.");
-        EXPECT_TRUE(presenters.alerts().back().informativeText.contains(QString::fromUtf8(c.says)))
-            << presenters.alerts().back().informativeText.toStdString();
+        const QString says = presenters.alerts().back().informativeText;
+        EXPECT_TRUE(says.contains(c.says)) << says.toStdString();
+        const bool cut = c.path.contains("/cut");
+        if (cut) {
+            EXPECT_TRUE(says.contains("is incomplete") || says.contains("is not a JPEG, PNG or TIFF picture."))
+                << says.toStdString();
+        }
         EXPECT_EQ(links.calls, QStringList({"hideBtnAll", "showBtnAll"}));
         EXPECT_EQ(carrier.imagepath(), keptPath);
         EXPECT_EQ(carrier.imagedata(), kept);
@@ -268,11 +301,13 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         EXPECT_FALSE(imageview.performDragOperation(files({c.path})));
         EXPECT_FALSE(carrier.isDecoding());
         ASSERT_EQ(presenters.alerts().size(), alerts + 2);
-        if (c.path.endsWith("cut.jpg")) // its header is whole: the read that follows finds the cut
-            EXPECT_TRUE(presenters.alerts().back().informativeText.contains("is incomplete"));
+        const QString dropSays = presenters.alerts().back().informativeText;
+        if (cut) // a whole header lets the drop through to the read, which finds the cut
+            EXPECT_TRUE(dropSays.contains("is incomplete") || dropSays == says) << dropSays.toStdString();
         else
-            EXPECT_EQ(presenters.alerts().back().informativeText, presenters.alerts()[alerts].informativeText);
+            EXPECT_EQ(dropSays, says);
         EXPECT_EQ(carrier.imagepath(), keptPath);
+        EXPECT_LT(timer.elapsed(), 10000) << "no hang";
     }
 }
 

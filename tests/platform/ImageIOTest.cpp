@@ -23,47 +23,6 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-quint32 crc32(const char* data, int length)
-{
-    quint32 crc = 0xffffffffu;
-    for (int i = 0; i < length; ++i) {
-        crc ^= static_cast<quint8>(data[i]);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian32(QByteArray& bytes, int at, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
-}
-
-// A valid little PNG whose header (with a correct checksum) claims width x height.
-QByteArray pngClaiming(quint32 width, quint32 height)
-{
-    QByteArray png = testsupport::encoded(testsupport::cornerImage(4, 3), "PNG");
-    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), 5 more bytes, CRC.
-    putBigEndian32(png, 16, width);
-    putBigEndian32(png, 20, height);
-    putBigEndian32(png, 29, crc32(png.constData() + 12, 17));
-    return png;
-}
-
-// A valid little JPEG whose frame header claims width x height (at most 65535 each).
-QByteArray jpegClaiming(int width, int height)
-{
-    QByteArray jpeg = testsupport::encoded(testsupport::cornerImage(8, 8), "JPEG");
-    const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
-    EXPECT_GT(sof, 0);
-    jpeg[sof + 5] = static_cast<char>(height >> 8);
-    jpeg[sof + 6] = static_cast<char>(height & 0xff);
-    jpeg[sof + 7] = static_cast<char>(width >> 8);
-    jpeg[sof + 8] = static_cast<char>(width & 0xff);
-    return jpeg;
-}
-
 // Red above, blue below: colours that survive JPEG.
 QImage twoBands(int w, int h)
 {
@@ -224,11 +183,11 @@ TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
     const QByteArray png = testsupport::encoded(testsupport::cornerImage(40, 30), "PNG");
     testsupport::writeFile(path("truncated.png"), png.left(png.size() / 2));
     testsupport::writeFile(path("header-only.png"), png.left(20));
-    testsupport::writeFile(path("huge.png"), pngClaiming(100000, 100000));
-    testsupport::writeFile(path("wide.png"), pngClaiming(20001, 1));
-    testsupport::writeFile(path("absurd.png"), pngClaiming(0x7fffffff, 0x7fffffff));
-    testsupport::writeFile(path("huge.jpg"), jpegClaiming(65000, 65000));
-    testsupport::writeFile(path("area.jpg"), jpegClaiming(20000, 20001));
+    testsupport::writeFile(path("huge.png"), testsupport::pngClaiming(100000, 100000));
+    testsupport::writeFile(path("wide.png"), testsupport::pngClaiming(20001, 1));
+    testsupport::writeFile(path("absurd.png"), testsupport::pngClaiming(0x7fffffff, 0x7fffffff));
+    testsupport::writeFile(path("huge.jpg"), testsupport::jpegClaiming(65000, 65000));
+    testsupport::writeFile(path("area.jpg"), testsupport::jpegClaiming(20000, 20001));
     testsupport::writeFile(path("garbage.jpg"), QByteArray(4096, '\x5a'));
     testsupport::writeFile(path("cut.jpg"), testsupport::encoded(testsupport::cornerImage(40, 30), "JPEG").left(100));
     QFile::link(path("nowhere.png"), path("dangling.png"));
@@ -285,7 +244,7 @@ TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
     }
     EXPECT_FALSE(readImageFile(QString()).ok());
     EXPECT_FALSE(readImageData(QByteArray()).ok());
-    EXPECT_FALSE(readImageData(pngClaiming(100000, 100000)).ok());
+    EXPECT_FALSE(readImageData(testsupport::pngClaiming(100000, 100000)).ok());
 }
 
 // Phones store a portrait as a landscape picture and an orientation saying how to turn it. Every
@@ -464,8 +423,8 @@ TEST_F(ImageIOTest, SixteenBitPngBecomesEightBitPremultiplied)
 TEST_F(ImageIOTest, SizeWithoutDecoding)
 {
     ASSERT_TRUE(writePNG(testsupport::cornerImage(7, 5), path("small.png")).ok);
-    testsupport::writeFile(path("huge.png"), pngClaiming(100000, 30000));
-    testsupport::writeFile(path("huge.jpg"), jpegClaiming(65000, 64000));
+    testsupport::writeFile(path("huge.png"), testsupport::pngClaiming(100000, 30000));
+    testsupport::writeFile(path("huge.jpg"), testsupport::jpegClaiming(65000, 64000));
     testsupport::writeFile(path("text.png"), "not a picture");
     EXPECT_EQ(readImageFileSize(path("small.png")), QSize(7, 5));
     EXPECT_EQ(readImageFileSize(path("huge.png")), QSize(100000, 30000));

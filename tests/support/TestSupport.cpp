@@ -22,6 +22,23 @@ void markCorners(QImage& image)
     image.setPixel(w - 1, h - 1, qRgb(255, 255, 255));
 }
 
+quint32 crc32(const char* data, int length)
+{
+    quint32 crc = 0xffffffffu;
+    for (int i = 0; i < length; ++i) {
+        crc ^= static_cast<quint8>(data[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+}
+
 } // namespace
 
 QString makeTempFolder(QTemporaryDir& dir)
@@ -140,6 +157,28 @@ void LogCapture::clear()
 QString scratchRoot()
 {
     return QDir::tempPath();
+}
+
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = encoded(cornerImage(4, 3), "PNG");
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), 5 more bytes, CRC.
+    putBigEndian32(png, 16, width);
+    putBigEndian32(png, 20, height);
+    putBigEndian32(png, 29, crc32(png.constData() + 12, 17));
+    return png;
+}
+
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray jpeg = encoded(cornerImage(8, 8), "JPEG");
+    const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    EXPECT_GT(sof, 0);
+    jpeg[sof + 5] = static_cast<char>(height >> 8);
+    jpeg[sof + 6] = static_cast<char>(height & 0xff);
+    jpeg[sof + 7] = static_cast<char>(width >> 8);
+    jpeg[sof + 8] = static_cast<char>(width & 0xff);
+    return jpeg;
 }
 
 } // namespace testsupport

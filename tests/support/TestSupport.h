@@ -35,6 +35,11 @@ QImage quarterImage(int w, int h);
 // turned and mirrored to stand upright), as cameras write it right after the start marker.
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 
+// Small valid pictures whose headers claim width x height: a PNG (checksum mended) and a JPEG (at most
+// 65535 a side).
+QByteArray pngClaiming(quint32 width, quint32 height);
+QByteArray jpegClaiming(int width, int height);
+
 // `image` as a file of `format` ("PNG", "JPEG", ...) would hold it, at the format's default quality
 // unless `quality` says otherwise; the encoding must succeed.
 QByteArray encoded(const QImage& image, const char* format, int quality = -1);

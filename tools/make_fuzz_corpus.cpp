@@ -1,0 +1,173 @@
+// Writes the fuzzers' seed inputs: small valid files of every kind each reader takes, drawn here in
+// code, into "<folder>/<target>/". Usage: make_fuzz_corpus <folder> (the committed seeds live in
+// fuzz/corpus).
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Seeds = std::vector<std::pair<QString, QByteArray>>;
+
+QImage drawing(int w, int h, bool alpha)
+{
+    QImage image(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? QColor(0, 0, 0, 0) : QColor(230, 220, 200));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w / 2, h / 2, QColor(200, 40, 30));
+    painter.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, QColor(20, 60, 200, 160));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// The JPEG with an EXIF block whose one entry is the orientation.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation)
+{
+    QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 18);
+    tiff.append(char(orientation)).append('\0').append('\0').append('\0');
+    tiff.append(QByteArray(4, '\0'));
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xff\xe1", 2);
+    app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xff));
+    return jpeg.left(2) + app1 + payload + jpeg.mid(2);
+}
+
+Seeds pictures()
+{
+    Seeds seeds;
+    const QImage small = drawing(16, 12, false);
+    seeds.push_back({"plain.jpg", encoded(small, "JPEG", 80)});
+    seeds.push_back({"grey.jpg", encoded(small.convertToFormat(QImage::Format_Grayscale8), "JPEG", 60)});
+    for (int orientation : {3, 6, 8})
+        seeds.push_back({QStringLiteral("turned%1.jpg").arg(orientation),
+                         withOrientation(encoded(drawing(12, 8, false), "JPEG", 70), orientation)});
+    seeds.push_back({"alpha.png", encoded(drawing(10, 10, true), "PNG")});
+    seeds.push_back({"indexed.png", encoded(small.convertToFormat(QImage::Format_Indexed8), "PNG")});
+    seeds.push_back({"deep.png", encoded(small.convertToFormat(QImage::Format_RGBA64), "PNG")});
+    seeds.push_back({"plain.tif", encoded(small, "TIFF")});
+    seeds.push_back({"alpha.tif", encoded(drawing(8, 6, true), "TIFF")});
+    return seeds;
+}
+
+Seeds catalogues()
+{
+    const QByteArray effects = R"(<?xml version="1.0" encoding="UTF-8"?>
+<effects>
+  <effect>
+    <item name="Warm">
+      <xmleffecttype value="Warm"/>
+      <xmlneffectfunction value="21"/>
+      <xmlarguments xmlimchannel="19" xmlradius="1.5" xmlsigma="0" xmlbrightness="10" xmlcontrast="-5" xmlnenum="1" xmlimboolval1="0" xmlimboolval2="1" xmlkind="Basic"/>
+      <xmlcolor1 r="1" g="0.5" b="0.25" a="1"/>
+      <xmlselected value="NO"/>
+    </item>
+  </effect>
+  <!-- a group without items -->
+  <effect/>
+</effects>
+)";
+    const QByteArray lightsAndBorders = R"(<?xml version="1.0" encoding="UTF-8"?>
+<lightborder>
+  <lights>
+    <item name="Leak">
+      <xmleffecttype value="light"/>
+      <xmleffectimage value="/lights/leak01.jpg"/>
+      <xmlarguments xmlnenum="45" xmlkind="Light Leak"/>
+      <xmlselected value="NO"/>
+    </item>
+  </lights>
+  <borders>
+    <item name="Edge">
+      <xmleffecttype value="border"/>
+      <xmleffectimage value="/frames/edge.png"/>
+      <xmlarguments xmlnenum="40" xmlkind="Film"/>
+      <xmlframerule value="0" resize="1"/>
+      <xmlselected value="NO"/>
+    </item>
+  </borders>
+</lightborder>
+)";
+    return {{"effects.xml", effects}, {"lightsandborders.xml", lightsAndBorders}};
+}
+
+Seeds answers()
+{
+    return {
+        {"ok.xml", R"(<?xml version="1.0" encoding="utf-8" ?><rsp stat="ok"><frob>72157-abc</frob></rsp>)"},
+        {"token.xml", R"(<rsp stat="ok"><auth><token>45-76598454353455</token><perms>write</perms>)"
+                      R"(<user nsid="12037949754@N01" username="someone" fullname="Some One"/></auth></rsp>)"},
+        {"photo.xml", "<rsp stat=\"ok\">\n  <photoid>1234</photoid>\n</rsp>\n"},
+        {"fail.xml", R"(<rsp stat="fail"><err code="98" msg="Invalid auth token"/></rsp>)"},
+    };
+}
+
+Seeds addresses()
+{
+    return {
+        {"login", "share-image://callback/social#access_token=EAAB1x2y3z&state=9f8e7d6c&expires_in=5183999"},
+        {"query", "share-image://callback/social?access_token=abc&state=xyz"},
+        {"frob", "share-image://callback/photos?frob=72157-abc"},
+        {"other", "https://example.org/a/b?c=d#e"},
+    };
+}
+
+Seeds textValues()
+{
+    return {
+        {"rect", "{{10.5, 20}, {300, 200.25}}"},
+        {"point", "{-4, 7.5}"},
+        {"size", "{640, 480}"},
+        {"number", "-12.75e2"},
+        {"flag", "YES"},
+        {"big", "99999999999999999999"},
+    };
+}
+
+bool writeSeeds(const QString& folder, const Seeds& seeds)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const auto& [name, bytes] : seeds) {
+        QFile file(folder + "/" + name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_corpus <folder>\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const std::map<QString, Seeds> targets = {
+        {"fuzz_picture", pictures()},        {"fuzz_catalogue", catalogues()},   {"fuzz_share_answer", answers()},
+        {"fuzz_share_address", addresses()}, {"fuzz_text_values", textValues()},
+    };
+    for (const auto& [target, seeds] : targets) {
+        if (!writeSeeds(root + "/" + target, seeds)) {
+            std::fprintf(stderr, "cannot write the seeds of %s\n", qPrintable(target));
+            return 1;
+        }
+    }
+    return 0;
+}
