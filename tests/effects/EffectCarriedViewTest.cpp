@@ -298,7 +298,11 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
 
         // A drop of the same file is refused for the same reason, told the same way.
         presenters.scriptAlert(platform::AlertDefault);
-        EXPECT_FALSE(imageview.performDragOperation(files({c.path})));
+        // A cut picture whose header is whole may be taken: its decode finds the cut and says so.
+        if (imageview.performDragOperation(files({c.path}))) {
+            EXPECT_TRUE(cut);
+            settle();
+        }
         EXPECT_FALSE(carrier.isDecoding());
         ASSERT_EQ(presenters.alerts().size(), alerts + 2);
         const QString dropSays = presenters.alerts().back().informativeText;
