@@ -9,18 +9,14 @@ public:
 
     // The Compare tool.
     virtual void contrast() = 0;
-    // The four panel buttons.
+    // The panel buttons; the tilt-shift panel has its own link.
     virtual void openTextPanel() = 0;
-    virtual void btTiltShiftView() = 0;
     virtual void btnVignetteView() = 0;
     virtual void btnArgumentview() = 0;
     // The compare view follows a new rendering; a turn also moves it.
     virtual void updateCompareImageState(bool isBtnRotation) = 0;
 
-    // The first focus area of the tilt-shift editor, made while the canvas wakes.
-    virtual void setUpTiltShift() = 0;
-    // The confirmed focus area and the vignette follow the picture's new display size.
-    virtual void upTiltShiftData() = 0;
+    // The vignette follows the picture's new display size.
     virtual void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) = 0;
 
     // Whether the panel of that view state (2 text, 3 tilt-shift, 4 vignette, 5 adjustments) is part of

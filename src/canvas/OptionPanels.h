@@ -27,12 +27,9 @@ public:
     // CanvasPanelsLink.
     void contrast() override;
     void openTextPanel() override {}
-    void btTiltShiftView() override {}
     void btnVignetteView() override;
     void btnArgumentview() override;
     void updateCompareImageState(bool isBtnRotation) override;
-    void setUpTiltShift() override {}
-    void upTiltShiftData() override {}
     void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
     bool providesPanel(int nviewstate) const override;
 

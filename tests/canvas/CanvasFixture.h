@@ -122,12 +122,9 @@ public:
     explicit FakePanels(CallLog& log) : log_(log) {}
     void contrast() override { log_ << "contrast"; }
     void openTextPanel() override { log_ << "openTextPanel"; }
-    void btTiltShiftView() override { log_ << "btTiltShiftView"; }
     void btnVignetteView() override { log_ << "btnVignetteView"; }
     void btnArgumentview() override { log_ << "btnArgumentview"; }
     void updateCompareImageState(bool) override { log_ << "updateCompareImageState"; }
-    void setUpTiltShift() override { log_ << "setUpTiltShift"; }
-    void upTiltShiftData() override {}
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
     bool providesPanel(int) const override { return true; }
 
