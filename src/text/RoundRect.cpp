@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/Graphics.h"
 #include "platform/NotificationCenter.h"
+#include "text/PadDrawing.h"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -15,13 +16,6 @@ const QString kXYRepChange = QStringLiteral("XYRepChange");
 
 // The knob stays 4 points inside the pad.
 constexpr double kInset = 4;
-
-void drawKnob(platform::Graphics& g, Point at)
-{
-    const platform::Rect knob(at.x - 3, at.y - 3, 6, 6);
-    g.fillEllipse(knob, Qt::blue);
-    g.strokeEllipse(knob, Qt::black);
-}
 
 } // namespace
 
@@ -76,7 +70,6 @@ void RoundRect::draw(platform::Graphics& g, platform::Rect)
     QPainterPath outline;
     outline.addRoundedRect(QRectF(0, 0, kSide, kSide), 5, 5);
     g.strokePath(outline, Qt::black, 1);
-    g.strokeLine(Point(20, 25), Point(30, 25), Qt::black);
-    g.strokeLine(Point(25, 20), Point(25, 30), Qt::black);
-    drawKnob(g, position_);
+    pad::drawCross(g);
+    pad::drawKnob(g, position_);
 }

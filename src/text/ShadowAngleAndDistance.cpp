@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/Graphics.h"
 #include "platform/NotificationCenter.h"
+#include "text/PadDrawing.h"
 
 #include <cmath>
 
@@ -98,9 +99,6 @@ void ShadowAngleAndDistance::mouseDragged(const platform::Event& event)
 void ShadowAngleAndDistance::draw(platform::Graphics& g, platform::Rect)
 {
     g.strokeEllipse(platform::Rect(1, 1, 48, 48), Qt::black, 1);
-    g.strokeLine(Point(20, 25), Point(30, 25), Qt::black);
-    g.strokeLine(Point(25, 20), Point(25, 30), Qt::black);
-    const platform::Rect knob(position_.x - 3, position_.y - 3, 6, 6);
-    g.fillEllipse(knob, Qt::blue);
-    g.strokeEllipse(knob, Qt::black);
+    pad::drawCross(g);
+    pad::drawKnob(g, position_);
 }
