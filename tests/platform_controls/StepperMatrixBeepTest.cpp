@@ -37,7 +37,10 @@ TEST(Stepper, ArrowsStepWithinTheRangeStoppingOrWrappingAndCodeSendsNothing)
         bool up;
         double to;
     } cases[] = {
-        {false, 0, false, 0}, {true, 0, false, 10}, {true, 10, true, 0}, {true, 4, true, 5},
+        {false, 0, false, 0},
+        {true, 0, false, 10},
+        {true, 10, true, 0},
+        {true, 4, true, 5},
     };
     for (const auto& c : cases) {
         stepper.setValueWraps(c.wraps);

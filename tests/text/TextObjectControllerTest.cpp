@@ -1,0 +1,449 @@
+#include "text/TextObjectController.h"
+#include "platform/Event.h"
+#include "platform/FontPanel.h"
+#include "platform/UndoManager.h"
+#include "support/FakeServices.h"
+#include "support/TestSupport.h"
+#include "text/MiddleTextView.h"
+#include "text/TextObjectWindow.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::Event;
+using platform::EventType;
+using platform::Point;
+
+namespace {
+
+// The inspector over a mirror whose push does what the text controller's copy does: hand the
+// mirror back for a re-read. Textures come from a folder of three small pictures.
+struct Inspector {
+    testsupport::FakeServices fakes;
+    QTemporaryDir scratch;
+    QString textures;
+    platform::UndoManager undo;
+    MiddleTextView mirror;
+    TextObjectController toc{fakes};
+    TextObjectWindow* w = nullptr;
+    int pushes = 0;
+
+    Inspector()
+    {
+        textures = QDir(testsupport::makeTempFolder(scratch)).filePath("textures");
+        QDir().mkpath(textures);
+        for (const char* name : {"b-wood.jpg", "a-gold.jpg", "c-lava.jpg"})
+            testsupport::quarterImage(16, 16).save(QDir(textures).filePath(name), "JPEG");
+        toc.setTexturesFolder(textures);
+        mirror.awakeFromNib();
+        mirror.setUndoManager(&undo);
+        // Offsets that agree with the distance and angle, as an object's do.
+        mirror.setDistance_tAndShadowAngle_t({{"distance_t", 3}, {"shadowAngle_t", 334}});
+        mirror.setImec([this] {
+            ++pushes;
+            toc.setTextView2(&mirror);
+        });
+        w = &toc.window();
+        toc.upTextView2(&mirror);
+        toc.prepareForMirror();
+        step();
+    }
+    ~Inspector() { EXPECT_TRUE(fakes.presenters.allScriptsUsed()); }
+
+    QString texture(const char* name) const { return QDir(textures).filePath(name); }
+
+    // Ends the event, and with it the undo step.
+    void step()
+    {
+        undo.closeStep();
+        QCoreApplication::processEvents();
+    }
+
+    void type(platform::TextField& field, const QString& text)
+    {
+        field.native()->setText(text);
+        emit field.native()->editingFinished();
+    }
+    void drag(platform::DoubleSlider& slider, double value)
+    {
+        slider.native()->setValue(platform::DoubleSlider::positionFor(value, slider.minValue(), slider.maxValue()));
+    }
+    void pick(platform::ColorWell& well, const QColor& colour)
+    {
+        well.activate();
+        platform::ColorWell::colorPanel()->setCurrentColor(colour);
+        well.deactivate();
+        platform::ColorWell::colorPanel()->hide();
+    }
+    // A press on the pad's centre, dragged to `inPad` (a drag may leave the pad).
+    void press(platform::View& pad, Point inPad)
+    {
+        const Point centre = pad.convertPointTo(Point(25, 25), nullptr);
+        const Point at = pad.convertPointTo(inPad, nullptr);
+        w->window.dispatch(Event::mouse(EventType::LeftMouseDown, centre));
+        w->window.dispatch(Event::mouse(EventType::LeftMouseDragged, at));
+        w->window.dispatch(Event::mouse(EventType::LeftMouseUp, at));
+    }
+};
+
+QColor colour(const TextArtColor& c)
+{
+    return c.toQColor();
+}
+
+// Every control, hidden or not, against the mirror.
+void expectShowsMirror(const TextObjectWindow& w, const MiddleTextView& m)
+{
+    SCOPED_TRACE("controls against the mirror");
+    using T = TextObjectWindow;
+    if (m.disPlayMode_t() == 0 || m.disPlayMode_t() == 1) {
+        EXPECT_EQ(w.disPlayModeSelectedButton.selectedSegment(), m.disPlayMode_t());
+    }
+    EXPECT_EQ(w.isFillButton.state(), int(m.isFill_t()));
+    EXPECT_EQ(w.isOneOrManyColorButton.selectedTag(), m.colorMode_t() != 0 ? T::kManyColorTag : T::kOneColorTag);
+    EXPECT_EQ(w.noGradientColorButton.color(), colour(m.noGradientColor_t()));
+    EXPECT_EQ(w.islinerGradientOrNotButton.indexOfSelectedItem(), m.isLiner_t() ? 0 : 1);
+    EXPECT_EQ(w.gradientColor1Button.color(), colour(m.gradientColor1_t()));
+    EXPECT_EQ(w.gradientColor2Button.color(), colour(m.gradientColor2_t()));
+    EXPECT_EQ(w.GradientColor3Button.color(), colour(m.gradientColor3_t()));
+    EXPECT_EQ(w.isHaveColor3Button.state(), int(m.isHaveColor3_t()));
+    EXPECT_FLOAT_EQ(w.color3RepButton.floatValue(), m.gradientColor3Rep_t());
+    EXPECT_FLOAT_EQ(w.linerGradientAngleButton.floatValue(), m.linerGradientAngle_t());
+    EXPECT_FLOAT_EQ(w.angleStepper.floatValue(), m.linerGradientAngle_t());
+    EXPECT_EQ(w.linerGradientAngleText.intValue(), int(m.linerGradientAngle_t()));
+    EXPECT_FLOAT_EQ(w.roundRect.xRep(), m.xRep_t());
+    EXPECT_FLOAT_EQ(w.roundRect.yRep(), m.yRep_t());
+    EXPECT_FLOAT_EQ(w.pattenSizeSlider.floatValue(), m.patternSize_t());
+    EXPECT_EQ(w.strechOrShrinkButton.indexOfSelectedItem(), m.isStrech_t() ? 0 : 1);
+
+    EXPECT_EQ(w.isStrokeButton.state(), int(m.isStroke_t()));
+    EXPECT_EQ(w.strokeColorButton.color(), colour(m.strokeColor_t()));
+    EXPECT_FLOAT_EQ(w.strokeWidthSlider.floatValue(), m.strokeWidth_t());
+
+    EXPECT_EQ(w.isShadowOrGlowButton.state(), int(m.isShadowOrGlow_t()));
+    EXPECT_EQ(w.glowOrShadowSelected.selectedSegment(), m.isShadow_t() ? 0 : 1);
+    EXPECT_EQ(w.shadowColorButton.color(), colour(m.shadowColor_t()));
+    const struct {
+        const platform::DoubleSlider& slider;
+        const platform::TextField& field;
+        const platform::TextField& label;
+        float value;
+    } rows[] = {
+        {w.shadowBlurSlider, w.shadowBlurTextField, w.shadowBlurTextFieldRight, m.blur_t()},
+        {w.shadowXOffsetSlider, w.shadowXOffsetTextField, w.shadowXOffsetTextFieldRight, m.xOffset_t()},
+        {w.shadowYOffsetSlider, w.shadowYOffsetTextField, w.shadowYOffsetTextFieldRight, m.yOffset_t()},
+        {w.glowBlurSlider, w.glowBlurTextField, w.glowBlurTextFieldRight, m.glowBlur_t()},
+        {w.glowWidthSlider, w.glowWidthTextField, w.glowWidthTextFieldRight, m.glowWidth_t()},
+    };
+    for (const auto& row : rows) {
+        EXPECT_FLOAT_EQ(row.slider.floatValue(), row.value);
+        EXPECT_NEAR(row.field.floatValue(), row.value, 0.01);
+        EXPECT_NEAR(row.label.floatValue(), row.value, 0.01);
+    }
+    EXPECT_EQ(w.distanceTextField.intValue(), int(m.distance_t()));
+    EXPECT_EQ(w.distanceStep.intValue(), std::clamp(int(m.distance_t()), 0, 10)) << "within the stepper's range";
+    EXPECT_EQ(w.angleTextField.intValue(), int(m.shadowAngle_t()));
+    EXPECT_EQ(w.shadowAngleStep.intValue(), int(m.shadowAngle_t()));
+    EXPECT_FLOAT_EQ(w.shadowAngleAndDistance.angle_s(), m.shadowAngle_t());
+    EXPECT_FLOAT_EQ(w.shadowAngleAndDistance.distance_s(), std::min(2 * m.distance_t(), 21.0f));
+    EXPECT_EQ(w.glowColorButton.color(), colour(m.glowColor_t()));
+    EXPECT_EQ(w.tintColorButton.color(), colour(m.tintColor_t()));
+    EXPECT_EQ(w.isTintButton.state(), int(m.isTint_t()));
+    EXPECT_FLOAT_EQ(w.xScalerSlider.floatValue(), m.xScale_t());
+    EXPECT_FLOAT_EQ(w.yScalerSlider.floatValue(), m.yScale_t());
+}
+
+// Everything the inspector edits, in one comparable value. The shadow's offsets and its distance and
+// angle are worked out from each other, so they agree only to a rounding error.
+struct Edited {
+    TextArtStyle style;
+    float distance, angle, xScale, yScale;
+    explicit Edited(const MiddleTextView& m)
+        : style(m.style()), distance(m.distance_t()), angle(m.shadowAngle_t()), xScale(m.xScale_t()),
+          yScale(m.yScale_t())
+    {}
+    bool operator==(const Edited& o) const
+    {
+        const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+        TextArtStyle exact = style;
+        TextArtStyle otherExact = o.style;
+        exact.xOffset_t = exact.yOffset_t = otherExact.xOffset_t = otherExact.yOffset_t = 0;
+        return exact == otherExact && near(style.xOffset_t, o.style.xOffset_t) &&
+               near(style.yOffset_t, o.style.yOffset_t) && near(distance, o.distance) && near(angle, o.angle) &&
+               xScale == o.xScale && yScale == o.yScale;
+    }
+};
+
+} // namespace
+
+// One user change through the widgets: the mirror takes it, every control shows the mirror, and one
+// undo takes the whole action back (a redo makes it again).
+TEST(TextObjectController, EveryChangeShowsTheMirrorInEveryControlAndIsOneUndoStep)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    in.mirror.setIsFill_t(false);
+    in.mirror.setIsShadowOrGlow_t(false);
+    in.mirror.setIsStroke_t(false);
+    in.step();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool(const MiddleTextView&)> took;
+    } cases[] = {
+        {"shadow blur typed beyond its range", [&] { in.type(w.shadowBlurTextField, "75"); },
+         [](const MiddleTextView& m) { return m.blur_t() == 50 && m.isShadowOrGlow_t(); }},
+        {"y offset typed below its range", [&] { in.type(w.shadowYOffsetTextField, "-80"); },
+         [](const MiddleTextView& m) { return m.yOffset_t() == -50; }},
+        {"distance typed with a fraction", [&] { in.type(w.distanceTextField, "7.8"); },
+         [](const MiddleTextView& m) { return m.distance_t() == 7; }},
+        {"distance typed below zero", [&] { in.type(w.distanceTextField, "-3"); },
+         [](const MiddleTextView& m) { return m.distance_t() == 0; }},
+        {"shadow angle typed beyond a turn", [&] { in.type(w.angleTextField, "400"); },
+         [](const MiddleTextView& m) { return m.shadowAngle_t() == 360; }},
+        {"glow width typed", [&] { in.type(w.glowWidthTextField, "3"); },
+         [](const MiddleTextView& m) { return m.glowWidth_t() == 3; }},
+        {"glow blur typed goes to the glow", [&] { in.type(w.glowBlurTextField, "20"); },
+         [](const MiddleTextView& m) { return m.glowBlur_t() == 20 && m.blur_t() == 50; }},
+        {"gradient angle typed", [&] { in.type(w.linerGradientAngleText, "500"); },
+         [](const MiddleTextView& m) {
+             return m.linerGradientAngle_t() == 360 && m.colorMode_t() == 2 && m.isHaveColor3_t();
+         }},
+        {"stroke width dragged", [&] { in.drag(w.strokeWidthSlider, 8); },
+         [](const MiddleTextView& m) { return m.strokeWidth_t() == 8 && m.isStroke_t(); }},
+        {"x scale dragged", [&] { in.drag(w.xScalerSlider, 2); },
+         [](const MiddleTextView& m) { return std::abs(m.xScale_t() - 2) < 1e-3; }},
+        {"glow chosen", [&] { QTest::mouseClick(w.glowOrShadowSelected.segmentButton(1), Qt::LeftButton); },
+         [](const MiddleTextView& m) { return m.isGlow_t() && !m.isShadow_t(); }},
+        {"tint switched on", [&] { QTest::mouseClick(w.isTintButton.native(), Qt::LeftButton); },
+         [](const MiddleTextView& m) { return m.isTint_t(); }},
+        {"glow colour picked", [&] { in.pick(w.glowColorButton, QColor(255, 0, 255)); },
+         [](const MiddleTextView& m) { return m.glowColor_t() == TextArtColor::rgb(1, 0, 1); }},
+        {"one colour picked", [&] { in.pick(w.noGradientColorButton, QColor(0, 0, 255)); },
+         [](const MiddleTextView& m) {
+             return m.noGradientColor_t() == TextArtColor::rgb(0, 0, 1) && m.colorMode_t() == 0 && m.isFill_t();
+         }},
+        {"radial gradient chosen", [&] { w.islinerGradientOrNotButton.itemAtIndex(1)->qAction()->trigger(); },
+         [](const MiddleTextView& m) { return !m.isLiner_t() && m.colorMode_t() == 2; }},
+        {"angle stepped", [&] { QTest::mouseClick(w.shadowAngleStep.downButton(), Qt::LeftButton); },
+         [](const MiddleTextView& m) { return m.shadowAngle_t() == 359; }},
+        {"image fill chosen", [&] { QTest::mouseClick(w.disPlayModeSelectedButton.segmentButton(1), Qt::LeftButton); },
+         [](const MiddleTextView& m) { return m.disPlayMode_t() == 1; }},
+        {"pattern size dragged", [&] { in.drag(w.pattenSizeSlider, 200); },
+         [](const MiddleTextView& m) { return m.isPattern_t() && std::abs(m.patternSize_t() - 200) < 0.1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Edited before(in.mirror);
+        const int pushes = in.pushes;
+        c.change();
+        in.step();
+        EXPECT_GT(in.pushes, pushes) << "the object follows";
+        EXPECT_TRUE(c.took(in.mirror));
+        expectShowsMirror(w, in.mirror);
+        const Edited after(in.mirror);
+        in.undo.undo();
+        EXPECT_TRUE(Edited(in.mirror) == before) << "one undo takes the whole action back";
+        in.undo.redo();
+        EXPECT_TRUE(Edited(in.mirror) == after);
+        expectShowsMirror(w, in.mirror);
+    }
+}
+
+TEST(TextObjectController, TheThirdColourSliderMovedWithTheFillOffStoresTheUsersValue)
+{
+    Inspector in;
+    in.mirror.setIsFill_t(false);
+    in.mirror.setColorMode_t(0);
+    in.mirror.setGradientColor3Rep_t(0.5f);
+    in.step();
+    in.drag(in.w->color3RepButton, 0.8);
+    EXPECT_NEAR(in.mirror.gradientColor3Rep_t(), 0.8f, 1e-4) << "read before the fill went on";
+    EXPECT_TRUE(in.mirror.isFill_t());
+    EXPECT_EQ(in.mirror.colorMode_t(), 2);
+    EXPECT_NEAR(in.w->color3RepButton.floatValue(), 0.8f, 1e-4);
+}
+
+TEST(TextObjectController, ThePadsNotificationsWriteTheMirror)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    in.mirror.setIsFill_t(false);
+    in.mirror.setColorMode_t(0);
+    in.mirror.setIsLiner_t(false); // shows the radial pad
+    in.step();
+    const Edited before(in.mirror);
+    in.press(w.roundRect, Point(15, 35));
+    in.step();
+    EXPECT_TRUE(in.mirror.isFill_t());
+    EXPECT_EQ(in.mirror.colorMode_t(), 2) << "a centre makes the fill a gradient";
+    EXPECT_FLOAT_EQ(in.mirror.xRep_t(), 0.3f);
+    EXPECT_FLOAT_EQ(in.mirror.yRep_t(), 0.7f);
+    expectShowsMirror(w, in.mirror);
+    in.undo.undo();
+    EXPECT_TRUE(Edited(in.mirror) == before);
+
+    const struct {
+        Point offset;
+        float distance, angle;
+    } presses[] = {{{40, 0}, 10, 0}, {{7, 0}, 3, 0}, {{-10, 0}, 5, 180}, {{0, -10}, 5, 270}};
+    for (const auto& p : presses) {
+        in.press(w.shadowAngleAndDistance, Point(25 + p.offset.x, 25 + p.offset.y));
+        in.step();
+        EXPECT_FLOAT_EQ(in.mirror.distance_t(), p.distance) << p.offset.x << "," << p.offset.y;
+        EXPECT_FLOAT_EQ(in.mirror.shadowAngle_t(), p.angle);
+        expectShowsMirror(w, in.mirror);
+    }
+}
+
+TEST(TextObjectController, TheFillModeNoneHidesTheEffectControlsUntilTheNextReread)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    in.mirror.setIsShadow_t(true);
+    in.step();
+    QTest::mouseClick(w.disPlayModeSelectedButton.segmentButton(2), Qt::LeftButton);
+    EXPECT_EQ(in.mirror.disPlayMode_t(), 2);
+    EXPECT_TRUE(w.selectedView.subviews().empty());
+    EXPECT_FALSE(w.sheetButton.isHidden());
+    EXPECT_EQ(w.sheetButton.stringValue(), "No fill");
+    for (platform::View* v : w.hiddenWithoutFill())
+        EXPECT_TRUE(v->isHidden());
+    EXPECT_FALSE(w.shadowColorButton.isHidden()) << "the wells stay, as the arrangement has it";
+
+    QTest::mouseClick(w.disPlayModeSelectedButton.segmentButton(1), Qt::LeftButton);
+    EXPECT_EQ(w.selectedView.subviews(), std::vector<platform::View*>{&w.imageView});
+    EXPECT_FALSE(w.pattenSizeSlider.isHidden());
+    EXPECT_TRUE(w.sheetButton.isHidden());
+    for (platform::View* v : w.shadowGroup())
+        EXPECT_FALSE(v->isHidden()) << "the re-read shows the shadow group again";
+    for (platform::View* v : w.glowGroup())
+        EXPECT_TRUE(v->isHidden());
+}
+
+TEST(TextObjectController, SwitchingToTexturesGivesAnObjectWithoutAnImageTheFirstTexture)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    in.mirror.setImagePath_t(std::nullopt);
+    in.mirror.setDisPlayMode_t(0);
+    in.toc.openFilder();
+    EXPECT_FALSE(in.mirror.textMode_t());
+    EXPECT_FALSE(w.openButton.isHidden()) << "the add button stays with the user's images";
+    in.step();
+
+    in.toc.openTextFilder(&w.textureButton);
+    EXPECT_TRUE(in.mirror.textMode_t());
+    EXPECT_EQ(in.mirror.imagePath_t(), in.texture("a-gold.jpg")) << "the first in name order";
+    EXPECT_EQ(in.mirror.disPlayMode_t(), 0) << "the fill mode stays";
+    ASSERT_EQ(w.imageSelected.numberOfItems(), 3);
+    EXPECT_EQ(w.imageSelected.itemAtIndex(2)._path, in.texture("c-lava.jpg"));
+    EXPECT_EQ(w.imageSelected.selectionIndexes(), std::vector<int>{0});
+    EXPECT_TRUE(w.openButton.isHidden());
+}
+
+TEST(TextObjectController, AReReadSelectsTheMirrorsImageWithoutTellingTheBrowsersDelegate)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    in.mirror.setImagePath_t(in.texture("c-lava.jpg"));
+    in.step();
+    EXPECT_EQ(w.imageSelected.selectionIndexes(), std::vector<int>{2});
+    const int pushes = in.pushes;
+    in.mirror.setImagePath_t(in.texture("b-wood.jpg")); // pushes once, re-reads once
+    EXPECT_EQ(in.pushes, pushes + 1) << "the selection set by the re-read wrote nothing back";
+    EXPECT_EQ(w.imageSelected.selectionIndexes(), std::vector<int>{1});
+    in.toc.setTextView2(&in.mirror);
+    EXPECT_EQ(in.pushes, pushes + 1);
+
+    // The user's own choice does reach the mirror.
+    const QModelIndex third = w.imageSelected.native()->model()->index(2, 0);
+    w.imageSelected.native()->selectionModel()->select(third, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(in.mirror.imagePath_t(), in.texture("c-lava.jpg"));
+}
+
+TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    QTemporaryDir scratch;
+    const QString root = testsupport::makeTempFolder(scratch);
+    const QString single = QDir(root).filePath("single.jpg");
+    testsupport::quarterImage(16, 16).save(single, "JPEG");
+    const QString folder = QDir(root).filePath("folder");
+    QDir().mkpath(QDir(folder).filePath("b-inner"));
+    for (const char* name : {"a.jpg", "c.jpg"})
+        testsupport::quarterImage(16, 16).save(QDir(folder).filePath(name), "JPEG");
+
+    in.toc.openFilder();
+    in.fakes.presenters.scriptOpenPanel({single, single});
+    w.openButton.itemAtIndex(TextObjectWindow::kAddImagesItem)->qAction()->trigger();
+    in.fakes.presenters.scriptFolderPanel(folder);
+    w.openButton.itemAtIndex(TextObjectWindow::kAddFolderItem)->qAction()->trigger();
+    in.fakes.presenters.scriptFolderPanel(folder);
+    w.openButton.itemAtIndex(TextObjectWindow::kAddFolderItem)->qAction()->trigger();
+    in.fakes.presenters.scriptOpenPanel({});
+    w.openButton.itemAtIndex(TextObjectWindow::kAddImagesItem)->qAction()->trigger();
+    EXPECT_TRUE(in.fakes.presenters.openPanels().front().allowsMultipleSelection);
+
+    EXPECT_EQ(w.imageSelected.urls(), (QStringList{single, folder}));
+    std::vector<QString> items;
+    for (int i = 0; i < w.imageSelected.numberOfItems(); ++i)
+        items.push_back(w.imageSelected.itemAtIndex(i)._path);
+    EXPECT_EQ(items, (std::vector<QString>{single, QDir(folder).filePath("a.jpg"), QDir(folder).filePath("b-inner"),
+                                           QDir(folder).filePath("c.jpg")}));
+    EXPECT_EQ(in.mirror.imagePath_t(), single) << "the first item is chosen";
+
+    // Opening the inspector again for an object with one of these images repeats nothing.
+    in.mirror.setImagePath_t(QDir(folder).filePath("c.jpg"));
+    for (int i = 0; i < 2; ++i) {
+        in.toc.upTextView2(&in.mirror);
+        in.toc.prepareForMirror();
+    }
+    EXPECT_EQ(w.imageSelected.urls(), (QStringList{single, folder}));
+    EXPECT_EQ(w.imageSelected.images().size(), 4u);
+    EXPECT_EQ(w.imageSelected.selectionIndexes(), std::vector<int>{3});
+}
+
+TEST(TextObjectController, ClosingHidesTheWindowAndTheFontButtonOffersFacesAndCollectionsOnly)
+{
+    Inspector in;
+    in.toc.showWindow();
+    QWidget* host = in.w->window.hostWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    const platform::Rect close = in.w->closeButton.frame();
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(int(close.midX()), host->height() - int(close.midY())));
+    EXPECT_FALSE(host->isVisible());
+    in.toc.showWindow();
+    EXPECT_TRUE(host->isVisible()) << "the same window comes back";
+    in.toc.btnSelectFont();
+    EXPECT_EQ(platform::FontPanel::shared().validModes(), 5);
+    EXPECT_TRUE(platform::FontPanel::shared().isVisible());
+    platform::FontPanel::shared().orderOut();
+}
+
+TEST(TextObjectController, TheWindowOpensBesideTheMainWindowInsideTheScreen)
+{
+    const platform::Size inspector(214, 632);
+    const struct {
+        platform::Rect main;
+        platform::Size screen;
+        Point origin;
+    } cases[] = {
+        {{100, 100, 1000, 650}, {1920, 1080}, {1100, 118}}, // top-left meets top-right
+        {{140, 100, 1000, 650}, {1280, 800}, {1066, 118}},  // pushed back left onto the screen
+        {{-50, -40, 1000, 650}, {1280, 800}, {950, 0}},     // lifted onto the screen
+        {{0, 300, 1000, 650}, {1280, 800}, {1000, 168}},    // lowered so the top shows
+        {{0, 0, 1000, 650}, {1280, 500}, {1000, -132}},     // too tall: its top stays on the screen
+    };
+    for (const auto& c : cases) {
+        const Point at = TextObjectController::placedBeside(c.main, inspector, c.screen);
+        EXPECT_EQ(at, c.origin) << c.main.origin.x << "," << c.main.origin.y;
+    }
+}
