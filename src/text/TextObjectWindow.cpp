@@ -41,9 +41,9 @@ void TextObjectWindow::Backdrop::draw(platform::Graphics& g, platform::Rect)
 // The rows of the shadow and glow groups share one place below the effect switch.
 TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
     : window(Rect(0, 0, W, H)), content(Rect(0, 0, W, H), QColor(0x2b, 0x2c, 0x30)),
-      disPlayModeSelectedButton(at(10, 8, 140, 22),
+      disPlayModeSelectedButton(at(8, 8, 160, 22),
                                 {QStringLiteral("Colour"), QStringLiteral("Image"), QStringLiteral("None")}),
-      isFillButton(at(158, 8, 50, 22), QStringLiteral("Fill")), selectedView(at(0, kFillTop, W, kFillHeight)),
+      isFillButton(at(172, 8, 40, 22), QStringLiteral("Fill")), selectedView(at(0, kFillTop, W, kFillHeight)),
       sheetButton(at(10, kFillTop + 100, 194, 22), QStringLiteral("No fill")),
       complexSlider(at(10, kFillTop + 128, 194, 20), 0, 1), colorView(Rect(0, 0, W, kFillHeight)),
       isOneOrManyColorButton(inFill(10, 4, 194, 20), platform::RadioMatrix::Layout::Row),
@@ -68,21 +68,21 @@ TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
       isShadowOrGlowButton(at(10, 358, 66, 22), QStringLiteral("Effect")),
       glowOrShadowSelected(at(80, 358, 124, 22), {QStringLiteral("Shadow"), QStringLiteral("Glow")}),
       shadowColorText(at(10, 386, 50, 22), QStringLiteral("Colour")), shadowColorButton(at(64, 386, 36, 22)),
-      shadowBlurCaption(at(10, 412, 34, 22), QStringLiteral("Blur")), shadowBlurSlider(at(44, 413, 80, 20), 0, 50),
-      shadowBlurTextField(at(128, 412, 34, 22)), shadowBlurTextFieldRight(at(166, 412, 40, 22)),
-      shadowXOffsetCaption(at(10, 436, 34, 22), QStringLiteral("X")), shadowXOffsetSlider(at(44, 437, 80, 20), -50, 50),
-      shadowXOffsetTextField(at(128, 436, 34, 22)), shadowXOffsetTextFieldRight(at(166, 436, 40, 22)),
-      shadowYOffsetCaption(at(10, 460, 34, 22), QStringLiteral("Y")), shadowYOffsetSlider(at(44, 461, 80, 20), -50, 50),
-      shadowYOffsetTextField(at(128, 460, 34, 22)), shadowYOffsetTextFieldRight(at(166, 460, 40, 22)),
-      distanceCaption(at(10, 486, 52, 22), QStringLiteral("Distance")), distanceTextField(at(64, 486, 34, 22)),
-      distanceStep(at(100, 485, 16, 24), 0, 10, 1), angleCaption(at(10, 514, 52, 22), QStringLiteral("Angle")),
-      angleTextField(at(64, 514, 34, 22)), shadowAngleStep(at(100, 513, 16, 24), 0, 360, 1),
+      shadowBlurCaption(at(10, 412, 40, 22), QStringLiteral("Blur")), shadowBlurSlider(at(50, 413, 76, 20), 0, 50),
+      shadowBlurTextField(at(130, 412, 34, 22)), shadowBlurTextFieldRight(at(166, 412, 40, 22)),
+      shadowXOffsetCaption(at(10, 436, 40, 22), QStringLiteral("X")), shadowXOffsetSlider(at(50, 437, 76, 20), -50, 50),
+      shadowXOffsetTextField(at(130, 436, 34, 22)), shadowXOffsetTextFieldRight(at(166, 436, 40, 22)),
+      shadowYOffsetCaption(at(10, 460, 40, 22), QStringLiteral("Y")), shadowYOffsetSlider(at(50, 461, 76, 20), -50, 50),
+      shadowYOffsetTextField(at(130, 460, 34, 22)), shadowYOffsetTextFieldRight(at(166, 460, 40, 22)),
+      distanceCaption(at(10, 486, 56, 22), QStringLiteral("Distance")), distanceTextField(at(68, 486, 34, 22)),
+      distanceStep(at(104, 485, 16, 24), 0, 10, 1), angleCaption(at(10, 514, 56, 22), QStringLiteral("Angle")),
+      angleTextField(at(68, 514, 34, 22)), shadowAngleStep(at(104, 513, 16, 24), 0, 360, 1),
       shadowPadWell(at(150, 486, 50, 50), QColor(0xd8, 0xd9, 0xdc)), shadowAngleAndDistance(notifications),
       glowColorText(at(10, 386, 50, 22), QStringLiteral("Colour")), glowColorButton(at(64, 386, 36, 22)),
-      glowBlurCaption(at(10, 412, 34, 22), QStringLiteral("Blur")), glowBlurSlider(at(44, 413, 80, 20), 0, 50),
-      glowBlurTextField(at(128, 412, 34, 22)), glowBlurTextFieldRight(at(166, 412, 40, 22)),
-      glowWidthCaption(at(10, 436, 34, 22), QStringLiteral("Width")), glowWidthSlider(at(44, 437, 80, 20), 0, 5),
-      glowWidthTextField(at(128, 436, 34, 22)), glowWidthTextFieldRight(at(166, 436, 40, 22)),
+      glowBlurCaption(at(10, 412, 40, 22), QStringLiteral("Blur")), glowBlurSlider(at(50, 413, 76, 20), 0, 50),
+      glowBlurTextField(at(130, 412, 34, 22)), glowBlurTextFieldRight(at(166, 412, 40, 22)),
+      glowWidthCaption(at(10, 436, 40, 22), QStringLiteral("Width")), glowWidthSlider(at(50, 437, 76, 20), 0, 5),
+      glowWidthTextField(at(130, 436, 34, 22)), glowWidthTextFieldRight(at(166, 436, 40, 22)),
       isTintButton(at(10, 462, 60, 22), QStringLiteral("Tint")), tintColorButton(at(72, 462, 36, 22)),
 
       xScalerCaption(at(10, 548, 44, 22), QStringLiteral("Width")), xScalerSlider(at(56, 549, 148, 20), 0.05, 4),
@@ -102,6 +102,8 @@ TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
     imageModeButton.setTitle(QStringLiteral("Image"));
     imageModeButton.setEnabled(false);
     complexSlider.setEnabled(false);
+    imageSelected.native()->setStyleSheet(
+        QStringLiteral("QListView { background: #1d1e22; border: 1px solid #474a50; border-radius: 3px; }"));
     sheetButton.setAlignment(1);
     fontButton.setTitle(QStringLiteral("Font…"));
     closeButton.setTitle(QStringLiteral("Close"));
