@@ -18,6 +18,9 @@
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
 #include "canvas/TiltShitView.h"
+#include "canvas/TextModuleView.h"
+#include "canvas/TextPanel.h"
+#include "canvas/UndoMenuItems.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -27,6 +30,7 @@
 #include "platform/HostWidget.h"
 #include "platform/MailComposer.h"
 #include "platform/Services.h"
+#include "platform/UndoManager.h"
 #include "platform/WebAreaFactory.h"
 #include "platform/Window.h"
 #include "sharing/CustomSizeWindow.h"
@@ -37,6 +41,7 @@
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
+#include "text/MiddleTextView.h"
 
 namespace {
 // The crop bar is lower than the option panels: the picture keeps more room while it is cropped.
@@ -63,6 +68,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->effectargumentview = std::make_unique<AllArgumetView>(m.adjustmentPanelFrame());
     e->myview = std::make_unique<MyView>(m.pictureAreaFrame());
     e->tiltshiftargmentview = std::make_unique<TiltShitView>(m.tiltShiftPanelFrame());
+    e->textargmentview = std::make_unique<TextModuleView>(m.textPanelFrame());
+    e->textview = std::make_unique<MiddleTextView>();
 
     e->imec = std::make_unique<IMEffectController>(services);
     e->qualityview = std::make_unique<QualityView>();
@@ -75,6 +82,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services.presenters());
     e->tiltShiftPanel = std::make_unique<TiltShiftPanel>(*e->canvas, *e->myview, *e->tiltshiftargmentview);
     e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
+    e->undoManager = std::make_unique<platform::UndoManager>();
+    e->textPanel = std::make_unique<TextPanel>(*e->canvas, *e->acv, *e->textargmentview);
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
@@ -111,9 +120,10 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.tiltshiftargmentview = e.tiltshiftargmentview.get();
     c.tiltshiftpanel = e.tiltShiftPanel.get();
     c.tiltshifttool = e.tiltShiftTool.get();
-    // The text panel is not part of the program yet: their links and views
-    // stay null, which keeps their tools disabled.
-
+    c.textargmentview = e.textargmentview.get();
+    c.textpanel = e.textPanel.get();
+    e.panels->setTextPanel(e.textPanel.get());
+    addUndoMenuItems(*e.canvasParts->editMenu, *e.undoManager);
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
     // crop views, the panels, `shapeView`, `rectView`, `bigView` and the tilt-shift editor `myview`.
     // The canvas's wake lays the tool bar and the browser over the carrier and adds those that exist.
@@ -143,7 +153,20 @@ void connectEffects(EditorInterface& e)
         e.browserview->addSubview(button);
     imec.setKindButtons(e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get());
     // A turn refits the canvas only while no option panel is open.
-    imec.setOptionPanels(e.effectargumentview.get(), nullptr, nullptr, e.vignetteargmentview.get());
+    imec.setOptionPanels(e.effectargumentview.get(), e.textargmentview.get(), e.tiltshiftargmentview.get(),
+                         e.vignetteargmentview.get());
+    TextModuleView& text = *e.textargmentview;
+    IMEffectControllerTextOutlets outlets;
+    outlets.acv = e.acv.get();
+    outlets.textPanel = e.textPanel.get();
+    outlets.tvtext = text.tvtext();
+    outlets.btntextfont = text.btntextfont();
+    outlets.fontaligntbtn = text.fontaligntbtn();
+    outlets.btnaddtext = text.btnaddtext();
+    outlets.btninspector = text.btninspector();
+    outlets.textview = e.textview.get();
+    outlets.undoManager = e.undoManager.get();
+    imec.setTextOutlets(outlets);
 }
 
 void connectExport(EditorInterface& e, MainWindowController* mwc)
@@ -193,6 +216,12 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
+    // The text panel sits over the picture views and the other panels; the mirror, hidden, beside it.
+    e.canvas->addSubview(e.textargmentview.get());
+    e.canvas->addSubview(e.textview.get());
+    e.textview->setHidden(true);
+    e.textview->awakeFromNib();
+    woke(QStringLiteral("MiddleTextView"));
     e.comparetool->install();
     e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
     woke(QStringLiteral("IMEffectController"));
