@@ -42,6 +42,7 @@
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
 #include "text/MiddleTextView.h"
+#include "text/TextObjectController.h"
 
 namespace {
 // The crop bar is lower than the option panels: the picture keeps more room while it is cropped.
@@ -72,6 +73,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->textview = std::make_unique<MiddleTextView>();
 
     e->imec = std::make_unique<IMEffectController>(services);
+    e->imec->setInspectorMaker([&services] { return std::make_unique<TextObjectController>(services); });
     e->qualityview = std::make_unique<QualityView>();
     e->printview = std::make_unique<PrintView>(print);
     e->customSizeWindow = std::make_unique<CustomSizeWindow>(services.presenters());

@@ -32,7 +32,6 @@ public:
     void setImec(std::function<void()> upTextNodeViewFromMiddleTextView) { push_ = std::move(upTextNodeViewFromMiddleTextView); }
     // The undo list the setters register with (their window's); none means nothing is recorded.
     void setUndoManager(platform::UndoManager* undo) { undo_ = undo; }
-    platform::UndoManager* undoManager() const { return undo_; }
     // Registration of undo steps on (YES) or off.
     void setUndoModel(bool on) { btextviewdonotupdatetextnode_ = on; }
     bool undoModel() const { return btextviewdonotupdatetextnode_; }

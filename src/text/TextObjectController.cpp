@@ -68,19 +68,19 @@ void TextObjectController::showWindow()
     window().window.orderFront();
 }
 
-void TextObjectController::placeBeside(const Rect& mainFrame)
+platform::Size TextObjectController::windowSize() const
 {
-    platform::Window& w = window().window;
-    w.setFrameOrigin(placedBeside(mainFrame, w.frame().size, w.screenSize()));
+    return platform::Size(TextObjectWindow::kWidth, TextObjectWindow::kHeight);
 }
 
-// A screen smaller than the window keeps the window's top-left corner on it.
-platform::Point TextObjectController::placedBeside(const Rect& mainFrame, platform::Size size, platform::Size screen)
+void TextObjectController::setWindowFrameOrigin(platform::Point origin)
 {
-    const double x = std::clamp(mainFrame.maxX(), 0.0, std::max(0.0, screen.width - size.width));
-    const double y = std::clamp(mainFrame.maxY() - size.height, std::min(0.0, screen.height - size.height),
-                                screen.height - size.height);
-    return platform::Point(x, y);
+    window().window.setFrameOrigin(origin);
+}
+
+bool TextObjectController::isWindowVisible() const
+{
+    return window_ && window_->window.hostWidget()->isVisible();
 }
 
 void TextObjectController::awakeFromNib()
@@ -104,17 +104,17 @@ void TextObjectController::awakeFromNib()
     w.isShadowOrGlowButton.setHidden(false);
     w.glowOrShadowSelected.setHidden(false);
 
-    // The window shares the editing mirror's undo list, and its keys.
+    // The window shares the main window's undo list, and its keys.
     QWidget* host = w.window.hostWidget();
     auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), host);
     auto* redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), host);
     QObject::connect(undo, &QShortcut::activated, host, [this] {
-        if (platform::UndoManager* u = textView2_ ? textView2_->undoManager() : nullptr)
-            u->undo();
+        if (undoManager_)
+            undoManager_->undo();
     });
     QObject::connect(redo, &QShortcut::activated, host, [this] {
-        if (platform::UndoManager* u = textView2_ ? textView2_->undoManager() : nullptr)
-            u->redo();
+        if (undoManager_)
+            undoManager_->redo();
     });
     log("TextObjectController awakeFromNib end");
 }
@@ -276,8 +276,9 @@ void TextObjectController::reread(MiddleTextView& m)
     w.yScalerSlider.setDoubleValue(m.yScale_t());
 }
 
-void TextObjectController::prepareForMirror()
+void TextObjectController::setImec(platform::UndoManager* undoManager)
 {
+    undoManager_ = undoManager;
     TextObjectWindow& w = window();
     if (!textView2_)
         return;

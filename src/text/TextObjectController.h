@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "text/TextInspectorLink.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@ class TextObjectWindow;
 namespace platform {
 class Presenters;
 class Services;
+class UndoManager;
 struct Notification;
 } // namespace platform
 
@@ -22,29 +24,28 @@ struct Notification;
 // hand the mirror back here (setTextView2), which re-reads every control. Controls set from code send
 // nothing, so the re-read never loops back into an action. Made once and kept; its window is built on
 // first use and closing it only hides it.
-class TextObjectController {
+class TextObjectController : public TextInspectorLink {
 public:
     explicit TextObjectController(platform::Services& services);
-    ~TextObjectController();
+    ~TextObjectController() override;
     TextObjectController(const TextObjectController&) = delete;
     TextObjectController& operator=(const TextObjectController&) = delete;
 
     // The window, built and woken on first use.
     TextObjectWindow& window();
-    bool isWindowLoaded() const { return bool(window_); }
-    void showWindow();
-    // Puts the window's top-left corner at `mainFrame`'s top-right corner, kept inside the screen.
-    void placeBeside(const platform::Rect& mainFrame);
-    // Where placeBeside puts a window of `size` on a screen of `screen`.
-    static platform::Point placedBeside(const platform::Rect& mainFrame, platform::Size size, platform::Size screen);
+
+    // TextInspectorLink
+    void upTextView2(MiddleTextView* mirror) override;
+    void setTextView2(MiddleTextView* mirror) override;
+    // Keeps the undo list for the window's undo keys, then prepares the image browser for the
+    // mirror's fill; the mirror's push re-reads the controls.
+    void setImec(platform::UndoManager* undoManager) override;
+    platform::Size windowSize() const override;
+    void setWindowFrameOrigin(platform::Point origin) override;
+    void showWindow() override;
+    bool isWindowVisible() const override;
 
     MiddleTextView* textView2() const { return textView2_; }
-    // Takes the mirror only when there is none yet.
-    void upTextView2(MiddleTextView* mirror);
-    // Takes the mirror (none too) and re-reads every control from it.
-    void setTextView2(MiddleTextView* mirror);
-    // Prepares the image browser for the mirror's fill and re-reads the controls (through the mirror).
-    void prepareForMirror();
 
     // The texture folder listed by the built-in textures' button (the program's own by default).
     void setTexturesFolder(const QString& folder) { texturesFolder_ = folder; }
@@ -145,5 +146,6 @@ private:
     platform::Presenters& presenters_;
     std::unique_ptr<TextObjectWindow> window_;
     MiddleTextView* textView2_ = nullptr;
+    platform::UndoManager* undoManager_ = nullptr;
     QString texturesFolder_;
 };

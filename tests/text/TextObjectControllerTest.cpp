@@ -51,7 +51,7 @@ struct Inspector {
         });
         w = &toc.window();
         toc.upTextView2(&mirror);
-        toc.prepareForMirror();
+        toc.setImec(&undo);
         step();
     }
     ~Inspector() { EXPECT_TRUE(fakes.presenters.allScriptsUsed()); }
@@ -404,46 +404,39 @@ TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
     in.mirror.setImagePath_t(QDir(folder).filePath("c.jpg"));
     for (int i = 0; i < 2; ++i) {
         in.toc.upTextView2(&in.mirror);
-        in.toc.prepareForMirror();
+        in.toc.setImec(&in.undo);
     }
     EXPECT_EQ(w.imageSelected.urls(), (QStringList{single, folder}));
     EXPECT_EQ(w.imageSelected.images().size(), 4u);
     EXPECT_EQ(w.imageSelected.selectionIndexes(), std::vector<int>{3});
 }
 
-TEST(TextObjectController, ClosingHidesTheWindowAndTheFontButtonOffersFacesAndCollectionsOnly)
+TEST(TextObjectController, TheWindowUndoesWithTheSharedKeysClosesToHiddenAndOpensTheFontPanel)
 {
     Inspector in;
     in.toc.showWindow();
     QWidget* host = in.w->window.hostWidget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    EXPECT_TRUE(in.toc.isWindowVisible());
+    in.toc.setWindowFrameOrigin(Point(30, 40));
+    EXPECT_EQ(in.w->window.frame(), platform::Rect(30, 40, 214, 632));
+    EXPECT_EQ(in.toc.windowSize(), platform::Size(214, 632));
+
+    host->activateWindow();
+    in.drag(in.w->strokeWidthSlider, 12);
+    in.step();
+    QTest::keyClick(host, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(in.mirror.strokeWidth_t(), 2.2f);
+    QTest::keyClick(host, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(in.mirror.strokeWidth_t(), 12, 1e-3);
+
     const platform::Rect close = in.w->closeButton.frame();
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(int(close.midX()), host->height() - int(close.midY())));
-    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(in.toc.isWindowVisible());
     in.toc.showWindow();
     EXPECT_TRUE(host->isVisible()) << "the same window comes back";
     in.toc.btnSelectFont();
     EXPECT_EQ(platform::FontPanel::shared().validModes(), 5);
     EXPECT_TRUE(platform::FontPanel::shared().isVisible());
     platform::FontPanel::shared().orderOut();
-}
-
-TEST(TextObjectController, TheWindowOpensBesideTheMainWindowInsideTheScreen)
-{
-    const platform::Size inspector(214, 632);
-    const struct {
-        platform::Rect main;
-        platform::Size screen;
-        Point origin;
-    } cases[] = {
-        {{100, 100, 1000, 650}, {1920, 1080}, {1100, 118}}, // top-left meets top-right
-        {{140, 100, 1000, 650}, {1280, 800}, {1066, 118}},  // pushed back left onto the screen
-        {{-50, -40, 1000, 650}, {1280, 800}, {950, 0}},     // lifted onto the screen
-        {{0, 300, 1000, 650}, {1280, 800}, {1000, 168}},    // lowered so the top shows
-        {{0, 0, 1000, 650}, {1280, 500}, {1000, -132}},     // too tall: its top stays on the screen
-    };
-    for (const auto& c : cases) {
-        const Point at = TextObjectController::placedBeside(c.main, inspector, c.screen);
-        EXPECT_EQ(at, c.origin) << c.main.origin.x << "," << c.main.origin.y;
-    }
 }
