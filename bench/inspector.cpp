@@ -2,7 +2,7 @@
 // inspector open on it. One iteration is one user change of a control, run as the control runs it:
 // the action writes the editing mirror (several setters for a shorthand), each write copies the style
 // onto the text object and re-reads every control of the inspector. The event loop does not turn, so
-// nothing is painted: the object is only marked for redisplay.
+// nothing is painted: the object is only marked for redisplay. The re-read alone is measured too.
 #include "BenchSupport.h"
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -44,23 +45,23 @@ template <typename Done> void runLoopUntil(Done done, double seconds)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Which control the user moves: the shadow blur (effect on, then the blur), the stroke width (stroke
-// on, then the width) or the third colour's place (fill on, gradient, then the place).
-enum Control { ShadowBlurSlider, StrokeWidthSlider, ThirdColourSlider };
-
-void BM_InspectorAction(benchmark::State& state)
-{
+// The program with a picture open, one text object selected and the inspector open on it.
+struct OpenInspector {
     QTemporaryDir dir;
-    platform::UserDefaults::standard().useFile(dir.path() + "/defaults.ini");
     platform::RealClock clock;
-    platform::Clock::setShared(&clock);
     platform::FakePresenters presenters;
     NoWorkspace workspace;
     NoPrinter printer;
-    platform::Services services(platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
-                                clock, presenters, workspace);
+    platform::Services services{platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
+                                clock, presenters, workspace};
+    std::unique_ptr<MainInterface> ui;
+    TextObjectController* toc = nullptr;
+
+    OpenInspector()
     {
-        auto ui = loadMainInterface(services, defaultMetrics, printer);
+        platform::UserDefaults::standard().useFile(dir.path() + "/defaults.ini");
+        platform::Clock::setShared(&clock);
+        ui = loadMainInterface(services, defaultMetrics, printer);
         SuperView& canvas = *ui->editor->canvas;
         IMEffectController& imec = *ui->editor->imec;
         const QString photo = dir.path() + "/photo.png";
@@ -70,23 +71,50 @@ void BM_InspectorAction(benchmark::State& state)
         runLoopUntil([&] { return !canvas.isLoading(); }, 60);
         imec.btnAddText();
         imec.setUpTextObjectWindow();
-        auto* toc = dynamic_cast<TextObjectController*>(imec.toc());
-        if (!toc) {
-            state.SkipWithError("the inspector did not open");
-            return;
-        }
+        toc = dynamic_cast<TextObjectController*>(imec.toc());
         runLoopUntil([] { return false; }, 0.3);
-        TextObjectWindow& w = toc->window();
-        platform::DoubleSlider& slider = state.range(0) == ShadowBlurSlider    ? w.shadowBlurSlider
-                                         : state.range(0) == StrokeWidthSlider ? w.strokeWidthSlider
-                                                                               : w.color3RepButton;
-        int step = 0;
-        for (auto _ : state) {
-            // A drag's next position, as the widget reports it.
-            slider.native()->setValue(1000 + (step++ % 2) * 3000);
-        }
-        runLoopUntil([] { return false; }, 0.1);
     }
+    ~OpenInspector()
+    {
+        runLoopUntil([] { return false; }, 0.1);
+        ui.reset();
+        platform::Clock::setShared(nullptr);
+    }
+};
+
+// Which control the user moves: the shadow blur (effect on, then the blur), the stroke width (stroke
+// on, then the width) or the third colour's place (fill on, gradient, then the place).
+enum Control { ShadowBlurSlider, StrokeWidthSlider, ThirdColourSlider };
+
+void BM_InspectorAction(benchmark::State& state)
+{
+    OpenInspector open;
+    if (!open.toc) {
+        state.SkipWithError("the inspector did not open");
+        return;
+    }
+    TextObjectWindow& w = open.toc->window();
+    platform::DoubleSlider& slider = state.range(0) == ShadowBlurSlider    ? w.shadowBlurSlider
+                                     : state.range(0) == StrokeWidthSlider ? w.strokeWidthSlider
+                                                                           : w.color3RepButton;
+    int step = 0;
+    for (auto _ : state) {
+        // A drag's next position, as the widget reports it.
+        slider.native()->setValue(1000 + (step++ % 2) * 3000);
+    }
+}
+
+// The inspector's part of it: every control re-read from the mirror, once.
+void BM_InspectorReread(benchmark::State& state)
+{
+    OpenInspector open;
+    if (!open.toc) {
+        state.SkipWithError("the inspector did not open");
+        return;
+    }
+    MiddleTextView* mirror = open.toc->textView2();
+    for (auto _ : state)
+        open.toc->setTextView2(mirror);
 }
 
 BENCHMARK(BM_InspectorAction)
@@ -97,6 +125,7 @@ BENCHMARK(BM_InspectorAction)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_InspectorReread)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -29,8 +29,11 @@ ColorWell::~ColorWell()
 void ColorWell::setColor(const QColor& color)
 {
     const QSignalBlocker blocker(native());
+    // A new style sheet costs a re-polish; views that re-read their wells often mostly set the same colour.
+    const bool changed = color != color_;
     color_ = color;
-    showColor();
+    if (changed)
+        showColor();
     if (isActive()) {
         const QSignalBlocker panelBlocker(colorPanel());
         colorPanel()->setCurrentColor(color_);

@@ -82,7 +82,7 @@ void ShadowAngleAndDistance::follow(const platform::Event& event)
     angle_ = angleOf(dx, dy);
     recaluePositon();
     notifications_.postNotification(kDistanceAndAngleChange, this,
-                                     {{QStringLiteral("distance"), distance_}, {QStringLiteral("angle"), angle_}});
+                                    {{QStringLiteral("distance"), distance_}, {QStringLiteral("angle"), angle_}});
     display();
 }
 

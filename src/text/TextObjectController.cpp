@@ -190,8 +190,11 @@ void TextObjectController::reread(MiddleTextView& m)
     w.strokeColorButton.setColor(m.strokeColor_t().toQColor());
     w.strokeWidthSlider.setDoubleValue(m.strokeWidth_t());
 
-    w.shadowAngleAndDistance.setDistance_s(2 * m.distance_t());
-    w.shadowAngleAndDistance.setAngle_s(m.shadowAngle_t());
+    // The pads redraw at once when set, so they are set only when their values change.
+    if (w.shadowAngleAndDistance.distance_s() != 2 * m.distance_t())
+        w.shadowAngleAndDistance.setDistance_s(2 * m.distance_t());
+    if (w.shadowAngleAndDistance.angle_s() != m.shadowAngle_t())
+        w.shadowAngleAndDistance.setAngle_s(m.shadowAngle_t());
     w.distanceTextField.setStringValue(TextObjectWindow::integerText(m.distance_t()));
     w.distanceStep.setDoubleValue(std::trunc(m.distance_t()));
     w.angleTextField.setStringValue(TextObjectWindow::integerText(m.shadowAngle_t()));
@@ -205,7 +208,7 @@ void TextObjectController::reread(MiddleTextView& m)
     w.islinerGradientOrNotButton.selectItemAtIndex(m.isLiner_t() ? 0 : 1);
     showAngleControls(m.isLiner_t());
     if (!m.isLiner_t())
-        w.roundRect.display();
+        w.roundRect.setNeedsDisplay();
 
     w.color3RepButton.setDoubleValue(m.gradientColor3Rep_t());
     w.linerGradientAngleText.setStringValue(TextObjectWindow::integerText(m.linerGradientAngle_t()));
@@ -218,8 +221,10 @@ void TextObjectController::reread(MiddleTextView& m)
     w.isHaveColor3Button.setState(m.isHaveColor3_t());
     w.isShadowOrGlowButton.setState(m.isShadowOrGlow_t());
 
-    w.roundRect.setXRep(m.xRep_t());
-    w.roundRect.setYRep(m.yRep_t());
+    if (w.roundRect.xRep() != m.xRep_t())
+        w.roundRect.setXRep(m.xRep_t());
+    if (w.roundRect.yRep() != m.yRep_t())
+        w.roundRect.setYRep(m.yRep_t());
 
     w.glowBlurSlider.setDoubleValue(m.glowBlur_t());
     w.glowBlurTextField.setStringValue(TextObjectWindow::valueText(m.glowBlur_t()));
@@ -245,7 +250,7 @@ void TextObjectController::reread(MiddleTextView& m)
     w.glowOrShadowSelected.setSelectedSegment(m.isShadow_t() ? 0 : 1);
     showEffectGroup(m.isShadow_t());
     if (m.isShadow_t())
-        w.shadowAngleAndDistance.display();
+        w.shadowAngleAndDistance.setNeedsDisplay();
 
     if (m.isPattern_t())
         w.patternOrNotButton.selectCellWithTag(TextObjectWindow::kPatternTag);

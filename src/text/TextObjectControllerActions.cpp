@@ -103,50 +103,76 @@ void TextObjectController::connectActions()
     bind(w.closeButton, &T::btnTextWindowClose);
 }
 
+// A shorthand whose whole effect is in place already writes nothing: every mirror write copies the
+// style onto the object and re-reads every control, and an action is one undo step either way.
 void TextObjectController::fillOn()
 {
+    if (window_->isFillButton.state() == 1 && textView2_->isFill_t())
+        return;
     window_->isFillButton.setState(1);
     changeIsFill(&window_->isFillButton);
 }
 
 void TextObjectController::oneColor()
 {
-    window_->isOneOrManyColorButton.selectCellWithTag(TextObjectWindow::kOneColorTag);
-    changeToOneColor(&window_->isOneOrManyColorButton);
+    platform::RadioMatrix& matrix = window_->isOneOrManyColorButton;
+    if (matrix.selectedTag() == TextObjectWindow::kOneColorTag && textView2_->colorMode_t() == 0 &&
+        textView2_->isFill_t())
+        return;
+    matrix.selectCellWithTag(TextObjectWindow::kOneColorTag);
+    changeToOneColor(&matrix);
 }
 
 void TextObjectController::manyColors()
 {
-    window_->isOneOrManyColorButton.selectCellWithTag(TextObjectWindow::kManyColorTag);
-    changeToManyColor(&window_->isOneOrManyColorButton);
+    platform::RadioMatrix& matrix = window_->isOneOrManyColorButton;
+    if (matrix.selectedTag() == TextObjectWindow::kManyColorTag && textView2_->colorMode_t() == 2 &&
+        textView2_->isFill_t())
+        return;
+    matrix.selectCellWithTag(TextObjectWindow::kManyColorTag);
+    changeToManyColor(&matrix);
 }
 
 void TextObjectController::thirdColorOn()
 {
+    if (window_->isHaveColor3Button.state() == 1 && textView2_->isHaveColor3_t() && textView2_->colorMode_t() == 2 &&
+        textView2_->isFill_t())
+        return;
     window_->isHaveColor3Button.setState(1);
     changeIsHaveColor3(&window_->isHaveColor3Button);
 }
 
 void TextObjectController::pattern()
 {
-    window_->patternOrNotButton.selectCellWithTag(TextObjectWindow::kPatternTag);
-    changeToPattern(&window_->patternOrNotButton);
+    platform::RadioMatrix& matrix = window_->patternOrNotButton;
+    if (matrix.selectedTag() == TextObjectWindow::kPatternTag && textView2_->isPattern_t() && textView2_->isFill_t())
+        return;
+    matrix.selectCellWithTag(TextObjectWindow::kPatternTag);
+    changeToPattern(&matrix);
 }
 
 void TextObjectController::notPattern()
 {
-    window_->patternOrNotButton.selectCellWithTag(TextObjectWindow::kNotPatternTag);
-    changeToNotPattern(&window_->patternOrNotButton);
+    platform::RadioMatrix& matrix = window_->patternOrNotButton;
+    if (matrix.selectedTag() == TextObjectWindow::kNotPatternTag && !textView2_->isPattern_t() &&
+        textView2_->isFill_t())
+        return;
+    matrix.selectCellWithTag(TextObjectWindow::kNotPatternTag);
+    changeToNotPattern(&matrix);
 }
 
 void TextObjectController::effectOn()
 {
+    if (window_->isShadowOrGlowButton.state() == 1 && textView2_->isShadowOrGlow_t())
+        return;
     window_->isShadowOrGlowButton.setState(1);
     changeShadowOrGlowToNOorYes(&window_->isShadowOrGlowButton);
 }
 
 void TextObjectController::strokeOn()
 {
+    if (window_->isStrokeButton.state() == 1 && textView2_->isStroke_t())
+        return;
     window_->isStrokeButton.setState(1);
     changeIsStroke(&window_->isStrokeButton);
 }

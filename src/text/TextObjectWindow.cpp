@@ -146,6 +146,10 @@ TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
 
 TextObjectWindow::~TextObjectWindow()
 {
+    // Taking the controls out moves the keyboard focus, which would end a field's editing and send
+    // its action into a controller that is going away.
+    for (QWidget* child : window.hostWidget()->findChildren<QWidget*>())
+        child->blockSignals(true);
     window.setContentView(nullptr);
 }
 

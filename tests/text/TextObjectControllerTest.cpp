@@ -30,7 +30,7 @@ struct Inspector {
     QString textures;
     platform::UndoManager undo;
     MiddleTextView mirror;
-    TextObjectController toc{fakes};
+    std::unique_ptr<TextObjectController> toc = std::make_unique<TextObjectController>(fakes);
     TextObjectWindow* w = nullptr;
     int pushes = 0;
 
@@ -40,18 +40,19 @@ struct Inspector {
         QDir().mkpath(textures);
         for (const char* name : {"b-wood.jpg", "a-gold.jpg", "c-lava.jpg"})
             testsupport::quarterImage(16, 16).save(QDir(textures).filePath(name), "JPEG");
-        toc.setTexturesFolder(textures);
+        toc->setTexturesFolder(textures);
         mirror.awakeFromNib();
         mirror.setUndoManager(&undo);
         // Offsets that agree with the distance and angle, as an object's do.
         mirror.setDistance_tAndShadowAngle_t({{"distance_t", 3}, {"shadowAngle_t", 334}});
         mirror.setImec([this] {
             ++pushes;
-            toc.setTextView2(&mirror);
+            if (toc)
+                toc->setTextView2(&mirror);
         });
-        w = &toc.window();
-        toc.upTextView2(&mirror);
-        toc.setImec(&undo);
+        w = &toc->window();
+        toc->upTextView2(&mirror);
+        toc->setImec(&undo);
         step();
     }
     ~Inspector() { EXPECT_TRUE(fakes.presenters.allScriptsUsed()); }
@@ -333,12 +334,12 @@ TEST(TextObjectController, SwitchingToTexturesGivesAnObjectWithoutAnImageTheFirs
     TextObjectWindow& w = *in.w;
     in.mirror.setImagePath_t(std::nullopt);
     in.mirror.setDisPlayMode_t(0);
-    in.toc.openFilder();
+    in.toc->openFilder();
     EXPECT_FALSE(in.mirror.textMode_t());
     EXPECT_FALSE(w.openButton.isHidden()) << "the add button stays with the user's images";
     in.step();
 
-    in.toc.openTextFilder(&w.textureButton);
+    in.toc->openTextFilder(&w.textureButton);
     EXPECT_TRUE(in.mirror.textMode_t());
     EXPECT_EQ(in.mirror.imagePath_t(), in.texture("a-gold.jpg")) << "the first in name order";
     EXPECT_EQ(in.mirror.disPlayMode_t(), 0) << "the fill mode stays";
@@ -359,7 +360,7 @@ TEST(TextObjectController, AReReadSelectsTheMirrorsImageWithoutTellingTheBrowser
     in.mirror.setImagePath_t(in.texture("b-wood.jpg")); // pushes once, re-reads once
     EXPECT_EQ(in.pushes, pushes + 1) << "the selection set by the re-read wrote nothing back";
     EXPECT_EQ(w.imageSelected.selectionIndexes(), std::vector<int>{1});
-    in.toc.setTextView2(&in.mirror);
+    in.toc->setTextView2(&in.mirror);
     EXPECT_EQ(in.pushes, pushes + 1);
 
     // The user's own choice does reach the mirror.
@@ -381,7 +382,7 @@ TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
     for (const char* name : {"a.jpg", "c.jpg"})
         testsupport::quarterImage(16, 16).save(QDir(folder).filePath(name), "JPEG");
 
-    in.toc.openFilder();
+    in.toc->openFilder();
     in.fakes.presenters.scriptOpenPanel({single, single});
     w.openButton.itemAtIndex(TextObjectWindow::kAddImagesItem)->qAction()->trigger();
     in.fakes.presenters.scriptFolderPanel(folder);
@@ -403,8 +404,8 @@ TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
     // Opening the inspector again for an object with one of these images repeats nothing.
     in.mirror.setImagePath_t(QDir(folder).filePath("c.jpg"));
     for (int i = 0; i < 2; ++i) {
-        in.toc.upTextView2(&in.mirror);
-        in.toc.setImec(&in.undo);
+        in.toc->upTextView2(&in.mirror);
+        in.toc->setImec(&in.undo);
     }
     EXPECT_EQ(w.imageSelected.urls(), (QStringList{single, folder}));
     EXPECT_EQ(w.imageSelected.images().size(), 4u);
@@ -414,13 +415,13 @@ TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
 TEST(TextObjectController, TheWindowUndoesWithTheSharedKeysClosesToHiddenAndOpensTheFontPanel)
 {
     Inspector in;
-    in.toc.showWindow();
+    in.toc->showWindow();
     QWidget* host = in.w->window.hostWidget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
-    EXPECT_TRUE(in.toc.isWindowVisible());
-    in.toc.setWindowFrameOrigin(Point(30, 40));
+    EXPECT_TRUE(in.toc->isWindowVisible());
+    in.toc->setWindowFrameOrigin(Point(30, 40));
     EXPECT_EQ(in.w->window.frame(), platform::Rect(30, 40, 214, 632));
-    EXPECT_EQ(in.toc.windowSize(), platform::Size(214, 632));
+    EXPECT_EQ(in.toc->windowSize(), platform::Size(214, 632));
 
     host->activateWindow();
     in.drag(in.w->strokeWidthSlider, 12);
@@ -432,11 +433,29 @@ TEST(TextObjectController, TheWindowUndoesWithTheSharedKeysClosesToHiddenAndOpen
 
     const platform::Rect close = in.w->closeButton.frame();
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(int(close.midX()), host->height() - int(close.midY())));
-    EXPECT_FALSE(in.toc.isWindowVisible());
-    in.toc.showWindow();
+    EXPECT_FALSE(in.toc->isWindowVisible());
+    in.toc->showWindow();
     EXPECT_TRUE(host->isVisible()) << "the same window comes back";
-    in.toc.btnSelectFont();
+    in.toc->btnSelectFont();
     EXPECT_EQ(platform::FontPanel::shared().validModes(), 5);
     EXPECT_TRUE(platform::FontPanel::shared().isVisible());
     platform::FontPanel::shared().orderOut();
+}
+
+TEST(TextObjectController, GoingAwayWhileAFieldIsBeingEditedSendsNothing)
+{
+    Inspector in;
+    in.toc->showWindow();
+    QWidget* host = in.w->window.hostWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    host->activateWindow();
+    QLineEdit* field = in.w->shadowBlurTextField.native();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+    field->setText("30");
+    const float blur = in.mirror.blur_t();
+    const int pushes = in.pushes;
+    in.toc.reset();
+    EXPECT_EQ(in.mirror.blur_t(), blur) << "the unfinished edit is dropped";
+    EXPECT_EQ(in.pushes, pushes);
 }
