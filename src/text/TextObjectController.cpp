@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
-#include <algorithm>
 #include <cmath>
 
 using platform::Rect;
