@@ -37,6 +37,10 @@
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
+#include "text/AssetCollectionViewNode.h"
+#include "text/SlideCarrierView.h"
+#include "text/TextStyleGalleries.h"
+#include "text/TextStyleWindow.h"
 
 namespace {
 // The crop bar is lower than the option panels: the picture keeps more room while it is cropped.
@@ -45,6 +49,29 @@ constexpr double CropBarHeight = 50;
 
 EditorInterface::EditorInterface() = default;
 EditorInterface::~EditorInterface() = default;
+
+namespace {
+
+// The galleries apply and save the style of the container's selected text object.
+std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& services, EditorInterface& e)
+{
+    TextStyleGalleries::Links links;
+    links.acv = e.acv.get();
+    links.getSelectTextNodeView = [acv = e.acv.get()]() -> AssetCollectionViewNode* {
+        for (const auto& node : acv->nodes()) {
+            if (node->rootView()->isselected())
+                return node.get();
+        }
+        return nullptr;
+    };
+    links.markChanged = [imec = e.imec.get()] { imec->setIsChanges(true); };
+    links.canvas = e.canvas.get();
+    auto galleries = std::make_unique<TextStyleGalleries>(services.notifications(), std::move(links));
+    galleries->textWindow().attachHost();
+    return galleries;
+}
+
+} // namespace
 
 std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& services, const Metrics& m,
                                                      PrintPresenter& print)
@@ -75,10 +102,11 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services.presenters());
     e->tiltShiftPanel = std::make_unique<TiltShiftPanel>(*e->canvas, *e->myview, *e->tiltshiftargmentview);
     e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
+    e->textStyles = makeTextStyleGalleries(services, *e);
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
-    e->shellImec = std::make_unique<ImecShellLink>(*e->imec);
+    e->shellImec = std::make_unique<ImecShellLink>(*e->imec, e->textStyles.get());
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
@@ -165,6 +193,7 @@ void connectEditorInterface(EditorInterface& e, const EditorHost& shell)
     connectExport(e, shell.mwc);
     shell.mwc->superview = e.shellCanvas.get();
     shell.mwc->imec = e.shellImec.get();
+    shell.mwc->textWindow = &e.textStyles->textWindow();
     shell.mwc->epwController = e.shellExport.get();
     shell.host->setDropTarget(e.dropTarget.get());
 }

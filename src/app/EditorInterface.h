@@ -30,6 +30,7 @@ class QualityView;
 class SuperView;
 class SuperViewShellLink;
 class TextLayerLink;
+class TextStyleGalleries;
 class flickr;
 class sharefacebook;
 class VignetteView;
@@ -80,6 +81,8 @@ struct EditorInterface {
     std::unique_ptr<ExportSharing> sharing;
     std::unique_ptr<TiltShiftPanel> tiltShiftPanel;
     std::unique_ptr<TiltShiftTool> tiltShiftTool;
+    // The text-style galleries and their panel.
+    std::unique_ptr<TextStyleGalleries> textStyles;
 
     // How the canvas and the shell reach the controllers, and where drops go.
     std::unique_ptr<ImecBrowserLink> browserLink;

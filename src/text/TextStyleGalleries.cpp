@@ -94,6 +94,8 @@ TextStyleGalleries::~TextStyleGalleries()
 void TextStyleGalleries::upWhenAppLoadFinish(platform::View* tmview)
 {
     saveMyLog(QStringLiteral("IMEffectController init some data for app load finish begin"));
+    for (TextStyleViewController* gallery : {textsvcout_.get(), textsvcall_.get(), textsvcin_.get()})
+        gallery->awakeFromNib();
     platform::View* panel = textWindow_->view();
     panel->addSubview(textsvcout_->getCollectionView());
     panel->addSubview(textsvcin_->getCollectionView());

@@ -10,6 +10,13 @@
 TextStyleViewController::TextStyleViewController(const platform::Rect& frame, platform::NotificationCenter& notifications)
     : notifications_(notifications), collectionView_(std::make_unique<TextStyleCollectionView>(frame))
 {
+}
+
+void TextStyleViewController::awakeFromNib()
+{
+    updateIcons({});
+    strpath_.clear();
+    userpath_.clear();
     saveMyLog(QStringLiteral("TextStyleController awakeFromNib ok"));
 }
 

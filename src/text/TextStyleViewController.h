@@ -20,6 +20,9 @@ public:
     TextStyleViewController(const platform::Rect& frame, platform::NotificationCenter& notifications);
     ~TextStyleViewController();
 
+    // Starts empty, listing no folder.
+    void awakeFromNib();
+
     // The view that shows the icons; whoever places the gallery adds it to a superview.
     TextStyleCollectionView* getCollectionView() const { return collectionView_.get(); }
 
