@@ -64,7 +64,8 @@ void TextStyleCollectionView::scrollWheel(const platform::Event& event)
     }
     const double step = event.hasPreciseScrollingDeltas ? 1 : kLineScroll;
     // A sideways row also follows the ordinary wheel, which most mice only have.
-    const double delta = scrollsSideways() && event.scrollingDeltaX != 0 ? event.scrollingDeltaX : event.scrollingDeltaY;
+    const double delta =
+        scrollsSideways() && event.scrollingDeltaX != 0 ? event.scrollingDeltaX : event.scrollingDeltaY;
     scrollTo(offset_ - delta * step);
 }
 

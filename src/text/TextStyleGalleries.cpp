@@ -60,13 +60,13 @@ TextStyleGalleries::TextStyleGalleries(platform::NotificationCenter& notificatio
       textsvcall_(std::make_unique<TextStyleViewController>(platform::Rect(kAllX, 2, kAllWidth, 0), notifications)),
       buttons_(std::make_unique<Buttons>())
 {
-    typeSwitch_ = std::make_unique<platform::SegmentedControl>(
-        platform::Rect(kMargin, kMargin, 110, kButtonHeight), QStringList{tr("In"), tr("Out")});
+    typeSwitch_ = std::make_unique<platform::SegmentedControl>(platform::Rect(kMargin, kMargin, 110, kButtonHeight),
+                                                               QStringList{tr("In"), tr("Out")});
     typeSwitch_->setSelectedSegment(0);
     typeSwitch_->setAction([this](QObject* sender) { btnChangeTextStyleType(sender); });
-    btntextin_ = titledButton(platform::Rect(kAllX + kAllWidth + 2 * kMargin + kSideButtonWidth, 0, kSideButtonWidth,
-                                             kSideButtonHeight),
-                              tr("In/Out"), [this](QObject* sender) { btnTextStyleIn(sender); });
+    btntextin_ = titledButton(
+        platform::Rect(kAllX + kAllWidth + 2 * kMargin + kSideButtonWidth, 0, kSideButtonWidth, kSideButtonHeight),
+        tr("In/Out"), [this](QObject* sender) { btnTextStyleIn(sender); });
     const char* titles[] = {"Save", "Add", "Remove"};
     std::unique_ptr<platform::Button>* sets[] = {buttons_->save, buttons_->add, buttons_->remove};
     const platform::Control::Action actions[] = {[this](QObject* s) { saveTextStyle(s); },
@@ -74,8 +74,8 @@ TextStyleGalleries::TextStyleGalleries(platform::NotificationCenter& notificatio
                                                  [this](QObject* s) { removeTextStyle(s); }};
     for (int i = 0; i < 3; ++i) {
         const double panelX = 130 + i * (kSideButtonWidth + 4);
-        sets[i][0] = titledButton(platform::Rect(panelX, kMargin, kSideButtonWidth, kButtonHeight), tr(titles[i]),
-                                  actions[i]);
+        sets[i][0] =
+            titledButton(platform::Rect(panelX, kMargin, kSideButtonWidth, kButtonHeight), tr(titles[i]), actions[i]);
         sets[i][1] = titledButton(platform::Rect(kAllX + kAllWidth + kMargin, 0, kSideButtonWidth, kSideButtonHeight),
                                   tr(titles[i]), actions[i]);
     }
@@ -85,8 +85,9 @@ TextStyleGalleries::~TextStyleGalleries()
 {
     notifications_.removeObserver(this);
     for (platform::View* view :
-         {static_cast<platform::View*>(textsvcall_->getCollectionView()), static_cast<platform::View*>(btntextin_.get()),
-          static_cast<platform::View*>(buttons_->save[1].get()), static_cast<platform::View*>(buttons_->add[1].get()),
+         {static_cast<platform::View*>(textsvcall_->getCollectionView()),
+          static_cast<platform::View*>(btntextin_.get()), static_cast<platform::View*>(buttons_->save[1].get()),
+          static_cast<platform::View*>(buttons_->add[1].get()),
           static_cast<platform::View*>(buttons_->remove[1].get())})
         view->removeFromSuperview();
 }

@@ -7,10 +7,10 @@
 #include "text/TextStyleLibrary.h"
 #include "text/TextViewBox.h"
 
-TextStyleViewController::TextStyleViewController(const platform::Rect& frame, platform::NotificationCenter& notifications)
+TextStyleViewController::TextStyleViewController(const platform::Rect& frame,
+                                                 platform::NotificationCenter& notifications)
     : notifications_(notifications), collectionView_(std::make_unique<TextStyleCollectionView>(frame))
-{
-}
+{}
 
 void TextStyleViewController::awakeFromNib()
 {

@@ -7,14 +7,15 @@
 #include <QCoreApplication>
 
 TextStyleWindow::TextStyleWindow(const platform::Rect& frame)
-    : platform::Window(frame), view_(std::make_unique<platform::View>(platform::Rect(0, 0, frame.size.width, frame.size.height)))
+    : platform::Window(frame),
+      view_(std::make_unique<platform::View>(platform::Rect(0, 0, frame.size.width, frame.size.height)))
 {
     setContentView(view_.get());
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, platform::Window::WillCloseNotification, this, [this](const platform::Notification&) {
-            if (!windowShouldClose())
-                vetoClose();
-        });
+    platform::NotificationCenter::defaultCenter().addObserver(this, platform::Window::WillCloseNotification, this,
+                                                              [this](const platform::Notification&) {
+                                                                  if (!windowShouldClose())
+                                                                      vetoClose();
+                                                              });
 }
 
 TextStyleWindow::~TextStyleWindow()

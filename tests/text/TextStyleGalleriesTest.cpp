@@ -1,3 +1,4 @@
+#include "text/TextStyleGalleries.h"
 #include "platform/Beep.h"
 #include "platform/Button.h"
 #include "platform/Event.h"
@@ -13,7 +14,6 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
 #include "text/TextStyleCollectionView.h"
-#include "text/TextStyleGalleries.h"
 #include "text/TextStyleLibrary.h"
 #include "text/TextStyleViewController.h"
 #include "text/TextStyleWindow.h"
@@ -102,14 +102,8 @@ protected:
 
     SlideCarrierView* object() { return acv_.nodes().front()->rootView(); }
     TextStyleViewController& all() { return galleries_->textsvcall(); }
-    QString user(const QString& name) const
-    {
-        return TextStyleLibrary::userFolder(2) + "/" + name;
-    }
-    QString builtIn(const QString& name) const
-    {
-        return TextStyleLibrary::builtInFolder(2) + "/" + name;
-    }
+    QString user(const QString& name) const { return TextStyleLibrary::userFolder(2) + "/" + name; }
+    QString builtIn(const QString& name) const { return TextStyleLibrary::builtInFolder(2) + "/" + name; }
     void press(TextStyleViewController& gallery, int index, int clicks = 1)
     {
         gallery.box(index)->mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {}, clicks));
@@ -243,7 +237,8 @@ TEST_F(TextStyleGalleriesTest, AStyleThatCannotBeReadChangesNothingAndIsLogged)
         log_.clear();
         press(all(), i);
         const QString name = QFileInfo(all().getTexticons()[size_t(i)].textstyle_path).baseName();
-        const Case& c = *std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) { return name == k.name; });
+        const Case& c =
+            *std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) { return name == k.name; });
         EXPECT_EQ(log_.lines(), QStringList(c.lines, "The error for the theme configuration files")) << c.name;
         EXPECT_EQ(object()->strokeWidth_t(), 9) << c.name;
         EXPECT_TRUE(all().box(i)->isselect()) << c.name;
