@@ -1,41 +1,32 @@
 #include "platform/Beep.h"
 
 #include <QApplication>
-#include <QMutex>
 
 namespace platform {
+
 namespace {
 
-QMutex& captureLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-std::function<void()>& capture()
-{
-    static std::function<void()> fn;
-    return fn;
-}
+// Main thread only, like every caller of beep().
+BeepRecorder* recorder = nullptr;
 
 } // namespace
 
 void beep()
 {
-    {
-        QMutexLocker locker(&captureLock());
-        if (capture()) {
-            capture()();
-            return;
-        }
-    }
-    QApplication::beep();
+    if (recorder)
+        ++recorder->count_;
+    else
+        QApplication::beep();
 }
 
-void setBeepCapture(std::function<void()> fn)
+BeepRecorder::BeepRecorder() : previous_(recorder)
 {
-    QMutexLocker locker(&captureLock());
-    capture() = std::move(fn);
+    recorder = this;
+}
+
+BeepRecorder::~BeepRecorder()
+{
+    recorder = previous_;
 }
 
 } // namespace platform

@@ -1,13 +1,24 @@
 #pragma once
 
-#include <functional>
-
-// The system beep, the program's one sound for "that did not work".
+// The system's warning sound, for a refused or failed request that has no message of its own.
 namespace platform {
 
 void beep();
 
-// Tests count the beeps instead of sounding them; an empty function restores the sound.
-void setBeepCapture(std::function<void()> capture);
+// While one lives, beeps are counted here instead of sounding, so tests can check them.
+class BeepRecorder {
+public:
+    BeepRecorder();
+    ~BeepRecorder();
+    BeepRecorder(const BeepRecorder&) = delete;
+    BeepRecorder& operator=(const BeepRecorder&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    friend void beep();
+    BeepRecorder* previous_;
+    int count_ = 0;
+};
 
 } // namespace platform

@@ -71,7 +71,6 @@ protected:
         QDir().mkpath(TextStyleLibrary::textureFolder());
         testsupport::writeFile(TextStyleLibrary::textureFolder() + "/01-gold.jpg",
                                testsupport::encoded(testsupport::solidImage(8, 8, Qt::yellow), "JPEG"));
-        platform::setBeepCapture([this] { ++beeps_; });
 
         acv_.awakeFromNib();
         acv_.addNewOneNodewithDic();
@@ -95,7 +94,6 @@ protected:
     void TearDown() override
     {
         galleries_.reset();
-        platform::setBeepCapture({});
         platform::setResourcesOverride({});
         platform::setApplicationSupportOverride({});
     }
@@ -123,7 +121,7 @@ protected:
     platform::View tmview_{platform::Rect(0, 0, 740, 110)};
     std::unique_ptr<TextStyleGalleries> galleries_;
     testsupport::LogCapture log_;
-    int beeps_ = 0;
+    platform::BeepRecorder beeps_;
     int mirrorCopies_ = 0;
     int changes_ = 0;
 };
@@ -186,7 +184,7 @@ TEST_F(TextStyleGalleriesTest, SavingOverABuiltInWritesAUserCopyThatAppliesBackO
     EXPECT_EQ(object()->textstring(), "Hello there");
     EXPECT_EQ(object()->frame(), frame);
     EXPECT_EQ(object()->font_t(), font);
-    EXPECT_EQ(beeps_, 0);
+    EXPECT_EQ(beeps_.count(), 0);
 
     object()->setStrokeWidth_t(1);
     object()->setImagePath_t(std::nullopt);
@@ -330,7 +328,7 @@ TEST_F(TextStyleGalleriesTest, AddAndSaveThatCannotWriteBeepLogAndLeaveTheListAl
     galleries_->addTextStyle();
     press(all(), 1);
     galleries_->saveTextStyle();
-    EXPECT_EQ(beeps_, 2);
+    EXPECT_EQ(beeps_.count(), 2);
     EXPECT_EQ(log_.lines().count("Could not write document out..."), 2);
     EXPECT_EQ(paths(all()), before);
 
@@ -338,7 +336,7 @@ TEST_F(TextStyleGalleriesTest, AddAndSaveThatCannotWriteBeepLogAndLeaveTheListAl
     QFile::remove(TextStyleLibrary::userFolder(2));
     QFile::remove(TextStyleLibrary::builtInFolder(2) + "/textstyle001.png");
     galleries_->addTextStyle();
-    EXPECT_EQ(beeps_, 3);
+    EXPECT_EQ(beeps_.count(), 3);
     EXPECT_EQ(paths(all()), before);
     EXPECT_TRUE(QDir(TextStyleLibrary::userFolder(2)).isEmpty());
 }
@@ -365,7 +363,7 @@ TEST_F(TextStyleGalleriesTest, RemoveDeletesAUserStyleAndRefusesABuiltIn)
 
     press(all(), 0);
     galleries_->removeTextStyle();
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(beeps_.count(), 1);
     EXPECT_TRUE(QFileInfo::exists(builtIn("textstyle001.xml")));
     EXPECT_EQ(all().count(), 2);
 
