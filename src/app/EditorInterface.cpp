@@ -18,6 +18,9 @@
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
 #include "canvas/TiltShitView.h"
+#include "canvas/TextModuleView.h"
+#include "canvas/TextPanel.h"
+#include "canvas/UndoMenuItems.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -27,6 +30,7 @@
 #include "platform/HostWidget.h"
 #include "platform/MailComposer.h"
 #include "platform/Services.h"
+#include "platform/UndoManager.h"
 #include "platform/WebAreaFactory.h"
 #include "platform/Window.h"
 #include "sharing/CustomSizeWindow.h"
@@ -37,10 +41,10 @@
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
-#include "text/AssetCollectionViewNode.h"
-#include "text/SlideCarrierView.h"
+#include "text/TextInspectorLink.h"
 #include "text/TextStyleGalleries.h"
 #include "text/TextStyleWindow.h"
+#include "text/MiddleTextView.h"
 
 namespace {
 // The crop bar is lower than the option panels: the picture keeps more room while it is cropped.
@@ -52,20 +56,23 @@ EditorInterface::~EditorInterface() = default;
 
 namespace {
 
-// The galleries apply and save the style of the container's selected text object.
+// The galleries apply and save the style of the controller's selected text object; the controller
+// keeps the current kind.
 std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& services, EditorInterface& e)
 {
+    IMEffectController* imec = e.imec.get();
     TextStyleGalleries::Links links;
     links.acv = e.acv.get();
-    links.getSelectTextNodeView = [acv = e.acv.get()]() -> AssetCollectionViewNode* {
-        for (const auto& node : acv->nodes()) {
-            if (node->rootView()->isselected())
-                return node.get();
-        }
-        return nullptr;
+    links.getSelectTextNodeView = [imec] { return imec->getSelectTextNodeView(); };
+    links.upTextNodeViewToMiddleTextView = [imec] {
+        imec->upTextNodeViewToMiddleTextView();
+        if (TextInspectorLink* inspector = imec->toc())
+            inspector->setTextView2(imec->textview());
     };
-    links.markChanged = [imec = e.imec.get()] { imec->setIsChanges(true); };
+    links.markChanged = [imec] { imec->setIsChanges(true); };
     links.canvas = e.canvas.get();
+    links.ntextstyletype = [imec] { return imec->ntextstyletype(); };
+    links.setNtextstyletype = [imec](int kind) { imec->setNtextstyletype(kind); };
     auto galleries = std::make_unique<TextStyleGalleries>(services.notifications(), std::move(links));
     galleries->textWindow().attachHost();
     return galleries;
@@ -90,6 +97,8 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->effectargumentview = std::make_unique<AllArgumetView>(m.adjustmentPanelFrame());
     e->myview = std::make_unique<MyView>(m.pictureAreaFrame());
     e->tiltshiftargmentview = std::make_unique<TiltShitView>(m.tiltShiftPanelFrame());
+    e->textargmentview = std::make_unique<TextModuleView>(m.textPanelFrame());
+    e->textview = std::make_unique<MiddleTextView>();
 
     e->imec = std::make_unique<IMEffectController>(services);
     e->qualityview = std::make_unique<QualityView>();
@@ -102,11 +111,14 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services.presenters());
     e->tiltShiftPanel = std::make_unique<TiltShiftPanel>(*e->canvas, *e->myview, *e->tiltshiftargmentview);
     e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
+    e->undoManager = std::make_unique<platform::UndoManager>();
+    e->textPanel = std::make_unique<TextPanel>(*e->canvas, *e->acv, *e->textargmentview);
     e->textStyles = makeTextStyleGalleries(services, *e);
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
     e->shellImec = std::make_unique<ImecShellLink>(*e->imec, e->textStyles.get());
+    e->shellImec->setTmview(e->textargmentview.get());
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
@@ -139,9 +151,10 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.tiltshiftargmentview = e.tiltshiftargmentview.get();
     c.tiltshiftpanel = e.tiltShiftPanel.get();
     c.tiltshifttool = e.tiltShiftTool.get();
-    // The text panel is not part of the program yet: their links and views
-    // stay null, which keeps their tools disabled.
-
+    c.textargmentview = e.textargmentview.get();
+    c.textpanel = e.textPanel.get();
+    e.panels->setTextPanel(e.textPanel.get());
+    addUndoMenuItems(*e.canvasParts->editMenu, *e.undoManager);
     // The canvas holds, bottom to top: the carrier, then (as they join) the text container `acv`, the
     // crop views, the panels, `shapeView`, `rectView`, `bigView` and the tilt-shift editor `myview`.
     // The canvas's wake lays the tool bar and the browser over the carrier and adds those that exist.
@@ -171,7 +184,20 @@ void connectEffects(EditorInterface& e)
         e.browserview->addSubview(button);
     imec.setKindButtons(e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get());
     // A turn refits the canvas only while no option panel is open.
-    imec.setOptionPanels(e.effectargumentview.get(), nullptr, nullptr, e.vignetteargmentview.get());
+    imec.setOptionPanels(e.effectargumentview.get(), e.textargmentview.get(), e.tiltshiftargmentview.get(),
+                         e.vignetteargmentview.get());
+    TextModuleView& text = *e.textargmentview;
+    IMEffectControllerTextOutlets outlets;
+    outlets.acv = e.acv.get();
+    outlets.textPanel = e.textPanel.get();
+    outlets.tvtext = text.tvtext();
+    outlets.btntextfont = text.btntextfont();
+    outlets.fontaligntbtn = text.fontaligntbtn();
+    outlets.btnaddtext = text.btnaddtext();
+    outlets.btninspector = text.btninspector();
+    outlets.textview = e.textview.get();
+    outlets.undoManager = e.undoManager.get();
+    imec.setTextOutlets(outlets);
 }
 
 void connectExport(EditorInterface& e, MainWindowController* mwc)
@@ -222,6 +248,12 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("AssetCollectionView"));
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
+    // The text panel sits over the picture views and the other panels; the mirror, hidden, beside it.
+    e.canvas->addSubview(e.textargmentview.get());
+    e.canvas->addSubview(e.textview.get());
+    e.textview->setHidden(true);
+    e.textview->awakeFromNib();
+    woke(QStringLiteral("MiddleTextView"));
     e.comparetool->install();
     e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
     woke(QStringLiteral("IMEffectController"));

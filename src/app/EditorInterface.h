@@ -30,6 +30,9 @@ class QualityView;
 class SuperView;
 class SuperViewShellLink;
 class TextLayerLink;
+class MiddleTextView;
+class TextModuleView;
+class TextPanel;
 class TextStyleGalleries;
 class flickr;
 class sharefacebook;
@@ -43,6 +46,7 @@ struct CropInterface;
 namespace platform {
 class HostWidget;
 class MailComposer;
+class UndoManager;
 class Services;
 class View;
 } // namespace platform
@@ -67,6 +71,9 @@ struct EditorInterface {
     std::unique_ptr<AllArgumetView> effectargumentview;
     std::unique_ptr<MyView> myview;
     std::unique_ptr<TiltShitView> tiltshiftargmentview;
+    std::unique_ptr<TextModuleView> textargmentview;
+    // The editing mirror: hidden, in the main window.
+    std::unique_ptr<MiddleTextView> textview;
 
     // Controllers.
     std::unique_ptr<IMEffectController> imec;
@@ -81,6 +88,9 @@ struct EditorInterface {
     std::unique_ptr<ExportSharing> sharing;
     std::unique_ptr<TiltShiftPanel> tiltShiftPanel;
     std::unique_ptr<TiltShiftTool> tiltShiftTool;
+    // The one undo list of the text style, and the text panel's actions.
+    std::unique_ptr<platform::UndoManager> undoManager;
+    std::unique_ptr<TextPanel> textPanel;
     // The text-style galleries and their panel.
     std::unique_ptr<TextStyleGalleries> textStyles;
 

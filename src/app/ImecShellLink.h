@@ -8,23 +8,19 @@ namespace platform {
 class View;
 }
 
-// The effect controller as the shell reaches it; the text-style kind and the galleries' launch belong
-// to its text-style half.
+// The effect controller as the shell reaches it, its text-style galleries included.
 class ImecShellLink : public ShellEffectControllerLink {
 public:
     ImecShellLink(IMEffectController& imec, TextStyleGalleries* textStyles) : imec_(imec), textStyles_(textStyles) {}
 
-    // The text panel that shows the All gallery.
+    // The text panel that shows the whole-style gallery.
     void setTmview(platform::View* tmview) { tmview_ = tmview; }
 
     bool isChanges() const override { return imec_.isChanges(); }
-    void setNtextstyletype(int type) override
-    {
-        if (textStyles_)
-            textStyles_->setNtextstyletype(type);
-    }
+    void setNtextstyletype(int type) override { imec_.setNtextstyletype(type); }
     void upWhenAppLoadFinish() override
     {
+        imec_.upWhenAppLoadFinish();
         if (textStyles_)
             textStyles_->upWhenAppLoadFinish(tmview_);
     }

@@ -68,6 +68,10 @@ struct Metrics {
     {
         return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, tiltShiftPanelHeight);
     }
+    platform::Rect textPanelFrame() const
+    {
+        return platform::Rect(0, 0, windowWidth - browserWidth - pictureMargin, textPanelHeight);
+    }
     platform::Rect panelSlotFrame() const
     {
         return platform::Rect(0, toolbarHeight, windowWidth - browserWidth - pictureMargin, textPanelHeight);

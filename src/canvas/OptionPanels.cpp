@@ -4,6 +4,7 @@
 #include "canvas/CanvasTextLink.h"
 #include "canvas/CompareTool.h"
 #include "canvas/SuperView.h"
+#include "canvas/TextPanel.h"
 #include "canvas/VignetteView.h"
 #include "controller/IMEffectController.h"
 #include "platform/Button.h"
@@ -45,7 +46,14 @@ IMEffectController* OptionPanels::imec() const
 
 bool OptionPanels::providesPanel(int nviewstate) const
 {
-    return nviewstate == viewstate::vignette || nviewstate == viewstate::adjustments;
+    return nviewstate == viewstate::vignette || nviewstate == viewstate::adjustments ||
+           (nviewstate == viewstate::text && textPanel_);
+}
+
+void OptionPanels::openTextPanel()
+{
+    if (textPanel_)
+        textPanel_->btnTextView();
 }
 
 void OptionPanels::showPanel(int state)

@@ -6,6 +6,7 @@ class AllArgumetView;
 class CompareTool;
 class IMEffectController;
 class SuperView;
+class TextPanel;
 class VignetteView;
 
 namespace platform {
@@ -26,7 +27,8 @@ public:
 
     // CanvasPanelsLink.
     void contrast() override;
-    void openTextPanel() override {}
+    // Opens the text panel, when it is part of the program.
+    void openTextPanel() override;
     void btnVignetteView() override;
     void btnArgumentview() override;
     void updateCompareImageState(bool isBtnRotation) override;
@@ -51,6 +53,9 @@ public:
     void btnOKArgumentView();
     void btnCancelArgumentView();
 
+    // The text panel behind the text button; without it the button stays off.
+    void setTextPanel(TextPanel* panel) { textPanel_ = panel; }
+
     // Every text object loses its selection, and nothing stays selected in the layer.
     void hideAllText();
 
@@ -73,4 +78,5 @@ private:
     VignetteView& vignette_;
     AllArgumetView& arguments_;
     CompareTool& compare_;
+    TextPanel* textPanel_ = nullptr;
 };

@@ -17,6 +17,7 @@ class CanvasTool;
 class EffectCarriedView;
 class MainWindowController;
 class RatioButtonLink;
+class TextPanel;
 class TiltShiftPanel;
 
 namespace platform {
@@ -95,6 +96,8 @@ public:
     CanvasTool* tiltshifttool = nullptr;
     // The tilt-shift panel; without it the tilt-shift tool stays disabled.
     TiltShiftPanel* tiltshiftpanel = nullptr;
+    // The text panel's actions; without it the text tool stays disabled.
+    TextPanel* textpanel = nullptr;
 
     // Gives every tool button its action; part of connecting the interface.
     void connectActions();
@@ -204,6 +207,11 @@ public:
     void btTiltShiftView(QObject* sender = nullptr);
     void btnVignetteView(QObject* sender = nullptr);
     void btnArgumentview(QObject* sender = nullptr);
+    // The text panel (SuperViewTextPanel.cpp): open, OK, Cancel, and removing the selected object.
+    void btnTextView(QObject* sender = nullptr);
+    void btnOKTextView(QObject* sender = nullptr);
+    void btnCancelTextView(QObject* sender = nullptr);
+    void btnRemoveText(QObject* sender = nullptr);
 
     // What crop mode changes on the canvas (SuperViewCrop.cpp).
     void setCropokrect(const platform::Rect& rect) { cropokrect_ = rect; }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controller/IMEffectControllerSelectionState.h"
+#include "controller/IMEffectControllerTextState.h"
 #include "effects/EffectCarriedViewLinks.h"
 #include "render/AdjustmentState.h"
 #include "render/LayerStack.h"
 #include "render/RenderInputs.h"
 #include "render/RenderSnapshot.h"
+#include "text/TextEntryDocument.h"
 
 #include <QImage>
 #include <QSize>
@@ -14,6 +16,7 @@
 #include <functional>
 
 class BrowserLink;
+class AssetCollectionViewNode;
 class BrowserView;
 class DropDownButton;
 class CanvasLink;
@@ -32,7 +35,7 @@ class View;
 // what is selected, how the picture is turned and mirrored, and the chain that turns the document's
 // display-size picture into what the canvas shows. Main thread, except the full-size render, which
 // runs from a snapshot.
-class IMEffectController : public CarrierImecLink {
+class IMEffectController : public CarrierImecLink, public TextEntryDocument {
 public:
     IMEffectController(EffectData& catalogue, TextureCache& cache, platform::Services& services);
     // With the shared catalogue and texture cache.
@@ -176,6 +179,51 @@ public:
     void doEffectVignetteOK();
     void doEffectVignetteCancel();
 
+    // The text half (IMEffectControllerText*.cpp): adds text objects and edits the selected ones from
+    // the text panel, keeps the editing mirror and the selected object in step, opens the inspector.
+    // "Selected text object", for what needs one, is the lowest selected node of kind 3.
+    void setTextOutlets(const IMEffectControllerTextOutlets& outlets);
+    const IMEffectControllerTextOutlets& textOutlets() const { return text_.outlets; }
+    AssetCollectionView* acv() const { return text_.outlets.acv; }
+    MiddleTextView* textview() const { return text_.outlets.textview; }
+    TextViewForFont* tvtext() const { return text_.outlets.tvtext; }
+    platform::UndoManager* undoManager() const { return text_.outlets.undoManager; }
+    // How the inspector is made on first use; until one is given its control stays disabled.
+    void setInspectorMaker(std::function<std::unique_ptr<TextInspectorLink>()> make);
+    TextInspectorLink* toc() const { return text_.toc.get(); }
+    bool btextviewdonotupdatetextnode() const { return text_.btextviewdonotupdatetextnode; }
+    const TextStyleRecord& textstyledic1() const { return text_.textstyledic1; }
+    // Once after launch: the mirror gets its controller and the text entry its document.
+    void upWhenAppLoadFinish();
+    int ntextstyletype() const { return text_.ntextstyletype; }
+    void setNtextstyletype(int type) { text_.ntextstyletype = type; }
+
+    void btnAddText(QObject* sender = nullptr);
+    void makeTextViewFocus();
+    void layoutWhenChangeNodeFrame();
+    void beginEditText();
+    // Applies the edit snapshot back to the selected object (the panel's Cancel does not call it).
+    void btnCancelTextView();
+    void textDidChangeCustom(TextViewForFont& entry) override;
+    // The text of every selected text object.
+    void inputText(const QString& text);
+    void fontChange(const std::optional<QFont>& font) override;
+    void fontChangeWithFont(const QFont& font);
+    void selectFont(QObject* sender = nullptr);
+    void setAlignMent(QObject* sender = nullptr);
+    void fontChangeAlignt(int align);
+    AssetCollectionViewNode* getSelectTextNodeView() const;
+    void upTextNodeViewToMiddleTextView();
+    void upTextNodeViewFromMiddleTextView();
+    void setUpTextObjectWindow(QObject* sender = nullptr);
+    void btnOKTextView() {}
+    void deleteSelected() {}
+    void btnFontWillPop(QObject*) {}
+    // Wherever the selected text object may have changed: when it is another node than the one the
+    // mirror holds, the mirror takes its style (no undo step), an open inspector re-reads it, and the
+    // undo list forgets the steps of the other object. Nothing selected keeps the mirror as it is.
+    void mirrorFollowsSelection();
+
     // The tilt-shift half (IMEffectControllerTiltShift.cpp).
     // The focus editor whose area the tilt-shift stage composes through.
     void setMyview(MyView* editor) { myview_ = editor; }
@@ -266,4 +314,5 @@ private:
     TiltShiftBlurSource tiltShiftBlurSource() const;
     QImage tiltshiftimgref_;
     TiltShiftBlurSource tiltshiftimgrefSource_;
+    IMEffectControllerTextState text_;
 };

@@ -2,7 +2,11 @@
 
 #include "text/SlideCarrierView.h"
 
-AssetCollectionViewNode::AssetCollectionViewNode() = default;
+namespace {
+quint64 lastSerial = 0;
+}
+
+AssetCollectionViewNode::AssetCollectionViewNode() : serial_(++lastSerial) {}
 AssetCollectionViewNode::~AssetCollectionViewNode() = default;
 
 SlideCarrierView* AssetCollectionViewNode::rootView()

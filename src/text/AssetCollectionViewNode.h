@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 
 class SlideCarrierView;
@@ -15,7 +16,11 @@ public:
 
     SlideCarrierView* rootView();
     SlideImageView* imageView();
+    // Tells this node from every other node made in this run, also from one that later takes its
+    // address.
+    quint64 serial() const { return serial_; }
 
 private:
+    quint64 serial_;
     std::unique_ptr<SlideCarrierView> rootView_;
 };

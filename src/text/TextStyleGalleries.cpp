@@ -23,11 +23,13 @@ constexpr double kMargin = 8;
 constexpr double kButtonHeight = 26;
 const platform::Rect kPanelGallery(kMargin, 2 * kMargin + kButtonHeight, kPanelWidth - 2 * kMargin,
                                    kPanelHeight - 3 * kMargin - kButtonHeight);
-// In the text panel: the All gallery, then its buttons in a column and the In button beside them.
+// In the text panel: the All gallery, then a column of Save, Add, Remove and the In button.
 constexpr double kAllX = 375;
 constexpr double kAllWidth = 220;
-constexpr double kSideButtonWidth = 64;
-constexpr double kSideButtonHeight = 24;
+constexpr double kSideX = kAllX + kAllWidth + 4;
+constexpr double kSideButtonWidth = 56;
+constexpr double kSideButtonHeight = 22;
+constexpr double kPanelButtonWidth = 64;
 
 QString tr(const char* text)
 {
@@ -64,20 +66,19 @@ TextStyleGalleries::TextStyleGalleries(platform::NotificationCenter& notificatio
                                                                QStringList{tr("In"), tr("Out")});
     typeSwitch_->setSelectedSegment(0);
     typeSwitch_->setAction([this](QObject* sender) { btnChangeTextStyleType(sender); });
-    btntextin_ = titledButton(
-        platform::Rect(kAllX + kAllWidth + 2 * kMargin + kSideButtonWidth, 0, kSideButtonWidth, kSideButtonHeight),
-        tr("In/Out"), [this](QObject* sender) { btnTextStyleIn(sender); });
+    btntextin_ = titledButton(platform::Rect(kSideX, 0, kSideButtonWidth, kSideButtonHeight), tr("In/Out"),
+                              [this](QObject* sender) { btnTextStyleIn(sender); });
     const char* titles[] = {"Save", "Add", "Remove"};
     std::unique_ptr<platform::Button>* sets[] = {buttons_->save, buttons_->add, buttons_->remove};
     const platform::Control::Action actions[] = {[this](QObject* s) { saveTextStyle(s); },
                                                  [this](QObject* s) { addTextStyle(s); },
                                                  [this](QObject* s) { removeTextStyle(s); }};
     for (int i = 0; i < 3; ++i) {
-        const double panelX = 130 + i * (kSideButtonWidth + 4);
+        const double panelX = 130 + i * (kPanelButtonWidth + 4);
         sets[i][0] =
-            titledButton(platform::Rect(panelX, kMargin, kSideButtonWidth, kButtonHeight), tr(titles[i]), actions[i]);
-        sets[i][1] = titledButton(platform::Rect(kAllX + kAllWidth + kMargin, 0, kSideButtonWidth, kSideButtonHeight),
-                                  tr(titles[i]), actions[i]);
+            titledButton(platform::Rect(panelX, kMargin, kPanelButtonWidth, kButtonHeight), tr(titles[i]), actions[i]);
+        sets[i][1] =
+            titledButton(platform::Rect(kSideX, 0, kSideButtonWidth, kSideButtonHeight), tr(titles[i]), actions[i]);
     }
 }
 
@@ -107,15 +108,14 @@ void TextStyleGalleries::upWhenAppLoadFinish(platform::View* tmview)
         const double height = tmview->bounds().height();
         textsvcall_->getCollectionView()->setFrame(platform::Rect(kAllX, 2, kAllWidth, height - 8));
         tmview->addSubview(textsvcall_->getCollectionView());
-        // Save, Add and Remove from the top down, the In button beside Add.
-        const double top = height - kMargin - kSideButtonHeight;
+        // From the top down, as high as the gallery.
+        const double top = height - 6 - kSideButtonHeight;
         int row = 0;
-        for (auto* set : {buttons_->save, buttons_->add, buttons_->remove}) {
-            set[1]->setFrameOrigin({kAllX + kAllWidth + kMargin, top - row++ * (kSideButtonHeight + 4)});
-            tmview->addSubview(set[1].get());
+        for (platform::Button* button :
+             {buttons_->save[1].get(), buttons_->add[1].get(), buttons_->remove[1].get(), btntextin_.get()}) {
+            button->setFrameOrigin({kSideX, top - row++ * (kSideButtonHeight + 2)});
+            tmview->addSubview(button);
         }
-        btntextin_->setFrameOrigin({btntextin_->frame().origin.x, top - (kSideButtonHeight + 4)});
-        tmview->addSubview(btntextin_.get());
     }
     notifications_.addObserver(this, TextViewBox::SelectNotification, nullptr,
                                [this](const platform::Notification& n) { updateSelectTextStyleItem(n); });
@@ -124,13 +124,26 @@ void TextStyleGalleries::upWhenAppLoadFinish(platform::View* tmview)
         gallery.loadTextStyleTemplate(TextStyleLibrary::builtInFolder(kind), TextStyleLibrary::userFolder(kind));
     }
     showPanelGallery(0);
-    ntextstyletype_ = 2;
+    setNtextstyletype(2);
     saveMyLog(QStringLiteral("IMEffectController init some data for app load finish end"));
+}
+
+int TextStyleGalleries::ntextstyletype() const
+{
+    return links_.ntextstyletype ? links_.ntextstyletype() : ntextstyletype_;
+}
+
+void TextStyleGalleries::setNtextstyletype(int kind)
+{
+    if (links_.setNtextstyletype)
+        links_.setNtextstyletype(kind);
+    else
+        ntextstyletype_ = kind;
 }
 
 TextStyleViewController& TextStyleGalleries::getCurTsvc() const
 {
-    switch (ntextstyletype_) {
+    switch (ntextstyletype()) {
     case 0:
         return *textsvcin_;
     case 1:
@@ -173,7 +186,7 @@ void TextStyleGalleries::updateSelectTextStyleItem(const platform::Notification&
 
 void TextStyleGalleries::btnTextStyleIn(QObject*)
 {
-    ntextstyletype_ = 0;
+    setNtextstyletype(0);
     typeSwitch_->setSelectedSegment(0);
     showPanelGallery(0);
     platform::Window* main = links_.canvas ? links_.canvas->window() : nullptr;
@@ -191,8 +204,8 @@ void TextStyleGalleries::btnTextStyleIn(QObject*)
 void TextStyleGalleries::btnChangeTextStyleType(QObject* sender)
 {
     const auto* control = dynamic_cast<platform::SegmentedControl*>(sender);
-    ntextstyletype_ = control ? control->selectedSegment() : typeSwitch_->selectedSegment();
-    showPanelGallery(ntextstyletype_);
+    setNtextstyletype(control ? control->selectedSegment() : typeSwitch_->selectedSegment());
+    showPanelGallery(ntextstyletype());
 }
 
 void TextStyleGalleries::showPanelGallery(int kind)

@@ -39,6 +39,9 @@ public:
         std::function<void()> markChanged;
         // The view whose window the In/Out panel is placed against (the canvas).
         platform::View* canvas = nullptr;
+        // Where the current kind is kept, when the galleries do not keep it themselves.
+        std::function<int()> ntextstyletype;
+        std::function<void(int)> setNtextstyletype;
     };
 
     TextStyleGalleries(platform::NotificationCenter& notifications, Links links);
@@ -48,8 +51,8 @@ public:
     // the text panel `tmview`, the other two in the panel; lists every folder; the All kind is current.
     void upWhenAppLoadFinish(platform::View* tmview);
 
-    int ntextstyletype() const { return ntextstyletype_; }
-    void setNtextstyletype(int kind) { ntextstyletype_ = kind; }
+    int ntextstyletype() const;
+    void setNtextstyletype(int kind);
     // The gallery of the current kind: In for 0, Out for 1, All for any other value.
     TextStyleViewController& getCurTsvc() const;
     TextStyleViewController& textsvcin() const { return *textsvcin_; }

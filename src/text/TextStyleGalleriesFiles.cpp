@@ -80,7 +80,7 @@ void TextStyleGalleries::selectTextStylePath(const QString& path)
     record->set(QString::fromLatin1(TextStyleKey::strTextString), object->textstring());
 
     const platform::Rect frame = object->frame();
-    switch (ntextstyletype_) {
+    switch (ntextstyletype()) {
     case 0:
         links_.acv->setTextNodeAttributeIn(*node, *record);
         break;

@@ -65,6 +65,7 @@ TEST(Builder, WakesInItsFixedOrderThenFinishesLaunching)
                                           "MyView",
                                           "AssetCollectionView",
                                           "SuperView",
+                                          "MiddleTextView",
                                           "IMEffectController",
                                           "ExportWindowController",
                                           "CustomSizeWindow",

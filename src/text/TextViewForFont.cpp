@@ -1,0 +1,98 @@
+#include "text/TextViewForFont.h"
+
+#include "platform/FontManager.h"
+#include "text/TextEntryDocument.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+// The editor proper: after each key it handled, the entry tells its document.
+class TextViewForFont::Editor : public QPlainTextEdit {
+public:
+    explicit Editor(TextViewForFont& owner) : owner_(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QPlainTextEdit::keyPressEvent(event);
+        owner_.keyDown();
+    }
+
+private:
+    TextViewForFont& owner_;
+};
+
+TextViewForFont::TextViewForFont(const platform::Rect& frame) : NativeViewBase(new Editor(*this), frame)
+{
+    QPlainTextEdit* e = editor();
+    e->setFrameShape(QFrame::NoFrame);
+    e->setFocusPolicy(Qt::StrongFocus);
+    setTextColor(Qt::white);
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] {
+        if (document_)
+            document_->textDidChangeCustom(*this);
+    });
+}
+
+TextViewForFont::~TextViewForFont() = default;
+
+QPlainTextEdit* TextViewForFont::editor() const
+{
+    return static_cast<QPlainTextEdit*>(nativeWidget());
+}
+
+QString TextViewForFont::string() const
+{
+    return editor() ? editor()->toPlainText() : QString();
+}
+
+void TextViewForFont::setString(const QString& text)
+{
+    QPlainTextEdit* e = editor();
+    if (!e || e->toPlainText() == text)
+        return;
+    const QSignalBlocker blocker(e);
+    e->setPlainText(text);
+    e->moveCursor(QTextCursor::End);
+}
+
+void TextViewForFont::selectAll()
+{
+    if (QPlainTextEdit* e = editor())
+        e->selectAll();
+}
+
+void TextViewForFont::setEditable(bool editable)
+{
+    if (QPlainTextEdit* e = editor())
+        e->setReadOnly(!editable);
+}
+
+void TextViewForFont::setTextColor(const QColor& color)
+{
+    QPlainTextEdit* e = editor();
+    if (!e)
+        return;
+    // The colour goes into the style sheet: a sheet's rules win over the palette.
+    e->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgba(0, 0, 0, 90); border-radius: 4px; color: %1; }")
+                         .arg(color.name()));
+}
+
+void TextViewForFont::makeFirstResponder()
+{
+    if (QPlainTextEdit* e = editor())
+        e->setFocus(Qt::OtherFocusReason);
+}
+
+void TextViewForFont::changeFont(platform::FontManager& manager)
+{
+    if (document_)
+        document_->fontChange(manager.convertFont(manager.selectedFont()));
+}
+
+void TextViewForFont::keyDown()
+{
+    if (document_)
+        document_->fontChange(std::nullopt);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/NativeView.h"
+
+#include <QColor>
+#include <QString>
+
+class QPlainTextEdit;
+class TextEntryDocument;
+
+namespace platform {
+class FontManager;
+}
+
+// The text panel's entry: a plain-text editor shown in a native view. The user's edits and the font
+// panel's changes go to its document; text set from code reaches nobody, so loading the entry from
+// one object never writes that text over the other selected objects. It keeps its own undo while it
+// has the keyboard focus.
+class TextViewForFont : public platform::NativeViewBase {
+public:
+    explicit TextViewForFont(const platform::Rect& frame = {});
+    ~TextViewForFont() override;
+
+    // The receiver of the entry's reports; none sends nothing.
+    void setdoc(TextEntryDocument* document) { document_ = document; }
+    TextEntryDocument* document() const { return document_; }
+
+    QString string() const;
+    // Replaces the text without telling the document.
+    void setString(const QString& text);
+    void selectAll();
+    void setEditable(bool editable);
+    void setTextColor(const QColor& color);
+    // Takes the keyboard focus of its window.
+    void makeFirstResponder();
+
+    // The font panel's change: the manager's font converted by the manager goes to the document.
+    void changeFont(platform::FontManager& manager);
+    // A key the editor handled: the document refreshes the font it shows.
+    void keyDown();
+
+    // Null once the window that held it is gone.
+    QPlainTextEdit* editor() const;
+
+private:
+    class Editor;
+
+    TextEntryDocument* document_ = nullptr;
+};
