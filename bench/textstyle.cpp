@@ -1,14 +1,18 @@
 // Text styles: applying a gallery style to a selected two-line text object (read the file, apply,
-// lay out again, copy to the mirror and read it back, one render at 1x), listing the three built-in
+// lay out again, copy to the controller's mirror, one render at 1x; no inspector is open to read the
+// mirror back), listing the three built-in
 // gallery folders, and adding a folder of 200 photographs to the fill-image browser ("ms" there is
 // the time until control is back with the event loop; "thumbs_ms" until the last thumbnail arrived
 // from the worker).
+#include "BenchServices.h"
 #include "BenchSupport.h"
+#include "controller/IMEffectController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/ImageSelected.h"
+#include "text/MiddleTextView.h"
 #include "text/SlideCarrierView.h"
 #include "text/TextStyleGalleries.h"
 #include "text/TextStyleLibrary.h"
@@ -32,22 +36,26 @@ void BM_ApplyStyle(benchmark::State& state)
     AssetCollectionView acv(platform::Rect(0, 0, 724, 544));
     acv.awakeFromNib();
     acv.addNewOneNodewithDic();
-    AssetCollectionViewNode* node = acv.nodes().front().get();
-    SlideCarrierView* object = node->rootView();
+    SlideCarrierView* object = acv.nodes().front()->rootView();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(36);
     object->setFont_t(font);
     object->setString_t(QStringLiteral("Summer\nholidays"));
 
-    TextStyleFields mirror;
+    // The controller's text half copies the object into its mirror.
+    bench::Services services;
+    IMEffectController imec(services.services);
+    MiddleTextView mirror;
+    mirror.awakeFromNib();
+    IMEffectControllerTextOutlets outlets;
+    outlets.acv = &acv;
+    outlets.textview = &mirror;
+    imec.setTextOutlets(outlets);
+    imec.upWhenAppLoadFinish();
     TextStyleGalleries::Links links;
     links.acv = &acv;
-    links.getSelectTextNodeView = [node] { return node; };
-    // The mirror copy and the inspector's re-read: the object's fields out and back.
-    links.upTextNodeViewToMiddleTextView = [&] {
-        mirror = object->styleFields();
-        benchmark::DoNotOptimize(mirror);
-    };
+    links.getSelectTextNodeView = [&imec] { return imec.getSelectTextNodeView(); };
+    links.upTextNodeViewToMiddleTextView = [&imec] { imec.upTextNodeViewToMiddleTextView(); };
     platform::NotificationCenter notifications;
     TextStyleGalleries galleries(notifications, links);
     galleries.upWhenAppLoadFinish(nullptr);
