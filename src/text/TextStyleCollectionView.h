@@ -12,7 +12,7 @@ class TextViewBox;
 class TextStyleCollectionView : public platform::View {
 public:
     static constexpr double IconSide = 72;
-    static constexpr double Gap = 4;
+    static constexpr double Gap = 2;
 
     explicit TextStyleCollectionView(const platform::Rect& frame);
     ~TextStyleCollectionView() override;

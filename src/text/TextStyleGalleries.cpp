@@ -17,7 +17,7 @@
 namespace {
 
 // The panel: the gallery above a row of controls.
-constexpr double kPanelWidth = 330;
+constexpr double kPanelWidth = 340;
 constexpr double kPanelHeight = 250;
 constexpr double kMargin = 8;
 constexpr double kButtonHeight = 26;
@@ -74,7 +74,7 @@ TextStyleGalleries::TextStyleGalleries(platform::NotificationCenter& notificatio
                                                  [this](QObject* s) { addTextStyle(s); },
                                                  [this](QObject* s) { removeTextStyle(s); }};
     for (int i = 0; i < 3; ++i) {
-        const double panelX = 130 + i * (kPanelButtonWidth + 4);
+        const double panelX = 128 + i * (kPanelButtonWidth + 4);
         sets[i][0] =
             titledButton(platform::Rect(panelX, kMargin, kPanelButtonWidth, kButtonHeight), tr(titles[i]), actions[i]);
         sets[i][1] =

@@ -439,14 +439,15 @@ TEST(TextStyleCollectionView, ALowGalleryIsOneRowTheWheelScrollsAndAHighOneFills
             boxes.push_back(std::make_unique<TextViewBox>(platform::Rect(0, 0, 72, 72), centre));
         view->setItems(std::move(boxes));
     }
-    EXPECT_EQ(row.items()[1]->frame(), platform::Rect(76, 15, 72, 72));
+    EXPECT_EQ(row.items()[1]->frame(), platform::Rect(74, 15, 72, 72));
+    EXPECT_DOUBLE_EQ(row.items()[2]->frame().maxX(), 220); // three fit exactly
     platform::Event wheel;
     wheel.type = platform::EventType::ScrollWheel;
     wheel.scrollingDeltaY = -100; // far past the end
     row.scrollWheel(wheel);
-    EXPECT_DOUBLE_EQ(row.scrollOffset(), 6 * 76 - 4 - 220);
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), 6 * 74 - 2 - 220);
     EXPECT_DOUBLE_EQ(row.items()[5]->frame().maxX(), 220);
 
     EXPECT_FALSE(grid.scrollsSideways());
-    EXPECT_EQ(grid.items()[4]->frame().origin, platform::Point(0, 190 - 72 - 76)); // four to a row
+    EXPECT_EQ(grid.items()[4]->frame().origin, platform::Point(0, 190 - 72 - 74)); // four to a row
 }
