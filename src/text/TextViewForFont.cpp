@@ -1,6 +1,7 @@
 #include "text/TextViewForFont.h"
 
 #include "platform/FontManager.h"
+#include "platform/Window.h"
 #include "text/TextEntryDocument.h"
 
 #include <QKeyEvent>
@@ -35,7 +36,11 @@ TextViewForFont::TextViewForFont(const platform::Rect& frame) : NativeViewBase(n
     });
 }
 
-TextViewForFont::~TextViewForFont() = default;
+TextViewForFont::~TextViewForFont()
+{
+    // The font panel may have this entry as the receiver of its changes.
+    platform::FontManager::shared().clearTarget(this);
+}
 
 QPlainTextEdit* TextViewForFont::editor() const
 {
@@ -81,7 +86,9 @@ void TextViewForFont::setTextColor(const QColor& color)
 
 void TextViewForFont::makeFirstResponder()
 {
-    if (QPlainTextEdit* e = editor())
+    if (platform::Window* w = window())
+        w->makeFirstResponder(this);
+    else if (QPlainTextEdit* e = editor())
         e->setFocus(Qt::OtherFocusReason);
 }
 

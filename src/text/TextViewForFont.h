@@ -31,8 +31,9 @@ public:
     void selectAll();
     void setEditable(bool editable);
     void setTextColor(const QColor& color);
-    // Takes the keyboard focus of its window.
+    // Becomes its window's first responder: the keys go to the editor.
     void makeFirstResponder();
+    bool acceptsFirstResponder() const override { return true; }
 
     // The font panel's change: the manager's font converted by the manager goes to the document.
     void changeFont(platform::FontManager& manager);
