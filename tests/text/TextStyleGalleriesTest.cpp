@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,10 +151,15 @@ TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTh
     testsupport::writeFile(b + "/lonely.png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
     writeStyle(u, "beta", 2);
     writeStyle(u, "aardvark", 2);
+    ASSERT_EQ(mkfifo(QFile::encodeName(u + "/pipe.png").constData(), 0600), 0);
     QStringList names;
-    for (const TextStyleEntry& entry : TextStyleLibrary::list(b, u))
+    std::vector<bool> icons;
+    for (const TextStyleEntry& entry : TextStyleLibrary::list(b, u)) {
         names << QDir(root_).relativeFilePath(entry.textstyle_path);
-    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/lonely.xml", "u/aardvark.xml"}));
+        icons.push_back(!entry.textstyle_icon.isNull());
+    }
+    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/lonely.xml", "u/aardvark.xml", "u/pipe.xml"}));
+    EXPECT_EQ(icons, std::vector<bool>({true, true, true, true, false})) << "a pipe is listed, never read";
     EXPECT_TRUE(TextStyleLibrary::list(root_ + "/missing", QString()).empty());
 }
 
