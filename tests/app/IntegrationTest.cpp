@@ -177,18 +177,16 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
         EXPECT_TRUE(item.hasImageAndName()) << item.browse_name.toStdString();
     EXPECT_NE(browser().images()[1].browse_image, browser().images()[2].browse_image);
 
-    // The tools the program has are on; those of features still to come stay off.
+    // Every tool is on once a picture is open.
     const std::pair<const char*, platform::Button*> on[] = {
         {"save", e->canvas->btnsave},           {"print", e->canvas->btnprint},
         {"rotation", e->canvas->btnrotation},   {"random", e->canvas->btnrandom},
         {"share", e->canvas->btnshare},         {"crop", e->canvas->btncrop},
         {"compare", e->canvas->btncontrast},    {"vignette", e->canvas->btnVignette},
-        {"adjustments", e->canvas->btnArgument}, {"tilt-shift", e->canvas->btnTilfShift}};
+        {"adjustments", e->canvas->btnArgument}, {"tilt-shift", e->canvas->btnTilfShift},
+        {"text", e->canvas->btnText}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
-    const std::pair<const char*, platform::Button*> off[] = {{"text", e->canvas->btnText}};
-    for (const auto& [name, button] : off)
-        EXPECT_FALSE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());
 
     // An effect, a light and a border, each changing the picture shown.
