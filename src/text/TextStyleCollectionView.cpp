@@ -14,11 +14,7 @@ constexpr double kLineScroll = 24;
 
 TextStyleCollectionView::TextStyleCollectionView(const platform::Rect& frame) : platform::View(frame) {}
 
-TextStyleCollectionView::~TextStyleCollectionView()
-{
-    for (const auto& box : boxes_)
-        box->removeFromSuperview();
-}
+TextStyleCollectionView::~TextStyleCollectionView() = default;
 
 void TextStyleCollectionView::setItems(std::vector<std::unique_ptr<TextViewBox>> boxes)
 {

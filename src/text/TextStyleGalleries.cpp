@@ -85,12 +85,6 @@ TextStyleGalleries::TextStyleGalleries(platform::NotificationCenter& notificatio
 TextStyleGalleries::~TextStyleGalleries()
 {
     notifications_.removeObserver(this);
-    for (platform::View* view :
-         {static_cast<platform::View*>(textsvcall_->getCollectionView()),
-          static_cast<platform::View*>(btntextin_.get()), static_cast<platform::View*>(buttons_->save[1].get()),
-          static_cast<platform::View*>(buttons_->add[1].get()),
-          static_cast<platform::View*>(buttons_->remove[1].get())})
-        view->removeFromSuperview();
 }
 
 void TextStyleGalleries::upWhenAppLoadFinish(platform::View* tmview)
