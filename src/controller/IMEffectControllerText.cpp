@@ -124,7 +124,6 @@ void IMEffectController::btnAddText(QObject*)
     setIsChanges(true);
     platform::FontManager::shared().setSelectedFont(added->font_t(), false);
     showFontName(text_.outlets.btntextfont, added->font_t());
-    mirrorFollowsSelection();
 }
 
 void IMEffectController::makeTextViewFocus()
