@@ -41,6 +41,9 @@
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
+#include "text/TextInspectorLink.h"
+#include "text/TextStyleGalleries.h"
+#include "text/TextStyleWindow.h"
 #include "text/MiddleTextView.h"
 #include "text/TextObjectController.h"
 
@@ -51,6 +54,32 @@ constexpr double CropBarHeight = 50;
 
 EditorInterface::EditorInterface() = default;
 EditorInterface::~EditorInterface() = default;
+
+namespace {
+
+// The galleries apply and save the style of the controller's selected text object; the controller
+// keeps the current kind.
+std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& services, EditorInterface& e)
+{
+    IMEffectController* imec = e.imec.get();
+    TextStyleGalleries::Links links;
+    links.acv = e.acv.get();
+    links.getSelectTextNodeView = [imec] { return imec->getSelectTextNodeView(); };
+    links.upTextNodeViewToMiddleTextView = [imec] {
+        imec->upTextNodeViewToMiddleTextView();
+        if (TextInspectorLink* inspector = imec->toc())
+            inspector->setTextView2(imec->textview());
+    };
+    links.markChanged = [imec] { imec->setIsChanges(true); };
+    links.canvas = e.canvas.get();
+    links.ntextstyletype = [imec] { return imec->ntextstyletype(); };
+    links.setNtextstyletype = [imec](int kind) { imec->setNtextstyletype(kind); };
+    auto galleries = std::make_unique<TextStyleGalleries>(services.notifications(), std::move(links));
+    galleries->textWindow().attachHost();
+    return galleries;
+}
+
+} // namespace
 
 std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& services, const Metrics& m,
                                                      PrintPresenter& print)
@@ -86,10 +115,12 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
     e->undoManager = std::make_unique<platform::UndoManager>();
     e->textPanel = std::make_unique<TextPanel>(*e->canvas, *e->acv, *e->textargmentview);
+    e->textStyles = makeTextStyleGalleries(services, *e);
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
-    e->shellImec = std::make_unique<ImecShellLink>(*e->imec);
+    e->shellImec = std::make_unique<ImecShellLink>(*e->imec, e->textStyles.get());
+    e->shellImec->setTmview(e->textargmentview.get());
     e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
@@ -190,6 +221,7 @@ void connectEditorInterface(EditorInterface& e, const EditorHost& shell)
     connectExport(e, shell.mwc);
     shell.mwc->superview = e.shellCanvas.get();
     shell.mwc->imec = e.shellImec.get();
+    shell.mwc->textWindow = &e.textStyles->textWindow();
     shell.mwc->epwController = e.shellExport.get();
     shell.host->setDropTarget(e.dropTarget.get());
 }

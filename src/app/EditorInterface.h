@@ -33,6 +33,7 @@ class TextLayerLink;
 class MiddleTextView;
 class TextModuleView;
 class TextPanel;
+class TextStyleGalleries;
 class flickr;
 class sharefacebook;
 class VignetteView;
@@ -90,6 +91,8 @@ struct EditorInterface {
     // The one undo list of the text style, and the text panel's actions.
     std::unique_ptr<platform::UndoManager> undoManager;
     std::unique_ptr<TextPanel> textPanel;
+    // The text-style galleries and their panel.
+    std::unique_ptr<TextStyleGalleries> textStyles;
 
     // How the canvas and the shell reach the controllers, and where drops go.
     std::unique_ptr<ImecBrowserLink> browserLink;

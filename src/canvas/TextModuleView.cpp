@@ -10,10 +10,11 @@ namespace {
 constexpr double Margin = 12;
 constexpr double RowHeight = 28;
 constexpr double RowGap = 12;
-constexpr double EntryWidth = 300;
-constexpr double FontWidth = 180;
-constexpr double ButtonWidth = 96;
-constexpr double OkWidth = 72;
+// The controls leave x 375 to 660 to the style gallery and its buttons.
+constexpr double EntryWidth = 140;
+constexpr double FontWidth = 110;
+constexpr double ButtonWidth = 84;
+constexpr double OkWidth = 64;
 } // namespace
 
 TextModuleView::TextModuleView(const Rect& frame) : PanelBackgroundView(frame)

@@ -177,7 +177,7 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
         EXPECT_TRUE(item.hasImageAndName()) << item.browse_name.toStdString();
     EXPECT_NE(browser().images()[1].browse_image, browser().images()[2].browse_image);
 
-    // Every tool is on.
+    // Every tool is on once a picture is open.
     const std::pair<const char*, platform::Button*> on[] = {
         {"save", e->canvas->btnsave},           {"print", e->canvas->btnprint},
         {"rotation", e->canvas->btnrotation},   {"random", e->canvas->btnrandom},

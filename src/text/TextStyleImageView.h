@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QImage>
+
+// A style's icon in the gallery, drawn centred at its own size; presses go on to the icon's box.
+class TextStyleImageView : public platform::View {
+public:
+    using platform::View::View;
+
+    const QImage& image() const { return image_; }
+    void setImage(const QImage& image);
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+
+private:
+    QImage image_;
+};

@@ -1,0 +1,127 @@
+#include "text/TextStyleLibrary.h"
+
+#include "platform/ImageIO.h"
+#include "platform/ProgramPaths.h"
+#include "render/TextStyleFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TextStyleLibrary {
+
+namespace {
+
+// An icon is 72 x 72; a picture far larger is not one and is not decoded.
+constexpr int kMaxIconSide = 1024;
+
+QStringList iconNames(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QStringList names;
+    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QString& name : all) {
+        if (QFileInfo(name).suffix() == QLatin1String("png"))
+            names.append(name);
+    }
+    return names;
+}
+
+TextStyleEntry entryFor(const QString& folder, const QString& pngName)
+{
+    const QString base = QFileInfo(pngName).completeBaseName();
+    return {platform::joinPath(folder, base + QStringLiteral(".xml")), readIcon(platform::joinPath(folder, pngName))};
+}
+
+bool namesAStyle(const QString& folder, const QString& base)
+{
+    if (folder.isEmpty())
+        return false;
+    const QDir dir(folder);
+    return QFileInfo::exists(dir.filePath(base + QStringLiteral(".png"))) ||
+           QFileInfo::exists(dir.filePath(base + QStringLiteral(".xml")));
+}
+
+} // namespace
+
+QString folderName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QStringLiteral("TextStyleResourcesIn.bundle");
+    case 1:
+        return QStringLiteral("TextStyleResourcesOut.bundle");
+    default:
+        return QStringLiteral("TextStyleResourcesAll.bundle");
+    }
+}
+
+QString builtInFolder(int kind)
+{
+    return platform::joinPath(platform::resourcesPath(), folderName(kind));
+}
+
+QString userFolder(int kind)
+{
+    return platform::joinPath(platform::programFolderPath(), folderName(kind));
+}
+
+QString textureFolder()
+{
+    return platform::joinPath(platform::resourcesPath(), QStringLiteral("textpattern.bundle"));
+}
+
+std::vector<TextStyleEntry> list(const QString& builtIn, const QString& user)
+{
+    std::vector<TextStyleEntry> entries;
+    QStringList builtInNames = iconNames(builtIn);
+    for (const QString& name : builtInNames)
+        entries.push_back(entryFor(builtIn, name));
+    for (const QString& name : iconNames(user)) {
+        const qsizetype shadowed = builtInNames.indexOf(name);
+        if (shadowed >= 0)
+            entries[size_t(shadowed)] = entryFor(user, name);
+        else
+            entries.push_back(entryFor(user, name));
+    }
+    return entries;
+}
+
+QImage readIcon(const QString& pngPath)
+{
+    const QSize size = platform::readImageFileSize(pngPath);
+    if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide)
+        return {};
+    return platform::readImageFile(pngPath).image;
+}
+
+QString nextFreeName(const QString& user, const QString& builtIn)
+{
+    for (int number = 1;; ++number) {
+        const QString base = QStringLiteral("textstyle%1").arg(number, 3, 10, QLatin1Char('0'));
+        if (!namesAStyle(user, base) && !namesAStyle(builtIn, base))
+            return base;
+    }
+}
+
+bool copyStyle(const QString& xmlFrom, const QString& xmlTo)
+{
+    const QString pngTo = TextStyleFile::iconPath(xmlTo);
+    if (!QFileInfo(xmlFrom).isFile() || !QFile::copy(xmlFrom, xmlTo))
+        return false;
+    const QString pngFrom = TextStyleFile::iconPath(xmlFrom);
+    if (!QFileInfo(pngFrom).isFile() || !QFile::copy(pngFrom, pngTo)) {
+        QFile::remove(xmlTo);
+        return false;
+    }
+    return true;
+}
+
+bool liesIn(const QString& xmlPath, const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && QFileInfo(QFileInfo(xmlPath).absolutePath()).canonicalFilePath() == canonical;
+}
+
+} // namespace TextStyleLibrary

@@ -1,0 +1,459 @@
+#include "text/TextStyleGalleries.h"
+#include "platform/Beep.h"
+#include "platform/Button.h"
+#include "platform/Event.h"
+#include "platform/HostWidget.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SegmentedControl.h"
+#include "platform/View.h"
+#include "render/TextStyleFile.h"
+#include "render/TextStyleKeys.h"
+#include "support/TestSupport.h"
+#include "text/AssetCollectionView.h"
+#include "text/AssetCollectionViewNode.h"
+#include "text/SlideCarrierView.h"
+#include "text/TextStyleCollectionView.h"
+#include "text/TextStyleLibrary.h"
+#include "text/TextStyleViewController.h"
+#include "text/TextStyleWindow.h"
+#include "text/TextViewBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kAll = QStringLiteral("TextStyleResourcesAll.bundle");
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A style file pair whose record comes from a text object with a stroke of `strokeWidth` and a glow
+// a fifth as wide.
+void writeStyle(const QString& folder, const QString& base, float strokeWidth,
+                std::optional<QString> image = std::nullopt)
+{
+    QDir().mkpath(folder);
+    SlideCarrierView object;
+    object.awakeFromNib();
+    object.setIsStroke_t(true);
+    object.setStrokeWidth_t(strokeWidth);
+    object.setGlowWidth_t(strokeWidth / 5);
+    object.setImagePath_t(image);
+    TextStyleRecord record;
+    writeTextStyleRecord(object.styleFields(), record);
+    TextStyleFile::prepareForSaving(record);
+    ASSERT_TRUE(TextStyleFile::write(QDir(folder).filePath(base + ".xml"), record));
+    ASSERT_TRUE(testsupport::solidImage(72, 72, Qt::red).save(QDir(folder).filePath(base + ".png")));
+}
+
+// Program folders of its own: built-in styles and textures as resources, an empty user folder, a
+// text container with one selected two-word object, and galleries listing them.
+class TextStyleGalleriesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = testsupport::makeTempFolder(dir_);
+        platform::setResourcesOverride(root_ + "/res");
+        platform::setApplicationSupportOverride(root_ + "/support");
+        QDir().mkpath(platform::logFolderPath());
+        for (int kind : {0, 1, 2}) {
+            writeStyle(TextStyleLibrary::builtInFolder(kind), "textstyle001", 3);
+            writeStyle(TextStyleLibrary::builtInFolder(kind), "textstyle002", 5);
+        }
+        QDir().mkpath(TextStyleLibrary::textureFolder());
+        testsupport::writeFile(TextStyleLibrary::textureFolder() + "/01-gold.jpg",
+                               testsupport::encoded(testsupport::solidImage(8, 8, Qt::yellow), "JPEG"));
+
+        acv_.awakeFromNib();
+        acv_.addNewOneNodewithDic();
+        object()->setString_t("Hello there");
+        object()->setvRect(platform::Rect(40, 30, 260, 120));
+        TextStyleGalleries::Links links;
+        links.acv = &acv_;
+        links.getSelectTextNodeView = [this]() -> AssetCollectionViewNode* {
+            for (const auto& node : acv_.nodes()) {
+                if (node->rootView()->isselected())
+                    return node.get();
+            }
+            return nullptr;
+        };
+        links.upTextNodeViewToMiddleTextView = [this] { ++mirrorCopies_; };
+        links.markChanged = [this] { ++changes_; };
+        galleries_ = std::make_unique<TextStyleGalleries>(notifications_, links);
+        galleries_->upWhenAppLoadFinish(&tmview_);
+    }
+
+    void TearDown() override
+    {
+        galleries_.reset();
+        platform::setResourcesOverride({});
+        platform::setApplicationSupportOverride({});
+    }
+
+    SlideCarrierView* object() { return acv_.nodes().front()->rootView(); }
+    TextStyleViewController& all() { return galleries_->textsvcall(); }
+    QString user(const QString& name) const { return TextStyleLibrary::userFolder(2) + "/" + name; }
+    QString builtIn(const QString& name) const { return TextStyleLibrary::builtInFolder(2) + "/" + name; }
+    void press(TextStyleViewController& gallery, int index, int clicks = 1)
+    {
+        gallery.box(index)->mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {}, clicks));
+    }
+    QStringList paths(const TextStyleViewController& gallery) const
+    {
+        QStringList list;
+        for (const TextStyleEntry& entry : gallery.getTexticons())
+            list << QFileInfo(entry.textstyle_path).absoluteFilePath();
+        return list;
+    }
+
+    QTemporaryDir dir_;
+    QString root_;
+    platform::NotificationCenter notifications_;
+    AssetCollectionView acv_{platform::Rect(0, 0, 700, 500)};
+    platform::View tmview_{platform::Rect(0, 0, 740, 110)};
+    std::unique_ptr<TextStyleGalleries> galleries_;
+    testsupport::LogCapture log_;
+    platform::BeepRecorder beeps_;
+    int mirrorCopies_ = 0;
+    int changes_ = 0;
+};
+
+} // namespace
+
+TEST_F(TextStyleGalleriesTest, AtLaunchEveryGalleryListsItsFolderAndTheAllKindIsCurrent)
+{
+    EXPECT_EQ(galleries_->ntextstyletype(), 2);
+    EXPECT_EQ(&galleries_->getCurTsvc(), &all());
+    for (TextStyleViewController* g : {&galleries_->textsvcin(), &galleries_->textsvcout(), &all()})
+        EXPECT_EQ(g->count(), 2);
+    EXPECT_EQ(all().getCollectionView()->superview(), &tmview_);
+    EXPECT_EQ(all().getCollectionView()->frame(), platform::Rect(375, 2, 220, 102));
+    EXPECT_TRUE(all().getCollectionView()->scrollsSideways());
+    EXPECT_EQ(all().box(1)->frame().size, platform::Size(72, 72));
+}
+
+TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTheirBuiltInsPlace)
+{
+    const QString b = root_ + "/b", u = root_ + "/u";
+    writeStyle(b, "beta", 1);
+    writeStyle(b, "alpha", 1);
+    testsupport::writeFile(b + "/notes.txt", "x");
+    testsupport::writeFile(b + "/upper.PNG", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
+    testsupport::writeFile(b + "/lonely.png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
+    writeStyle(u, "beta", 2);
+    writeStyle(u, "aardvark", 2);
+    ASSERT_EQ(mkfifo(QFile::encodeName(u + "/pipe.png").constData(), 0600), 0);
+    QStringList names;
+    std::vector<bool> icons;
+    for (const TextStyleEntry& entry : TextStyleLibrary::list(b, u)) {
+        names << QDir(root_).relativeFilePath(entry.textstyle_path);
+        icons.push_back(!entry.textstyle_icon.isNull());
+    }
+    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/lonely.xml", "u/aardvark.xml", "u/pipe.xml"}));
+    EXPECT_EQ(icons, std::vector<bool>({true, true, true, true, false})) << "a pipe is listed, never read";
+    EXPECT_TRUE(TextStyleLibrary::list(root_ + "/missing", QString()).empty());
+}
+
+TEST_F(TextStyleGalleriesTest, SavingOverABuiltInWritesAUserCopyThatAppliesBackOntoTheObject)
+{
+    const QByteArray builtInXml = bytesOf(builtIn("textstyle001.xml"));
+    const QByteArray builtInPng = bytesOf(builtIn("textstyle001.png"));
+    object()->setStrokeWidth_t(11);
+    object()->setImagePath_t(TextStyleLibrary::textureFolder() + "/01-gold.jpg");
+    const platform::Rect frame = object()->frame();
+    const QFont font = object()->font_t();
+    press(all(), 0); // applies the built-in: stroke 3, no image
+    EXPECT_EQ(object()->strokeWidth_t(), 3);
+    object()->setStrokeWidth_t(11);
+    object()->setImagePath_t(TextStyleLibrary::textureFolder() + "/01-gold.jpg");
+
+    galleries_->saveTextStyle();
+    EXPECT_EQ(bytesOf(builtIn("textstyle001.xml")), builtInXml);
+    EXPECT_EQ(bytesOf(builtIn("textstyle001.png")), builtInPng);
+    ASSERT_EQ(all().count(), 2);
+    EXPECT_EQ(all().getTexticons()[0].textstyle_path, user("textstyle001.xml"));
+    EXPECT_EQ(all().getTexticons()[0].textstyle_icon.size(), QSize(72, 72));
+    const auto saved = TextStyleFile::read(user("textstyle001.xml"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->value(TextStyleKey::strTextString), "A");
+    EXPECT_EQ(saved->value(TextStyleKey::imagePath_t), "01-gold.jpg");
+    EXPECT_EQ(QImage(user("textstyle001.png")).size(), QSize(72, 72));
+    EXPECT_EQ(object()->textstring(), "Hello there");
+    EXPECT_EQ(object()->frame(), frame);
+    EXPECT_EQ(object()->font_t(), font);
+    EXPECT_EQ(beeps_.count(), 0);
+
+    object()->setStrokeWidth_t(1);
+    object()->setImagePath_t(std::nullopt);
+    const int copies = mirrorCopies_, changes = changes_;
+    press(all(), 0, 2);
+    EXPECT_EQ(object()->strokeWidth_t(), 11);
+    EXPECT_EQ(object()->imagePath_t(),
+              QFileInfo(TextStyleLibrary::textureFolder() + "/01-gold.jpg").canonicalFilePath());
+    EXPECT_EQ(object()->textstring(), "Hello there");
+    EXPECT_EQ(object()->frame(), frame);
+    EXPECT_EQ(mirrorCopies_, copies + 1);
+    EXPECT_EQ(changes_, changes + 1);
+    EXPECT_TRUE(all().box(0)->isselect() && all().box(0)->isLayerShown());
+    EXPECT_FALSE(all().box(1)->isselect());
+
+    // The saved copy stays in the built-in's place after a restart, and saving again writes the copy.
+    all().gatherContents();
+    EXPECT_EQ(all().getTexticons()[0].textstyle_path, user("textstyle001.xml"));
+}
+
+TEST_F(TextStyleGalleriesTest, AStyleThatCannotBeReadChangesNothingAndIsLogged)
+{
+    struct Case {
+        const char* name;
+        QByteArray xml; // empty: no file
+        int lines;
+    };
+    const Case cases[] = {
+        {"missing", {}, 2},
+        {"broken", "<root><SpriteObject isStroke_t=\"1\"", 1},
+        {"bomb",
+         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+         "<root><SpriteObject strTextTypeFace_t=\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"/></root>",
+         1},
+    };
+    for (const Case& c : cases) {
+        const QString base = TextStyleLibrary::userFolder(2) + "/" + c.name;
+        QDir().mkpath(TextStyleLibrary::userFolder(2));
+        testsupport::writeFile(base + ".png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
+        if (!c.xml.isEmpty())
+            testsupport::writeFile(base + ".xml", c.xml);
+    }
+    all().gatherContents();
+    ASSERT_EQ(all().count(), 5);
+    object()->setStrokeWidth_t(9);
+    for (int i = 2; i < 5; ++i) {
+        log_.clear();
+        press(all(), i);
+        const QString name = QFileInfo(all().getTexticons()[size_t(i)].textstyle_path).baseName();
+        const Case& c =
+            *std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) { return name == k.name; });
+        EXPECT_EQ(log_.lines(), QStringList(c.lines, "The error for the theme configuration files")) << c.name;
+        EXPECT_EQ(object()->strokeWidth_t(), 9) << c.name;
+        EXPECT_TRUE(all().box(i)->isselect()) << c.name;
+    }
+    EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(TextStyleGalleriesTest, APressWithoutASelectedObjectLeavesNoIconSelected)
+{
+    object()->setIsselected(false);
+    object()->setStrokeWidth_t(9);
+    press(all(), 1);
+    EXPECT_EQ(galleries_->getSelectTextStyleIndnex(), -1);
+    EXPECT_FALSE(all().box(1)->isLayerShown());
+    EXPECT_EQ(object()->strokeWidth_t(), 9);
+    // With nothing selected, Save and Remove have nothing to act on.
+    galleries_->saveTextStyle();
+    galleries_->removeTextStyle();
+    EXPECT_FALSE(QFileInfo::exists(TextStyleLibrary::userFolder(2)));
+    EXPECT_EQ(all().count(), 2);
+}
+
+TEST_F(TextStyleGalleriesTest, ClicksCountAsSingleOrDoubleAndOnlyThoseArePosted)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
+    for (const auto& [clicks, expected] : cases) {
+        TextViewBox box(platform::Rect(0, 0, 72, 72), notifications_);
+        int posted = 0;
+        notifications_.addObserver(&box, TextViewBox::SelectNotification, &box,
+                                   [&](const platform::Notification&) { ++posted; });
+        box.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {}, clicks));
+        EXPECT_EQ(box.ndoubleclick(), expected) << clicks;
+        EXPECT_EQ(posted, expected ? 1 : 0) << clicks;
+        notifications_.removeObserver(&box);
+    }
+}
+
+TEST(TextStyleLibrary, NewStylesTakeTheFirstNumberFreeInBothFolders)
+{
+    struct Case {
+        std::vector<int> user, builtIn;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, {}, "textstyle001"},
+        {{1, 2}, {}, "textstyle003"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, "textstyle010"},
+        {{}, {1, 2, 3, 5}, "textstyle004"},
+        {{4}, {1, 2, 3}, "textstyle005"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString root = testsupport::makeTempFolder(dir);
+        QDir().mkpath(root + "/u");
+        QDir().mkpath(root + "/b");
+        for (int n : c.user)
+            testsupport::writeFile(root + QStringLiteral("/u/textstyle%1.xml").arg(n, 3, 10, QLatin1Char('0')), "x");
+        for (int n : c.builtIn)
+            testsupport::writeFile(root + QStringLiteral("/b/textstyle%1.png").arg(n, 3, 10, QLatin1Char('0')), "x");
+        EXPECT_EQ(TextStyleLibrary::nextFreeName(root + "/u", root + "/b"), c.expected);
+    }
+    QTemporaryDir dir;
+    const QString root = testsupport::makeTempFolder(dir);
+    for (int n = 1; n <= 99; ++n)
+        testsupport::writeFile(root + QStringLiteral("/textstyle%1.png").arg(n, 3, 10, QLatin1Char('0')), "x");
+    EXPECT_EQ(TextStyleLibrary::nextFreeName(root, QString()), "textstyle100");
+}
+
+TEST_F(TextStyleGalleriesTest, AddCopiesTheFirstStyleUnderAFreeNameAndListsItLast)
+{
+    press(all(), 1);
+    galleries_->addTextStyle();
+    ASSERT_EQ(all().count(), 3);
+    EXPECT_EQ(all().getTexticons()[2].textstyle_path, user("textstyle003.xml"));
+    EXPECT_EQ(bytesOf(user("textstyle003.xml")), bytesOf(builtIn("textstyle001.xml")));
+    EXPECT_EQ(bytesOf(user("textstyle003.png")), bytesOf(builtIn("textstyle001.png")));
+    EXPECT_EQ(galleries_->getSelectTextStyleIndnex(), -1);
+    // It is listed again at the next launch, after the built-ins.
+    all().gatherContents();
+    EXPECT_EQ(paths(all()).last(), QFileInfo(user("textstyle003.xml")).absoluteFilePath());
+}
+
+TEST_F(TextStyleGalleriesTest, AddAndSaveThatCannotWriteBeepLogAndLeaveTheListAlone)
+{
+    // A file where the user folder belongs: nothing can be made inside it, not even by root.
+    QDir().mkpath(platform::programFolderPath());
+    testsupport::writeFile(TextStyleLibrary::userFolder(2), "not a folder");
+    const QStringList before = paths(all());
+    galleries_->addTextStyle();
+    press(all(), 1);
+    galleries_->saveTextStyle();
+    EXPECT_EQ(beeps_.count(), 2);
+    EXPECT_EQ(log_.lines().count("Could not write document out..."), 2);
+    EXPECT_EQ(paths(all()), before);
+
+    // A first style whose files are gone is not copied, and nothing half-copied stays behind.
+    QFile::remove(TextStyleLibrary::userFolder(2));
+    QFile::remove(TextStyleLibrary::builtInFolder(2) + "/textstyle001.png");
+    galleries_->addTextStyle();
+    EXPECT_EQ(beeps_.count(), 3);
+    EXPECT_EQ(paths(all()), before);
+    EXPECT_TRUE(QDir(TextStyleLibrary::userFolder(2)).isEmpty());
+}
+
+TEST_F(TextStyleGalleriesTest, RemoveDeletesAUserStyleAndRefusesABuiltIn)
+{
+    object()->setStrokeWidth_t(8);
+    press(all(), 1);
+    object()->setStrokeWidth_t(8);
+    galleries_->saveTextStyle(); // the user's copy of the second built-in
+    galleries_->addTextStyle();  // textstyle003, a user style
+    ASSERT_EQ(all().count(), 3);
+
+    press(all(), 2);
+    galleries_->removeTextStyle();
+    EXPECT_FALSE(QFileInfo::exists(user("textstyle003.xml")));
+    EXPECT_FALSE(QFileInfo::exists(user("textstyle003.png")));
+    ASSERT_EQ(all().count(), 2);
+
+    // Removing the saved copy brings the built-in back in its place.
+    press(all(), 1);
+    galleries_->removeTextStyle();
+    EXPECT_EQ(paths(all()).value(1), QFileInfo(builtIn("textstyle002.xml")).absoluteFilePath());
+
+    press(all(), 0);
+    galleries_->removeTextStyle();
+    EXPECT_EQ(beeps_.count(), 1);
+    EXPECT_TRUE(QFileInfo::exists(builtIn("textstyle001.xml")));
+    EXPECT_EQ(all().count(), 2);
+
+    // A user style whose XML is gone keeps its icon, and so its place.
+    galleries_->addTextStyle();
+    QFile::remove(user("textstyle003.xml"));
+    press(all(), 2);
+    galleries_->removeTextStyle();
+    EXPECT_TRUE(QFileInfo::exists(user("textstyle003.png")));
+    EXPECT_EQ(all().count(), 3);
+}
+
+TEST_F(TextStyleGalleriesTest, FillAndOutlineStylesApplyOnlyTheirPart)
+{
+    // The second style of each kind has a glow 1 wide, which only the outline and whole readers take.
+    galleries_->btnTextStyleIn();
+    EXPECT_EQ(galleries_->ntextstyletype(), 0);
+    object()->setGlowWidth_t(4);
+    press(galleries_->textsvcin(), 1);
+    EXPECT_FLOAT_EQ(object()->glowWidth_t(), 4);
+
+    galleries_->typeSwitch()->setSelectedSegment(1);
+    galleries_->btnChangeTextStyleType(galleries_->typeSwitch());
+    EXPECT_EQ(galleries_->ntextstyletype(), 1);
+    EXPECT_TRUE(galleries_->textsvcin().getCollectionView()->isHidden());
+    EXPECT_FALSE(galleries_->textsvcout().getCollectionView()->isHidden());
+    press(galleries_->textsvcout(), 1);
+    EXPECT_FLOAT_EQ(object()->glowWidth_t(), 1);
+    EXPECT_EQ(object()->textstring(), "Hello there");
+}
+
+TEST_F(TextStyleGalleriesTest, ThePanelOpensCentredAboveTheInButtonAndClosingOnlyHidesIt)
+{
+    platform::Window main(platform::Rect(100, 50, 1000, 650));
+    platform::View content(platform::Rect(0, 0, 1000, 650));
+    main.setContentView(&content);
+    tmview_.setFrameOrigin({0, 46});
+    content.addSubview(&tmview_);
+    TextStyleGalleries::Links links;
+    links.canvas = &content;
+    TextStyleGalleries galleries(notifications_, links);
+    galleries.upWhenAppLoadFinish(&tmview_);
+    TextStyleWindow& panel = galleries.textWindow();
+    platform::HostWidget::attach(panel)->setWindowFlags(Qt::Tool);
+
+    galleries.btnTextStyleIn();
+    const platform::Rect button = tmview_.convertRectTo(galleries.btntextin()->frame(), nullptr);
+    EXPECT_TRUE(panel.isVisible());
+    // The window system may nudge a window by its decoration.
+    EXPECT_NEAR(panel.frame().origin.x, button.midX() + 100 - panel.frame().size.width / 2, 3);
+    EXPECT_NEAR(panel.frame().origin.y, button.maxY() + 50 + 80, 3);
+    EXPECT_FALSE(galleries.textsvcin().getCollectionView()->isHidden());
+    EXPECT_TRUE(galleries.textsvcout().getCollectionView()->isHidden());
+
+    panel.performClose();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(panel.windowShouldClose());
+    galleries.btnTextStyleIn();
+    EXPECT_TRUE(panel.isVisible());
+    panel.orderOut();
+    tmview_.removeFromSuperview();
+    main.setContentView(nullptr);
+}
+
+TEST(TextStyleCollectionView, ALowGalleryIsOneRowTheWheelScrollsAndAHighOneFillsRows)
+{
+    platform::NotificationCenter centre;
+    TextStyleCollectionView row(platform::Rect(0, 0, 220, 102));
+    TextStyleCollectionView grid(platform::Rect(0, 0, 314, 190));
+    for (TextStyleCollectionView* view : {&row, &grid}) {
+        std::vector<std::unique_ptr<TextViewBox>> boxes;
+        for (int i = 0; i < 6; ++i)
+            boxes.push_back(std::make_unique<TextViewBox>(platform::Rect(0, 0, 72, 72), centre));
+        view->setItems(std::move(boxes));
+    }
+    EXPECT_EQ(row.items()[1]->frame(), platform::Rect(74, 15, 72, 72));
+    EXPECT_DOUBLE_EQ(row.items()[2]->frame().maxX(), 220); // three fit exactly
+    platform::Event wheel;
+    wheel.type = platform::EventType::ScrollWheel;
+    wheel.scrollingDeltaY = -100; // far past the end
+    row.scrollWheel(wheel);
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), 6 * 74 - 2 - 220);
+    EXPECT_DOUBLE_EQ(row.items()[5]->frame().maxX(), 220);
+
+    EXPECT_FALSE(grid.scrollsSideways());
+    EXPECT_EQ(grid.items()[4]->frame().origin, platform::Point(0, 190 - 72 - 74)); // four to a row
+}
