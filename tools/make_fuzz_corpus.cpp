@@ -193,7 +193,9 @@ Seeds textStyles()
     <SpriteObject isGlow_t="1" glowColor_t="16711935" glowBlur_t="8" glowWidth_t="3" isTextShadow="0" isStroke_t="1" strokeColor_t="255" strokeWidth_t="1.5"/>
 </root>
 )"});
-    seeds.push_back({"fill.xml", R"(<root><SpriteObject strTextString="Ab" TextColor="65280" disPlayMode_t="2" isFill_t="1" isPattern_t="1" isStrech_t="1" imagePath_t="../textures/01-gold-foil.jpg"/><SpriteObject TextColor="-1"/></root>)"});
+    seeds.push_back(
+        {"fill.xml",
+         R"(<root><SpriteObject strTextString="Ab" TextColor="65280" disPlayMode_t="2" isFill_t="1" isPattern_t="1" isStrech_t="1" imagePath_t="../textures/01-gold-foil.jpg"/><SpriteObject TextColor="-1"/></root>)"});
     return seeds;
 }
 
@@ -221,7 +223,7 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     const std::map<QString, Seeds> targets = {
         {"fuzz_picture", pictures()},        {"fuzz_catalogue", catalogues()},   {"fuzz_share_answer", answers()},
-        {"fuzz_share_address", addresses()}, {"fuzz_text_values", textValues()},  {"fuzz_text_style", textStyles()},
+        {"fuzz_share_address", addresses()}, {"fuzz_text_values", textValues()}, {"fuzz_text_style", textStyles()},
     };
     for (const auto& [target, seeds] : targets) {
         if (!writeSeeds(root + "/" + target, seeds)) {

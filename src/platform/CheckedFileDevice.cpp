@@ -5,8 +5,7 @@
 
 namespace platform {
 
-CheckedFileDevice::CheckedFileDevice(QFileDevice& file)
-    : file_(file)
+CheckedFileDevice::CheckedFileDevice(QFileDevice& file) : file_(file)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

@@ -116,8 +116,8 @@ protected:
     void click(int cell)
     {
         EffectsViewController& browser = *e->browserview->getEvc();
-        platform::NotificationCenter::defaultCenter().postNotification(
-            BrowserEffectItemView::UPDTESELECTITEMVIEW, browser.itemAtIndex(cell % browser.count()));
+        platform::NotificationCenter::defaultCenter().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW,
+                                                                       browser.itemAtIndex(cell % browser.count()));
     }
 
     static void press(platform::Button* button) { button->action()(button); }
@@ -187,7 +187,7 @@ TEST_F(LongEditingRun, TwentyPicturesTwoHundredClicksTenSaves)
     ASSERT_TRUE(QDir().mkpath(folder + "/saved"));
     // Wide, tall, square and tiny; no larger than the canvas shows them, which keeps the run short.
     const QSize sizes[] = {{320, 240}, {240, 320}, {300, 200}, {400, 267}, {200, 300}, {256, 256}, {96, 64},
-                           {480, 200}, {200, 480}, {360, 270}, {64, 96}, {450, 300}, {333, 222}, {400, 300},
+                           {480, 200}, {200, 480}, {360, 270}, {64, 96},   {450, 300}, {333, 222}, {400, 300},
                            {250, 250}, {300, 450}, {480, 270}, {150, 100}, {350, 233}, {420, 315}};
     QStringList pictures;
     for (int i = 0; i < 20; ++i) {
@@ -282,7 +282,8 @@ TEST_F(LongEditingRun, TwentyPicturesTwoHundredClicksTenSaves)
     }
     EXPECT_EQ(QDir(folder + "/saved").entryList(QDir::Files | QDir::Hidden).size(), 10)
         << "nothing but the saved files";
-    EXPECT_TRUE(QDir(platform::TempImageFolder::path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(platform::TempImageFolder::path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
     // Back to a picture of the first one's size: what the work kept must be no more than half again
     // what one picture took.

@@ -91,7 +91,8 @@ TEST(SaveKilled, AWriteKilledMidwayLeavesTheOldFileAndNothingUnderItsName)
     EXPECT_EQ(platform::readImageFile(target).image.size(), QSize(40, 30));
     for (const auto& [name, size] : filesStartingWith(folder, "picture.tiff")) {
         if (name != "picture.tiff") {
-            EXPECT_GE(size, kKillAfterBytes) << "only the dead write's own temporary file is left: " << name.toStdString();
+            EXPECT_GE(size, kKillAfterBytes)
+                << "only the dead write's own temporary file is left: " << name.toStdString();
         }
     }
 
@@ -108,9 +109,7 @@ class SmallDisk {
 public:
     enum Way { Tmpfs, FileSizeLimit };
 
-    SmallDisk(Way way, const QString& folder, qint64 bytes)
-        : way_(way)
-        , folder_(folder.toLocal8Bit())
+    SmallDisk(Way way, const QString& folder, qint64 bytes) : way_(way), folder_(folder.toLocal8Bit())
     {
         if (way == Tmpfs) {
             const QByteArray size = "size=" + QByteArray::number(bytes);
@@ -189,8 +188,7 @@ TEST(SaveOnAFullDisk, EveryAmountOfRoomGivesTheWholePictureOrTheOldFile)
             ++tried;
             const QString path = folder + "/photo.tiff";
             testsupport::writeFile(path, "old bytes");
-            const platform::ImageWriteResult result =
-                SaveJob::saveImage3(picture, path, imageformat::tiff, 0.9f);
+            const platform::ImageWriteResult result = SaveJob::saveImage3(picture, path, imageformat::tiff, 0.9f);
             disk.liftLimit();
             if (result) {
                 ++written;
