@@ -15,7 +15,8 @@ bool CheckedFileDevice::flushFile()
     if (failed_)
         return false;
     errno = 0;
-    if (!file_.flush())
+    // A flush the file made by itself (to tell its size) may have failed unseen.
+    if (!file_.flush() || file_.error() != QFileDevice::NoError)
         fail(errno);
     return !failed_;
 }
