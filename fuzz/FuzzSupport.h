@@ -22,7 +22,10 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    // Never destroyed: destroyed at exit, after Qt's per-thread storage is gone, it leaves the font
+    // caches unreachable, and the leak check reports them.
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
 }
 
 inline const QTemporaryDir& scratch()

@@ -1,12 +1,15 @@
 // Writes the fuzzers' seed inputs: small valid files of every kind each reader takes, drawn here in
 // code, into "<folder>/<target>/". Usage: make_fuzz_corpus <folder> (the committed seeds live in
 // fuzz/corpus).
+#include "render/TextStyleFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -137,6 +140,65 @@ Seeds textValues()
     };
 }
 
+// Style files as saving a text object writes them: a whole look with a texture fill, one with a
+// three-colour gradient, glow and shadow, and the outline and fill halves.
+Seeds textStyles()
+{
+    TextStyleFields textured;
+    textured.textstring = QStringLiteral("A");
+    textured.boundRect_t = platform::Rect(0, 0, 120.5, 80);
+    textured.style.isPattern_t = true;
+    textured.style.imagePath_t = QStringLiteral("01-gold-foil.jpg");
+    textured.style.patternSize_t = 64;
+    textured.style.isStroke_t = true;
+    textured.style.strokeWidth_t = 2;
+
+    TextStyleFields gradient;
+    gradient.textstring = QStringLiteral("Two\nlines");
+    gradient.boundRect_t = platform::Rect(4, -3, 300, 140);
+    gradient.xScale_t = 1.5f;
+    gradient.yScale_t = 0.75f;
+    gradient.style.colorMode_t = 1;
+    gradient.style.isLiner_t = true;
+    gradient.style.isHaveColor3_t = true;
+    gradient.style.gradientColor1_t = TextArtColor::rgb(1, 0.8, 0);
+    gradient.style.gradientColor2_t = TextArtColor::rgb(0.6, 0, 0.2);
+    gradient.style.gradientColor3_t = TextArtColor::rgb(0, 0.3, 1);
+    gradient.style.gradientColor3Rep_t = 0.4f;
+    gradient.style.linerGradientAngle_t = -45;
+    gradient.style.isShadowOrGlow_t = true;
+    gradient.style.isGlow_t = true;
+    gradient.style.glowBlur_t = 6;
+    gradient.style.glowWidth_t = 2;
+    gradient.style.isShadow_t = true;
+    gradient.style.blur_t = 4;
+    gradient.style.xOffset_t = 3;
+    gradient.style.yOffset_t = -3;
+
+    Seeds seeds;
+    QTemporaryDir scratch;
+    const auto add = [&](const QString& name, const TextStyleFields& fields) {
+        TextStyleRecord record;
+        writeTextStyleRecord(fields, record);
+        TextStyleFile::prepareForSaving(record);
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        if (TextStyleFile::write(path, record) && file.open(QIODevice::ReadOnly))
+            seeds.push_back({name, file.readAll()});
+    };
+    add(QStringLiteral("textured.xml"), textured);
+    add(QStringLiteral("gradient.xml"), gradient);
+    seeds.push_back({"outline.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<root>
+    <SpriteObject isGlow_t="1" glowColor_t="16711935" glowBlur_t="8" glowWidth_t="3" isTextShadow="0" isStroke_t="1" strokeColor_t="255" strokeWidth_t="1.5"/>
+</root>
+)"});
+    seeds.push_back(
+        {"fill.xml",
+         R"(<root><SpriteObject strTextString="Ab" TextColor="65280" disPlayMode_t="2" isFill_t="1" isPattern_t="1" isStrech_t="1" imagePath_t="../textures/01-gold-foil.jpg"/><SpriteObject TextColor="-1"/></root>)"});
+    return seeds;
+}
+
 bool writeSeeds(const QString& folder, const Seeds& seeds)
 {
     if (!QDir().mkpath(folder))
@@ -161,7 +223,7 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     const std::map<QString, Seeds> targets = {
         {"fuzz_picture", pictures()},        {"fuzz_catalogue", catalogues()},   {"fuzz_share_answer", answers()},
-        {"fuzz_share_address", addresses()}, {"fuzz_text_values", textValues()},
+        {"fuzz_share_address", addresses()}, {"fuzz_text_values", textValues()}, {"fuzz_text_style", textStyles()},
     };
     for (const auto& [target, seeds] : targets) {
         if (!writeSeeds(root + "/" + target, seeds)) {

@@ -1,5 +1,7 @@
 #include "platform/ImageIO.h"
 
+#include "platform/CheckedFileDevice.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -428,7 +430,18 @@ ImageWriteResult writeImageFile(const QImage& image, const QString& path, ImageF
         r.error = QStringLiteral("The file %1 could not be created: %2.").arg(name, file.errorString());
         return r;
     }
-    r = writeTo(&file, image, type, quality);
+    CheckedFileDevice device(file);
+    r = writeTo(&device, image, type, quality);
+    if (!device.flushFile()) {
+        file.cancelWriting();
+        r.ok = false;
+        if (device.outOfRoom())
+            r.error = QStringLiteral("The file %1 could not be written: the disk is full.").arg(name);
+        else
+            r.error = QStringLiteral("The file %1 could not be written: %2.")
+                          .arg(name, device.failure() ? qt_error_string(device.failure()) : file.errorString());
+        return r;
+    }
     if (!r.ok) {
         file.cancelWriting();
         r.error = QStringLiteral("The file %1 could not be written. %2").arg(name, r.error);

@@ -91,9 +91,9 @@ void fillLinear(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& 
         h = hl / 2;
     if (a < 15 || a > 345 || (a > 165 && a < 195))
         h = wn / 2;
-    const Point m(wn / 2, hl / 2);
-    const Point start(m.x + h * std::cos(radians(a + 180)), m.y + h * std::sin(radians(a + 180)));
-    const Point end(m.x + h * std::cos(radians(a)), m.y + h * std::sin(radians(a)));
+    const Point m{wn / 2, hl / 2};
+    const Point start{m.x + h * std::cos(radians(a + 180)), m.y + h * std::sin(radians(a + 180))};
+    const Point end{m.x + h * std::cos(radians(a)), m.y + h * std::sin(radians(a))};
     g.fillLinearGradient(rectPath(f.colourBox), start, end, stops);
 }
 
@@ -119,8 +119,8 @@ void fillGradient(Graphics& g, const TextArtStyle& style, const TextArtFillFrame
     }
     const double wn = f.textBox.size.width;
     const double hn = f.textBox.size.height;
-    const Point startCentre(style.xRep_t * wn, style.yRep_t * hn);
-    const Point endCentre(wn / 2, hn / 2);
+    const Point startCentre{style.xRep_t * wn, style.yRep_t * hn};
+    const Point endCentre{wn / 2, hn / 2};
     if (style.isHaveColor3_t)
         g.fillRadialGradient(rectPath(f.colourBox), startCentre, rep * wn / 4, endCentre, std::sqrt(2.0) * wn / 3,
                              {{0, c1}, {rep, c3}, {1, c2}}, true);

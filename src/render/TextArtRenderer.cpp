@@ -32,7 +32,7 @@ void drawGlow(Graphics& g, const TextArtSnapshot& s, double w, double h, float s
     const QColor black(Qt::black);
     g.save();
     g.translate(-w / s.xScale, -h / s.yScale);
-    const Size offset(w * sx, h * sy);
+    const Size offset{w * sx, h * sy};
     g.setShadow(offset, st.glowBlur_t * sx, st.glowColor_t.toQColor());
     const double width = st.isStroke_t ? double(st.strokeWidth_t) + st.glowWidth_t : double(st.glowWidth_t);
     if (st.isTint_t) {
@@ -53,7 +53,7 @@ void drawShadow(Graphics& g, const TextArtSnapshot& s, double w, double h, float
     const QColor black(Qt::black);
     g.save();
     g.translate(-w / s.xScale, -h / s.yScale);
-    g.setShadow(Size((st.xOffset_t + w) * sx, (st.yOffset_t + h) * sy), st.blur_t * sx, st.shadowColor_t.toQColor());
+    g.setShadow(Size{(st.xOffset_t + w) * sx, (st.yOffset_t + h) * sy}, st.blur_t * sx, st.shadowColor_t.toQColor());
     g.fillPath(s.letters, black);
     strokeLetters(g, s.letters, black, st.isStroke_t ? double(st.strokeWidth_t) : 1.0);
     g.restore();
