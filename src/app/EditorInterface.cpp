@@ -129,7 +129,6 @@ void connectEffects(EditorInterface& e)
 {
     e.ecview->setImageview(e.imageview.get());
     e.ecview->setSuperView(e.canvas.get());
-    e.ecview->setImec(e.imec.get());
     e.imageview->setScview(e.ecview.get());
 
     IMEffectController& imec = *e.imec;
@@ -194,7 +193,7 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
     e.comparetool->install();
-    e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
+    e.imec->awakeFromNib(); // hands itself to the canvas (setImec), and on to export
     woke(QStringLiteral("IMEffectController"));
     e.epwController->awakeFromNib();
     woke(QStringLiteral("ExportWindowController"));

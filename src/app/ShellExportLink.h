@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/EffectCarriedViewLinks.h"
+#include "canvas/CanvasExportLink.h"
 
 // What the shell asks of the export controller besides a save: whether one is running, so that a
 // quit never cuts the writing short.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controller/IMEffectControllerSelectionState.h"
-#include "effects/EffectCarriedViewLinks.h"
 #include "render/AdjustmentState.h"
 #include "render/LayerStack.h"
 #include "render/RenderInputs.h"
@@ -32,7 +31,7 @@ class View;
 // what is selected, how the picture is turned and mirrored, and the chain that turns the document's
 // display-size picture into what the canvas shows. Main thread, except the full-size render, which
 // runs from a snapshot.
-class IMEffectController : public CarrierImecLink {
+class IMEffectController {
 public:
     IMEffectController(EffectData& catalogue, TextureCache& cache, platform::Services& services);
     // With the shared catalogue and texture cache.
@@ -51,7 +50,7 @@ public:
     void setOptionPanels(platform::View* effectargumentview, platform::View* textargmentview,
                          platform::View* tiltshiftargmentview, platform::View* vignetteargmentview);
 
-    // Hands the controller to the carrier and the canvas.
+    // Hands the controller to the canvas, and through it to export.
     void awakeFromNib();
 
     // Selection (the browser half sets it; -1 is none).
@@ -70,8 +69,8 @@ public:
     void setIsBtnRotation(bool value) { isBtnRotation_ = value; }
     bool isflip() const { return isflip_; }
     bool isflop() const { return isflop_; }
-    bool isChanges() const override { return isChanges_.load(); }
-    void setIsChanges(bool changed) override
+    bool isChanges() const { return isChanges_.load(); }
+    void setIsChanges(bool changed)
     {
         if (changed)
             ++changeCount_;
@@ -100,10 +99,10 @@ public:
     QImage doEffectArg();
     QImage getDarkImage(int index, const QImage& cgimg);
 
-    void removeSelectState() override;
-    void clearAllData() override;
+    void removeSelectState();
+    void clearAllData();
     // After a load: the full chain over the new display base, as doEffectArg.
-    void showAdjustments() override { doEffectArg(); }
+    void showAdjustments() { doEffectArg(); }
 
     // What the layers read, from the live selection, carrier and catalogue.
     RenderInputs renderInputs() const;
