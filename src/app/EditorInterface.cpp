@@ -1,10 +1,7 @@
 #include "app/EditorInterface.h"
 
-#include "app/ExportShellLink.h"
-#include "app/ImecShellLink.h"
 #include "app/MainWindowController.h"
 #include "app/PictureDropTarget.h"
-#include "app/SuperViewShellLink.h"
 #include "app/TextLayerLink.h"
 #include "canvas/AllArgumetView.h"
 #include "canvas/CanvasInterface.h"
@@ -77,9 +74,6 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
-    e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
-    e->shellImec = std::make_unique<ImecShellLink>(*e->imec);
-    e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
@@ -162,9 +156,9 @@ void connectEditorInterface(EditorInterface& e, const EditorHost& shell)
     connectCanvas(e, shell);
     connectEffects(e);
     connectExport(e, shell.mwc);
-    shell.mwc->superview = e.shellCanvas.get();
-    shell.mwc->imec = e.shellImec.get();
-    shell.mwc->epwController = e.shellExport.get();
+    shell.mwc->superview = e.canvas.get();
+    shell.mwc->imec = e.imec.get();
+    shell.mwc->epwController = e.epwController.get();
     shell.host->setDropTarget(e.dropTarget.get());
 }
 

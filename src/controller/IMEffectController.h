@@ -65,6 +65,13 @@ public:
     QString streffectname, strlightname, strbordername;
     QString streffectkind, strlightkind, strborderkind;
 
+    // The controller's launch update, run once the application has finished launching: the text
+    // half brings its panel up to date there; nothing else needs it.
+    void upWhenAppLoadFinish() {}
+    // The text style kind; the main window sets 2 whenever it becomes key.
+    int ntextstyletype() const { return ntextstyletype_; }
+    void setNtextstyletype(int type) { ntextstyletype_ = type; }
+
     bool isBtnRotation() const { return isBtnRotation_; }
     void setIsBtnRotation(bool value) { isBtnRotation_ = value; }
     bool isflip() const { return isflip_; }
@@ -237,6 +244,7 @@ private:
     platform::View* tiltshiftargmentview_ = nullptr;
     platform::View* vignetteargmentview_ = nullptr;
 
+    int ntextstyletype_ = 0;
     int neffectselectedindex_ = -1;
     int nlightselectedindex_ = -1;
     int nborderselectedindex_ = -1;
