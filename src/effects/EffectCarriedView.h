@@ -19,8 +19,8 @@ class Presenters;
 }
 
 // The image carrier: the view that owns the open document (EffectCarriedDocument) and shows its
-// rendered layers. It opens picture files (open panel, double click, drop) and takes each rendered
-// layer from the render chain. Main thread only; the preview and save threads get copies of the
+// rendered layers. It reads picture files (open panel, double click, drop) and hands them to the
+// canvas, which makes them the document; it takes each rendered layer from the render chain. Main thread only; the preview and save threads get copies of the
 // document, never the carrier.
 class EffectCarriedView : public platform::View {
 public:
@@ -58,7 +58,7 @@ public:
     void superviewLoadImage();
     // Whether a drag may land on the picture now.
     bool takesDrops() const;
-    // The drop on the image view; true when accepted.
+    // The drop on the image view; true when accepted. A picture file goes to the canvas to load.
     bool performDrop(const DraggingInfo& info);
 
     // The render chain's stores.
