@@ -56,7 +56,6 @@ struct Editor {
     explicit Editor(const QByteArray& bytes)
     {
         ecview.setImageview(&imageview);
-        ecview.setImec(&imec);
         imec.setSuperview(&canvas);
         imec.setEcview(&ecview);
         canvas.toolview = &toolview;

@@ -42,18 +42,15 @@ public:
     bool iscroping() const override { return false; }
     bool isContrast() const override { return false; }
     int nviewstate() const override { return 0; }
-    void hideBtnAll() override {}
-    void showBtnAll() override {}
-    void showBtnLoad() override {}
-    void removeAllText() override {}
     void updateViewFromLoadImage(platform::Size) override {}
     void upTiltShiftData() override {}
-    void upViewsWhenLoadImage() override {}
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
-    void availableIBWhenLoadImage() override {}
-    void showIBProgress() override {}
+    void hideBtnAll() override {}
+    void showBtnAll() override {}
+    void fitCarrierToPicture(platform::Size) override {}
+    void carrierShowedPicture(const platform::Rect&, bool) override {}
     void loadImage(QObject*) override {}
-    ExportLink* getEwc() override { return nullptr; }
+    bool loadDroppedImage(const QString&) override { return false; }
     void mouseUp(const platform::Event&) override {}
     void updateCompareImageState(bool) override {}
     void setImec(IMEffectController*) override {}

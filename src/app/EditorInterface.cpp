@@ -1,10 +1,7 @@
 #include "app/EditorInterface.h"
 
-#include "app/ExportShellLink.h"
-#include "app/ImecShellLink.h"
 #include "app/MainWindowController.h"
 #include "app/PictureDropTarget.h"
-#include "app/SuperViewShellLink.h"
 #include "app/TextLayerLink.h"
 #include "canvas/AllArgumetView.h"
 #include "canvas/CanvasInterface.h"
@@ -118,10 +115,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->textStyles = makeTextStyleGalleries(services, *e);
 
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
-    e->shellCanvas = std::make_unique<SuperViewShellLink>(*e->canvas);
-    e->shellImec = std::make_unique<ImecShellLink>(*e->imec, e->textStyles.get());
-    e->shellImec->setTmview(e->textargmentview.get());
-    e->shellExport = std::make_unique<ExportShellLink>(*e->epwController);
+    e->imec->setTextStyleGalleries(e->textStyles.get());
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
@@ -172,7 +166,6 @@ void connectEffects(EditorInterface& e)
 {
     e.ecview->setImageview(e.imageview.get());
     e.ecview->setSuperView(e.canvas.get());
-    e.ecview->setImec(e.imec.get());
     e.imageview->setScview(e.ecview.get());
 
     IMEffectController& imec = *e.imec;
@@ -219,10 +212,10 @@ void connectEditorInterface(EditorInterface& e, const EditorHost& shell)
     connectCanvas(e, shell);
     connectEffects(e);
     connectExport(e, shell.mwc);
-    shell.mwc->superview = e.shellCanvas.get();
-    shell.mwc->imec = e.shellImec.get();
+    shell.mwc->superview = e.canvas.get();
+    shell.mwc->imec = e.imec.get();
     shell.mwc->textWindow = &e.textStyles->textWindow();
-    shell.mwc->epwController = e.shellExport.get();
+    shell.mwc->epwController = e.epwController.get();
     shell.host->setDropTarget(e.dropTarget.get());
 }
 
@@ -257,7 +250,7 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     e.textview->awakeFromNib();
     woke(QStringLiteral("MiddleTextView"));
     e.comparetool->install();
-    e.imec->awakeFromNib(); // hands itself to the carrier and the canvas (setImec), and on to export
+    e.imec->awakeFromNib(); // hands itself to the canvas (setImec), and on to export
     woke(QStringLiteral("IMEffectController"));
     e.epwController->awakeFromNib();
     woke(QStringLiteral("ExportWindowController"));

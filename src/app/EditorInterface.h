@@ -16,10 +16,8 @@ class EffectCarriedView;
 class ImecBrowserLink;
 class EffectImageView;
 class ExportSharing;
-class ExportShellLink;
 class ExportWindowController;
 class IMEffectController;
-class ImecShellLink;
 class MyView;
 class MainWindowController;
 class OptionPanels;
@@ -28,7 +26,6 @@ class PrintPresenter;
 class PrintView;
 class QualityView;
 class SuperView;
-class SuperViewShellLink;
 class TextLayerLink;
 class MiddleTextView;
 class TextModuleView;
@@ -94,11 +91,8 @@ struct EditorInterface {
     // The text-style galleries and their panel.
     std::unique_ptr<TextStyleGalleries> textStyles;
 
-    // How the canvas and the shell reach the controllers, and where drops go.
+    // How the canvas reaches the browser, and where drops go.
     std::unique_ptr<ImecBrowserLink> browserLink;
-    std::unique_ptr<SuperViewShellLink> shellCanvas;
-    std::unique_ptr<ImecShellLink> shellImec;
-    std::unique_ptr<ExportShellLink> shellExport;
     std::unique_ptr<PictureDropTarget> dropTarget;
     std::unique_ptr<TextLayerLink> textLayer;
     std::unique_ptr<CompareTool> comparetool;

@@ -1,16 +1,16 @@
 #include "app/MainWindowController.h"
 
 #include "app/MainWindow.h"
-#include "app/ShellCanvasLink.h"
-#include "app/ShellEffectControllerLink.h"
-#include "app/ShellExportLink.h"
 #include "canvas/CropDefaults.h"
+#include "canvas/SuperView.h"
+#include "controller/IMEffectController.h"
 #include "modal/MyLog.h"
 #include "platform/Application.h"
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
+#include "sharing/ExportWindowController.h"
 
 using platform::Window;
 

@@ -9,10 +9,10 @@ class Services;
 class Window;
 } // namespace platform
 
-class ShellCanvasLink;
-class ShellEffectControllerLink;
-class ShellExportLink;
+class ExportWindowController;
+class IMEffectController;
 class MainWindow;
+class SuperView;
 
 // The main window's controller: the user defaults written at every launch, the window
 // notifications, the save-changes prompt and the window's own close, minimise and quit buttons.
@@ -25,10 +25,10 @@ public:
     MainWindowController& operator=(const MainWindowController&) = delete;
 
     // Outlets.
-    ShellCanvasLink* superview = nullptr;
+    SuperView* superview = nullptr;
     platform::Window* textWindow = nullptr;
-    ShellEffectControllerLink* imec = nullptr;
-    ShellExportLink* epwController = nullptr;
+    IMEffectController* imec = nullptr;
+    ExportWindowController* epwController = nullptr;
 
     void awakeFromNib();
 

@@ -1,8 +1,8 @@
 #include "app/TavrinAppDelegate.h"
 
 #include "app/MainWindow.h"
-#include "app/ShellEffectControllerLink.h"
 #include "app/WebAddresses.h"
+#include "controller/IMEffectController.h"
 #include "modal/MyLog.h"
 #include "platform/MenuItem.h"
 #include "platform/Presenters.h"

@@ -8,7 +8,7 @@ class MenuItem;
 class Services;
 } // namespace platform
 
-class ShellEffectControllerLink;
+class IMEffectController;
 class MainWindow;
 class MainWindowController;
 
@@ -19,7 +19,7 @@ public:
     explicit TavrinAppDelegate(platform::Services& services);
 
     // Outlets.
-    ShellEffectControllerLink* imec = nullptr;
+    IMEffectController* imec = nullptr;
     platform::MenuItem* menusurpport = nullptr;
     MainWindowController* mwc = nullptr;
 

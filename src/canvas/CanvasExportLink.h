@@ -1,14 +1,24 @@
 #pragma once
 
-#include "effects/EffectCarriedViewLinks.h"
-
 #include <QSize>
+#include <functional>
 
 class IMEffectController;
 
 namespace platform {
 class Window;
 }
+
+// How a save started from a save-changes prompt ended.
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// A save to disk that reports its end. The continuation runs on the main thread once the file is
+// written, the write failed or the panel was cancelled.
+class ExportLink {
+public:
+    virtual ~ExportLink() = default;
+    virtual void saveToDisk(std::function<void(SaveOutcome)> onEnded) = 0;
+};
 
 // The export sheet as the canvas calls it. The sheet lives in src/sharing, above the canvas, and
 // implements this; saving to disk comes from ExportLink.

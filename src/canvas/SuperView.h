@@ -15,6 +15,8 @@ class CanvasPanelsLink;
 class CanvasTextLink;
 class CanvasTool;
 class EffectCarriedView;
+class ExportLink;
+struct CarriedDocument;
 class MainWindowController;
 class RatioButtonLink;
 class TextPanel;
@@ -108,7 +110,7 @@ public:
     MainWindowController* mwc() const { return mwc_; }
     void setImec(IMEffectController* controller) override;
     IMEffectController* imec() const { return imec_; }
-    ExportLink* getEwc() override;
+    ExportLink* getEwc();
 
     // Flags.
     bool isthreadfinish() const override { return isthreadfinish_; }
@@ -156,22 +158,25 @@ public:
     CanvasLayout layout() const;
     void updateViewFromLoadImage(platform::Size pictureSize) override;
     void windowShouldResize();
-    void upViewsWhenLoadImage() override;
+    void upViewsWhenLoadImage();
     void resetViewSize();
 
     // Tools.
     void hideBtnAll() override;
     void showBtnAll() override;
-    void showBtnLoad() override;
-    void showIBProgress() override;
+    void showBtnLoad();
+    void showIBProgress();
     void hideIBProgress();
     void loadImageFinish();
 
     // Loading.
     void loadImage(QObject* sender = nullptr) override;
-    void availableIBWhenLoadImage() override;
+    bool loadDroppedImage(const QString& path) override;
+    void fitCarrierToPicture(platform::Size pixelSize) override;
+    void carrierShowedPicture(const platform::Rect& before, bool reset) override;
+    void availableIBWhenLoadImage();
     void upIbAfterLoadImage();
-    void removeAllText() override;
+    void removeAllText();
 
     // What the render chain passes on to the panels and compare mode.
     void upTiltShiftData() override;
@@ -250,6 +255,14 @@ private:
     void setModeFlag(bool& flag, bool on, CanvasTool* tool);
     // The load proper, once any unsaved changes are dealt with.
     void beginLoad();
+    // Reads a dropped file and opens it once decoded; false while another decode runs.
+    bool readDroppedFile(const QString& path);
+    // A read file: a picture becomes the document and is shown, and the preview thread starts;
+    // a failure gives the tools back. `dropped` follows the drop's order of steps (the tools are
+    // held after the layout, and the crop rectangle reset).
+    void openDocument(const CarriedDocument& document, bool dropped);
+    // After a cancelled panel or an unreadable file: every tool when a picture is shown, else Open.
+    void giveToolsBack();
 
     platform::Services& services_;
     MainWindowController* mwc_ = nullptr;

@@ -6,9 +6,13 @@
 #include "canvas/RatioButtonLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
+#include "effects/EffectImageView.h"
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/Services.h"
+#include "render/EffectCarriedDocument.h"
+
+#include <algorithm>
 
 // Loading a picture: the save-changes question, the carrier's open panel and decode, and the
 // browser's rebuild on the preview thread, whose end gives the tools back.
@@ -50,11 +54,110 @@ void SuperView::beginLoad()
     loading_ = true;
     hideBtnAll();
     // The carrier runs the open panel and decodes the chosen file on a worker; from here its decode,
-    // then the preview thread it starts for a picture it could read, keep the load going.
-    ecview->loadImage();
+    // then the preview thread started for a picture it could read, keep the load going.
+    std::weak_ptr<void> alive = lifeToken();
+    const bool reading = ecview->loadImage([this, alive](CarriedDocument document) {
+        if (!alive.expired())
+            openDocument(document, false);
+    });
+    if (!reading)
+        giveToolsBack();
     if (ibratiomenu)
         ibratiomenu->setUsesMenu(false);
     loading_ = false;
+}
+
+bool SuperView::loadDroppedImage(const QString& path)
+{
+    if (!ecview)
+        return false;
+    if (imec_ && imec_->isChanges()) {
+        const int answer = platform::runSaveChangesPrompt(services_.presenters());
+        if (answer == platform::AlertOther)
+            return false;
+        if (answer == platform::AlertDefault) {
+            if (!epwController)
+                return false;
+            // The document must not change while the save renders it: the load waits for the end,
+            // and happens only when the changes are safely on disk.
+            std::weak_ptr<void> alive = lifeToken();
+            epwController->saveToDisk([this, alive, path](SaveOutcome outcome) {
+                if (!alive.expired() && outcome == SaveOutcome::Saved)
+                    readDroppedFile(path);
+            });
+            return true;
+        }
+    }
+    return readDroppedFile(path);
+}
+
+bool SuperView::readDroppedFile(const QString& path)
+{
+    std::weak_ptr<void> alive = lifeToken();
+    const bool reading = ecview->readImage(path, [this, alive](CarriedDocument document) {
+        if (!alive.expired())
+            openDocument(document, true);
+    });
+    // The indicator spins and the tools are held while the worker decodes.
+    if (reading)
+        hideBtnAll();
+    return reading;
+}
+
+void SuperView::giveToolsBack()
+{
+    if (ecview->imageview() && ecview->imageview()->hasImage())
+        showBtnAll();
+    else
+        showBtnLoad();
+}
+
+void SuperView::openDocument(const CarriedDocument& document, bool dropped)
+{
+    // A file that cannot be read leaves the document as it was.
+    if (!document.ok()) {
+        giveToolsBack();
+        return;
+    }
+    ecview->document().open(document);
+    if (!dropped)
+        hideBtnAll();
+    removeAllText();
+    ecview->showLoadedPicture(document.image, dropped);
+    ecview->document().setIsloadimage(true);
+    ecview->display();
+
+    // After a load: the browser starts again from the new picture.
+    showIBProgress();
+    if (imec_) {
+        imec_->clearAllData();
+        imec_->removeSelectState();
+    }
+    ecview->loadImageOk();
+    if (imec_) {
+        // The adjustments stay across loads, and a save would apply them: the new picture shows them,
+        // rendered from its own base now that the old crop is gone.
+        imec_->showAdjustments();
+        // A new picture replaces the document: nothing of it is unsaved yet.
+        imec_->setIsChanges(false);
+    }
+    availableIBWhenLoadImage();
+}
+
+void SuperView::fitCarrierToPicture(platform::Size pixelSize)
+{
+    updateViewFromLoadImage(pixelSize);
+    upTiltShiftData();
+}
+
+void SuperView::carrierShowedPicture(const platform::Rect& before, bool reset)
+{
+    if (reset) {
+        upViewsWhenLoadImage();
+        hideBtnAll();
+    }
+    const platform::Rect after = ecview ? ecview->frame() : before;
+    upVignetteData(std::max(after.width(), after.height()), before, after);
 }
 
 void SuperView::availableIBWhenLoadImage()

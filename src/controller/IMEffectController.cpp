@@ -66,8 +66,6 @@ void IMEffectController::setOptionPanels(platform::View* effectargumentview, pla
 void IMEffectController::awakeFromNib()
 {
     isExportSaving_.store(false);
-    if (ecview_)
-        ecview_->setImec(this);
     if (superview_)
         superview_->setImec(this);
 }

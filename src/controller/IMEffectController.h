@@ -2,7 +2,6 @@
 
 #include "controller/IMEffectControllerSelectionState.h"
 #include "controller/IMEffectControllerTextState.h"
-#include "effects/EffectCarriedViewLinks.h"
 #include "render/AdjustmentState.h"
 #include "render/LayerStack.h"
 #include "render/RenderInputs.h"
@@ -22,6 +21,7 @@ class DropDownButton;
 class CanvasLink;
 class EffectCarriedView;
 class EffectData;
+class TextStyleGalleries;
 class MyView;
 class QObject;
 class TextureCache;
@@ -35,7 +35,7 @@ class View;
 // what is selected, how the picture is turned and mirrored, and the chain that turns the document's
 // display-size picture into what the canvas shows. Main thread, except the full-size render, which
 // runs from a snapshot.
-class IMEffectController : public CarrierImecLink, public TextEntryDocument {
+class IMEffectController : public TextEntryDocument {
 public:
     IMEffectController(EffectData& catalogue, TextureCache& cache, platform::Services& services);
     // With the shared catalogue and texture cache.
@@ -54,7 +54,7 @@ public:
     void setOptionPanels(platform::View* effectargumentview, platform::View* textargmentview,
                          platform::View* tiltshiftargmentview, platform::View* vignetteargmentview);
 
-    // Hands the controller to the carrier and the canvas.
+    // Hands the controller to the canvas, and through it to export.
     void awakeFromNib();
 
     // Selection (the browser half sets it; -1 is none).
@@ -73,8 +73,8 @@ public:
     void setIsBtnRotation(bool value) { isBtnRotation_ = value; }
     bool isflip() const { return isflip_; }
     bool isflop() const { return isflop_; }
-    bool isChanges() const override { return isChanges_.load(); }
-    void setIsChanges(bool changed) override
+    bool isChanges() const { return isChanges_.load(); }
+    void setIsChanges(bool changed)
     {
         if (changed)
             ++changeCount_;
@@ -103,10 +103,10 @@ public:
     QImage doEffectArg();
     QImage getDarkImage(int index, const QImage& cgimg);
 
-    void removeSelectState() override;
-    void clearAllData() override;
+    void removeSelectState();
+    void clearAllData();
     // After a load: the full chain over the new display base, as doEffectArg.
-    void showAdjustments() override { doEffectArg(); }
+    void showAdjustments() { doEffectArg(); }
 
     // What the layers read, from the live selection, carrier and catalogue.
     RenderInputs renderInputs() const;
@@ -195,6 +195,8 @@ public:
     const TextStyleRecord& textstyledic1() const { return text_.textstyledic1; }
     // Once after launch: the mirror gets its controller and the text entry its document.
     void upWhenAppLoadFinish();
+    // The text-style galleries, which the launch update lists into the text panel.
+    void setTextStyleGalleries(TextStyleGalleries* galleries) { textStyles_ = galleries; }
     int ntextstyletype() const { return text_.ntextstyletype; }
     void setNtextstyletype(int type) { text_.ntextstyletype = type; }
 
@@ -283,6 +285,7 @@ private:
     BrowserLink* evc_ = nullptr;
     platform::View* effectargumentview_ = nullptr;
     platform::View* textargmentview_ = nullptr;
+    TextStyleGalleries* textStyles_ = nullptr;
     platform::View* tiltshiftargmentview_ = nullptr;
     platform::View* vignetteargmentview_ = nullptr;
 

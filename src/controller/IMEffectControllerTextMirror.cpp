@@ -1,4 +1,5 @@
 #include "controller/IMEffectController.h"
+#include "text/TextStyleGalleries.h"
 
 #include "controller/TextInspectorPlacement.h"
 #include "platform/Button.h"
@@ -103,6 +104,8 @@ void IMEffectController::upWhenAppLoadFinish()
     }
     if (TextViewForFont* entry = text_.outlets.tvtext)
         entry->setdoc(this);
+    if (textStyles_)
+        textStyles_->upWhenAppLoadFinish(textargmentview_);
 }
 
 void IMEffectController::upTextNodeViewToMiddleTextView()

@@ -7,12 +7,10 @@
 #include "platform/ImageIO.h"
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
-#include "platform/SaveChangesPrompt.h"
 #include "platform/SystemLog.h"
 #include "render/FillRule.h"
 
 #include <QDir>
-#include <algorithm>
 
 namespace {
 
@@ -39,7 +37,7 @@ void EffectCarriedView::awakeFromNib()
     imageview_->setScview(this);
 }
 
-bool EffectCarriedView::loadImage()
+bool EffectCarriedView::loadImage(std::function<void(CarriedDocument)> opened)
 {
     platform::OpenPanelSpec spec;
     spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
@@ -47,57 +45,31 @@ bool EffectCarriedView::loadImage()
     spec.startFolder = QDir::homePath() + QStringLiteral("/Documents");
     spec.allowsMultipleSelection = false;
     const QStringList chosen = presenters_.runOpenPanel(spec);
-    if (chosen.isEmpty()) {
-        giveToolsBack();
+    if (chosen.isEmpty())
         return false;
-    }
-    return openFile(chosen.first(), false);
+    return readImage(chosen.first(), std::move(opened));
 }
 
-void EffectCarriedView::giveToolsBack()
-{
-    if (!canvas_)
-        return;
-    if (imageview_ && imageview_->hasImage())
-        canvas_->showBtnAll();
-    else
-        canvas_->showBtnLoad();
-}
-
-bool EffectCarriedView::openFile(const QString& path, bool dropped)
+bool EffectCarriedView::readImage(const QString& path, std::function<void(CarriedDocument)> opened)
 {
     if (decode_)
         return false;
-    // A large photograph takes seconds to decode: the worker does it while the window keeps drawing
-    // and the indicator spins, with the tools held so that nothing else can start meanwhile.
-    if (canvas_)
-        canvas_->hideBtnAll();
+    // A large photograph takes seconds to decode: the worker does it while the window keeps drawing.
     decode_ = std::make_unique<platform::PolledJob<CarriedDocument>>(
         platform::Clock::shared(), kDecodePollSeconds, [path] { return EffectCarriedDocument::read(path); },
-        [this, path, dropped](CarriedDocument document) {
+        [this, opened = std::move(opened)](CarriedDocument document) {
             decode_.reset();
-            openDecoded(path, std::move(document), dropped);
+            decoded(std::move(document), opened);
         });
     return true;
 }
 
-void EffectCarriedView::openDecoded(const QString& path, CarriedDocument document, bool dropped)
+void EffectCarriedView::decoded(CarriedDocument document, const std::function<void(CarriedDocument)>& opened)
 {
-    // Decoded before anything changes: a file that cannot be read leaves the document as it was.
-    if (!document.ok()) {
+    if (!document.ok())
         alertUnreadable(document.error);
-        giveToolsBack();
-        return;
-    }
-    document_.open(path, document.bytes);
-    if (canvas_)
-        canvas_->removeAllText();
-    showLoadedPicture(document.image, dropped);
-    // The full-size picture is not needed any more; only the bytes stay with the document.
-    document.image = QImage();
-    document_.setIsloadimage(true);
-    display();
-    loadImageOk();
+    if (opened)
+        opened(std::move(document));
 }
 
 bool EffectCarriedView::loadImageFromPath(bool flag)
@@ -114,40 +86,15 @@ void EffectCarriedView::showLoadedPicture(const QImage& picture, bool flag)
     const platform::Rect before = frame();
     const platform::Size pixelSize{double(picture.width()), double(picture.height())};
     document_.setOriginimagesize(pixelSize);
-    if (canvas_) {
-        canvas_->updateViewFromLoadImage(pixelSize);
-        canvas_->upTiltShiftData();
-    }
+    if (canvas_)
+        canvas_->fitCarrierToPicture(pixelSize);
     const QImage shown = fillRuleImage(picture, frame().size);
     currentimage_ = shown;
     document_.showPicture(pixelSize, shown);
     if (imageview_)
         imageview_->setImage(currentimage_);
-    if (!canvas_)
-        return;
-    if (flag) {
-        canvas_->upViewsWhenLoadImage();
-        canvas_->hideBtnAll();
-    }
-    const platform::Rect after = frame();
-    canvas_->upVignetteData(std::max(after.width(), after.height()), before, after);
-}
-
-void EffectCarriedView::loadImageOk()
-{
     if (canvas_)
-        canvas_->showIBProgress();
-    if (imec_) {
-        imec_->clearAllData();
-        imec_->removeSelectState();
-        // The adjustments stay across loads, and a save would apply them: the new picture shows them.
-        imec_->showAdjustments();
-        // A new picture replaces the document: nothing of it is unsaved yet.
-        imec_->setIsChanges(false);
-    }
-    document_.resetEdits();
-    if (canvas_)
-        canvas_->availableIBWhenLoadImage();
+        canvas_->carrierShowedPicture(before, flag);
 }
 
 void EffectCarriedView::superviewLoadImage()
@@ -177,25 +124,7 @@ bool EffectCarriedView::performDrop(const DraggingInfo& info)
         alertUnreadable(problem);
         return false;
     }
-    if (imec_ && imec_->isChanges()) {
-        const int answer = platform::runSaveChangesPrompt(presenters_);
-        if (answer == platform::AlertOther)
-            return false;
-        if (answer == platform::AlertDefault) {
-            ExportLink* ewc = canvas_->getEwc();
-            if (!ewc)
-                return false;
-            // The document must not change while the save renders it: the load waits for the end,
-            // and happens only when the changes are safely on disk.
-            std::weak_ptr<void> alive = lifeToken();
-            ewc->saveToDisk([this, alive, path](SaveOutcome outcome) {
-                if (!alive.expired() && outcome == SaveOutcome::Saved)
-                    openFile(path, true);
-            });
-            return true;
-        }
-    }
-    return openFile(path, true);
+    return canvas_->loadDroppedImage(path);
 }
 
 void EffectCarriedView::alertUnreadable(const QString& reason)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class EffectImageView;
@@ -18,8 +19,8 @@ class Presenters;
 }
 
 // The image carrier: the view that owns the open document (EffectCarriedDocument) and shows its
-// rendered layers. It opens picture files (open panel, double click, drop) and takes each rendered
-// layer from the render chain. Main thread only; the preview and save threads get copies of the
+// rendered layers. It reads picture files (open panel, double click, drop) and hands them to the
+// canvas, which makes them the document; it takes each rendered layer from the render chain. Main thread only; the preview and save threads get copies of the
 // document, never the carrier.
 class EffectCarriedView : public platform::View {
 public:
@@ -30,29 +31,34 @@ public:
     EffectImageView* imageview() const { return imageview_; }
     void setSuperView(CarrierCanvasLink* canvas) { canvas_ = canvas; }
     CarrierCanvasLink* getSuperview() const { return canvas_; }
-    void setImec(CarrierImecLink* imec) { imec_ = imec; }
-    CarrierImecLink* getImec() const { return imec_; }
 
     void awakeFromNib() override;
 
-    // Opening.
-    // True when a file was chosen and its decode has started on a worker; the document changes when
-    // a poll sees the decode end. False for a cancelled panel, which leaves everything as it was.
-    // An unreadable file leaves the document as it was, too.
-    bool loadImage();
+    // Opening. The carrier reads and decodes; the canvas makes a read file the document and shows it.
+    // The open panel: true when a file was chosen and its decode started on a worker; `opened` gets
+    // the read file on the main thread once a poll has seen the decode end. False for a cancelled
+    // panel, which leaves everything as it was.
+    bool loadImage(std::function<void(CarriedDocument)> opened);
+    // The same decode for a file chosen elsewhere (a drop); false while another decode runs.
+    bool readImage(const QString& path, std::function<void(CarriedDocument)> opened);
     // A chosen or dropped file is being decoded.
     bool isDecoding() const { return decode_ != nullptr; }
-    // Reloads the loaded picture from the kept bytes; YES also resets the crop rectangle and
-    // disables the tools. False, with nothing changed, when there is no picture to reload.
+    // Shows a decoded picture as the document's display copy, the canvas fitting the carrier to it
+    // first; YES also resets the crop rectangle and disables the tools.
+    void showLoadedPicture(const QImage& picture, bool flag);
+    // Reloads the loaded picture from the kept bytes, as showLoadedPicture shows it. False, with
+    // nothing changed, when there is no picture to reload.
     bool loadImageFromPath(bool flag);
     // Shows the kept bytes already decoded into `picture` as loadImageFromPath(false) does, for a
     // caller that had to know the decode succeeded before changing anything.
     void showWholePicture(const QImage& picture) { showLoadedPicture(picture, false); }
-    void loadImageOk();
+    // The carrier's part of the reset after every load: no rotation, no crop.
+    void loadImageOk() { document_.resetEdits(); }
+    // A double click: the canvas's Open command.
     void superviewLoadImage();
     // Whether a drag may land on the picture now.
     bool takesDrops() const;
-    // The drop on the image view; true when accepted.
+    // The drop on the image view; true when accepted. A picture file goes to the canvas to load.
     bool performDrop(const DraggingInfo& info);
 
     // The render chain's stores.
@@ -96,21 +102,13 @@ public:
     bool acceptsFirstResponder() const override { return true; }
 
 private:
-    // Starts decoding the file on a worker, with the tools held; false while another decode runs.
-    bool openFile(const QString& path, bool dropped);
-    // Only when the file decoded, makes it the document. `dropped` follows the drop's order of steps
-    // (the tools are disabled after the layout, and the crop rectangle reset).
-    void openDecoded(const QString& path, CarriedDocument document, bool dropped);
-    // Steps 1 and 3 to 7 of a load, for a decoded picture.
-    void showLoadedPicture(const QImage& picture, bool flag);
+    // The read file when it decoded; the user is told why when it did not.
+    void decoded(CarriedDocument document, const std::function<void(CarriedDocument)>& opened);
     void alertUnreadable(const QString& reason);
-    // As after a cancelled panel: every tool when a picture is shown, else only Open.
-    void giveToolsBack();
 
     platform::Presenters& presenters_;
     EffectImageView* imageview_ = nullptr;
     CarrierCanvasLink* canvas_ = nullptr;
-    CarrierImecLink* imec_ = nullptr;
 
     EffectCarriedDocument document_;
     QImage currentimage_;

@@ -5,6 +5,7 @@
 CarriedDocument EffectCarriedDocument::read(const QString& path)
 {
     CarriedDocument document;
+    document.path = path;
     platform::ImageReadResult read = platform::readImageFile(path, &document.bytes);
     document.image = std::move(read.image);
     document.error = read.error;

@@ -11,6 +11,7 @@
 // A picture file as it was read: the bytes as read, so that later reads (crop, export) see the
 // picture that was opened even when the file is replaced, and the picture decoded once.
 struct CarriedDocument {
+    QString path;
     QByteArray bytes;
     QImage image;  // Format_ARGB32_Premultiplied at the file's upright pixel size; null on failure
     QString error; // why the file could not be read; empty when it was
@@ -31,6 +32,7 @@ public:
 
     // A read file becomes the document: its path and bytes; the pictures follow with `showPicture`.
     void open(const QString& path, const QByteArray& bytes);
+    void open(const CarriedDocument& read) { open(read.path, read.bytes); }
     // The decoded picture shown at display size; the file's pixel size becomes the original size.
     void showPicture(platform::Size pixelSize, const QImage& shown);
     // Back to an uncropped, unturned document (a new picture replaces the old one).

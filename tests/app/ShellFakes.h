@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ShellEffectControllerLink.h"
-#include "app/ShellExportLink.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
@@ -14,55 +12,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// Stand-ins for the objects of later issues and for the desktop, and the services built from them.
+// Stand-ins for the desktop and the print panel, and the services built from them.
 namespace shellfakes {
-
-class EffectController : public ShellEffectControllerLink {
-public:
-    bool changes = false;
-    QList<int> textStyleTypes;
-    int loadFinished = 0;
-    bool isChanges() const override { return changes; }
-    void setNtextstyletype(int type) override { textStyleTypes << type; }
-    void upWhenAppLoadFinish() override { ++loadFinished; }
-};
-
-// Answers each save with the scripted outcome, at once or when finish() is called.
-class Export : public ShellExportLink {
-public:
-    SaveOutcome outcome = SaveOutcome::Saved;
-    bool deferred = false;
-    int saves = 0;
-    void saveToDisk(std::function<void(SaveOutcome)> ended) override
-    {
-        ++saves;
-        if (deferred) {
-            pending_ = std::move(ended);
-            return;
-        }
-        ended(outcome);
-    }
-    bool isSaving() const override { return bool(pending_); }
-    void afterSave(std::function<void()> then) override
-    {
-        if (pending_)
-            waiting_.push_back(std::move(then));
-        else
-            then();
-    }
-    void finish()
-    {
-        auto ended = std::move(pending_);
-        pending_ = nullptr;
-        ended(outcome);
-        for (auto& then : std::exchange(waiting_, {}))
-            then();
-    }
-
-private:
-    std::function<void(SaveOutcome)> pending_;
-    std::vector<std::function<void()>> waiting_;
-};
 
 class Workspace : public platform::Workspace {
 public:

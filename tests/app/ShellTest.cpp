@@ -3,14 +3,20 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowController.h"
 #include "app/TavrinAppDelegate.h"
+#include "controller/IMEffectController.h"
+#include "effects/EffectCarriedView.h"
+#include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
 #include "platform/Timer.h"
+#include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using platform::AlertAlternate;
@@ -19,19 +25,52 @@ using platform::AlertOther;
 
 namespace {
 
-// The main window, its controller with fake outlets, and the services.
+// The main window and its controller over the real effect controller and export controller, with a
+// small picture open, and the services.
 struct Shell {
     shellfakes::Services fakes;
+    QTemporaryDir dir;
     MainWindow window{platform::Rect(0, 0, 1000, 650)};
-    shellfakes::EffectController imec;
-    shellfakes::Export exporter;
+    EffectCarriedView carrier{platform::Rect(0, 0, 300, 200), fakes.presenters};
+    IMEffectController imec{fakes.services};
+    ExportWindowController exporter{fakes.services};
     MainWindowController mwc{&window, fakes.services};
     Shell()
     {
+        const QString photo = testsupport::makeTempFolder(dir) + "/photo.png";
+        EXPECT_TRUE(platform::writePNG(testsupport::cornerImage(30, 20), photo).ok);
+        carrier.document().open(EffectCarriedDocument::read(photo));
+        imec.setEcview(&carrier);
+        exporter.setImec(&imec);
+        exporter.awakeFromNib();
         mwc.imec = &imec;
         mwc.epwController = &exporter;
         mwc.awakeFromNib();
     }
+    // Scripts the save panel of the next save so that the save ends with `outcome`.
+    void scriptSave(SaveOutcome outcome)
+    {
+        if (outcome == SaveOutcome::Cancelled) {
+            fakes.presenters.scriptSavePanel(QString());
+            return;
+        }
+        const QString folder = dir.path() + (outcome == SaveOutcome::Saved ? "" : "/missing");
+        fakes.presenters.scriptSavePanel(folder + "/saved.jpg");
+        if (outcome == SaveOutcome::Failed)
+            fakes.presenters.scriptAlert(AlertDefault); // "The picture was not saved."
+    }
+    // Moves the clock until the save thread's poll has ended the save.
+    void finishSave()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (exporter.isSaving() && waited.elapsed() < 60000) {
+            QThread::msleep(1);
+            fakes.clock.advance(0.3);
+        }
+        EXPECT_FALSE(exporter.isSaving());
+    }
+    int saves() const { return int(fakes.presenters.savePanels().size()); }
 };
 
 void touch(const QString& path)
@@ -75,15 +114,17 @@ TEST(Shell, CloseButtonAndQuitTable)
     for (const Case& c : cases) {
         for (const bool byCommandQ : {false, true}) {
             Shell shell;
-            shell.imec.changes = c.changes;
-            shell.exporter.outcome = c.outcome;
+            shell.imec.setIsChanges(c.changes);
             if (c.answer != 99)
                 shell.fakes.presenters.scriptAlert(c.answer);
+            if (c.saves)
+                shell.scriptSave(c.outcome);
             if (byCommandQ)
                 shell.mwc.comandQ();
             else
                 shell.mwc.btnClose();
-            EXPECT_EQ(shell.exporter.saves, c.saves) << c.why;
+            shell.finishSave();
+            EXPECT_EQ(shell.saves(), c.saves) << c.why;
             EXPECT_EQ(shell.fakes.terminated, c.terminated) << c.why;
             EXPECT_TRUE(shell.fakes.presenters.allScriptsUsed()) << c.why;
         }
@@ -93,7 +134,7 @@ TEST(Shell, CloseButtonAndQuitTable)
 TEST(Shell, PromptHasItsExactTexts)
 {
     Shell shell;
-    shell.imec.changes = true;
+    shell.imec.setIsChanges(true);
     shell.fakes.presenters.scriptAlert(AlertOther);
     shell.mwc.btnClose();
     ASSERT_EQ(shell.fakes.presenters.alerts().size(), 1u);
@@ -126,11 +167,13 @@ TEST(Shell, ClosingTheMainWindowTable)
     };
     for (const Case& c : cases) {
         Shell shell;
-        shell.imec.changes = c.changes;
-        shell.exporter.outcome = c.outcome;
+        shell.imec.setIsChanges(c.changes);
         if (c.answer != 99)
             shell.fakes.presenters.scriptAlert(c.answer);
+        if (c.answer == AlertDefault)
+            shell.scriptSave(c.outcome);
         EXPECT_EQ(shell.window.windowShouldClose(), c.closes) << c.why;
+        shell.finishSave();
         EXPECT_EQ(shell.fakes.terminated, c.terminated) << c.why;
         EXPECT_TRUE(shell.fakes.presenters.allScriptsUsed()) << c.why;
     }
@@ -144,7 +187,7 @@ TEST(Shell, OneAnswerPerQuitOrClose)
     for (const From from : {From::CommandQ, From::CloseButton, From::WindowClose}) {
         for (const int answer : {AlertAlternate, AlertDefault}) {
             Shell shell;
-            shell.imec.changes = true;
+            shell.imec.setIsChanges(true);
             int closes = 0;
             platform::Application::setTerminateHandler([&] {
                 ++shell.fakes.terminated;
@@ -152,6 +195,8 @@ TEST(Shell, OneAnswerPerQuitOrClose)
                     shell.window.windowShouldClose();
             });
             shell.fakes.presenters.scriptAlert(answer);
+            if (answer == AlertDefault)
+                shell.scriptSave(SaveOutcome::Saved);
             switch (from) {
             case From::CommandQ:
                 shell.mwc.comandQ();
@@ -163,6 +208,7 @@ TEST(Shell, OneAnswerPerQuitOrClose)
                 shell.window.windowShouldClose();
                 break;
             }
+            shell.finishSave();
             // Save from the close button stays open; every other answer quits, asked once.
             const bool quits = answer == AlertAlternate || from == From::WindowClose;
             EXPECT_EQ(shell.fakes.terminated, quits ? 1 : 0) << int(from) << " " << answer;
@@ -174,31 +220,32 @@ TEST(Shell, OneAnswerPerQuitOrClose)
 TEST(Shell, QuitWaitsForTheSaveInProgress)
 {
     Shell shell;
-    shell.imec.changes = true;
-    shell.exporter.deferred = true;
+    shell.imec.setIsChanges(true);
     shell.fakes.presenters.scriptAlert(AlertDefault);
+    shell.scriptSave(SaveOutcome::Saved);
     EXPECT_FALSE(shell.window.windowShouldClose());
-    EXPECT_EQ(shell.fakes.terminated, 0); // the save thread is still writing
-    shell.exporter.finish();
+    EXPECT_TRUE(shell.exporter.isSaving());
+    EXPECT_EQ(shell.fakes.terminated, 0); // the save thread is still writing, or its end not yet seen
+    shell.finishSave();
     EXPECT_EQ(shell.fakes.terminated, 1);
 
     // A quit without changes while a save still runs waits for it too.
     Shell other;
-    other.imec.changes = true;
-    other.exporter.deferred = true;
+    other.imec.setIsChanges(true);
     other.fakes.presenters.scriptAlert(AlertDefault);
+    other.scriptSave(SaveOutcome::Saved);
     other.mwc.btnClose();
-    other.imec.changes = false;
+    other.imec.setIsChanges(false);
     other.mwc.comandQ();
     EXPECT_EQ(other.fakes.terminated, 0);
-    other.exporter.finish();
+    other.finishSave();
     EXPECT_EQ(other.fakes.terminated, 1);
 }
 
 TEST(Shell, OtherWindowsCloseWithoutAPromptAndKeyHidesTheTextPanel)
 {
     Shell shell;
-    shell.imec.changes = true;
+    shell.imec.setIsChanges(true);
     platform::Window other(platform::Rect(0, 0, 100, 100));
     EXPECT_TRUE(other.windowShouldClose());
     EXPECT_EQ(shell.fakes.terminated, 0);
@@ -207,13 +254,13 @@ TEST(Shell, OtherWindowsCloseWithoutAPromptAndKeyHidesTheTextPanel)
     platform::Window textWindow(platform::Rect(0, 0, 100, 100));
     shell.mwc.textWindow = &textWindow;
     shell.window.setKeyWindow(true);
-    EXPECT_EQ(shell.imec.textStyleTypes, QList<int>{2});
+    EXPECT_EQ(shell.imec.ntextstyletype(), 2);
 }
 
 TEST(Shell, TimersWaitWhileThePromptRuns)
 {
     Shell shell;
-    shell.imec.changes = true;
+    shell.imec.setIsChanges(true);
     int ticks = 0;
     auto poll = platform::Timer::scheduled(0.3, true, [&] { ++ticks; });
     shell.fakes.presenters.scriptAlert(AlertOther, [&] {

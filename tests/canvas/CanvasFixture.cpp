@@ -24,7 +24,6 @@ CanvasFixture::CanvasFixture()
     canvas = std::make_unique<SuperView>(platform::Rect(0, 0, 1000, 650), services);
     ecview = std::make_unique<EffectCarriedView>(platform::Rect(0, 0, 600, 400), presenters);
     ecview->setImageview(&imageview);
-    ecview->setImec(&imec);
     imec.setSuperview(canvas.get());
     imec.setEcview(ecview.get());
 

@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "canvas/ImecBrowserLink.h"
+#include "platform/ImageIO.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -89,6 +90,131 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     log.clear();
     clock.advance(2);
     EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(SuperViewLoad, AnOpenedPictureBecomesTheDocumentAndTheBrowserStartsAgain)
+{
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    finishPreviewThread();
+    clock.advance(0.5);
+    imec.setNeffectselectedindex(1);
+    imec.setNborderselectedindex(2);
+    // A crop of the first picture must not outlive it.
+    ecview->updateCropSizeImage(testsupport::solidImage(90, 60, Qt::green));
+    ASSERT_TRUE(ecview->iscroped());
+
+    const QString second = QDir(folder).filePath("second.png");
+    ASSERT_TRUE(testsupport::cornerImage(600, 1000).save(second));
+    browser.holdGate();
+    presenters.scriptOpenPanel({second});
+    canvas->loadImage();
+    EXPECT_EQ(ecview->imagepath(), picture) << "nothing changes before the decode has ended";
+    finishDecode();
+
+    EXPECT_EQ(ecview->imagepath(), second);
+    EXPECT_TRUE(ecview->isloadimage());
+    EXPECT_EQ(ecview->originimagesize(), (platform::Size{600, 1000}));
+    EXPECT_EQ(ecview->frame().size.height, 544) << "fitted to the new picture before it was shown";
+    EXPECT_EQ(ecview->currentimage().height(), 544);
+    EXPECT_LT(ecview->currentimage().width(), 544);
+    EXPECT_FALSE(ecview->iscroped());
+    EXPECT_EQ(imageview.image().size(), ecview->currentimage().size());
+    EXPECT_NE(imageview.image().pixel(0, 0), qRgb(0, 255, 0)) << "the shown picture is the new one";
+    EXPECT_EQ(imec.neffectselectedindex(), -1);
+    EXPECT_EQ(imec.nborderselectedindex(), -1);
+    EXPECT_FALSE(imec.isChanges());
+    EXPECT_EQ(ecview->nRation(), 0);
+    EXPECT_EQ(log.count("startReloadImageDate"), 2);
+    EXPECT_TRUE(toolsOff());
+    EXPECT_FALSE(ibprogress.isHidden());
+    finishPreviewThread();
+    clock.advance(0.5);
+    EXPECT_EQ(browser.pictureSize, ecview->currentimage().size()) << "the thumbnails come from the new picture";
+}
+
+TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
+{
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    const QString second = QDir(folder).filePath("second.png");
+    ASSERT_TRUE(testsupport::cornerImage(120, 60).save(second));
+    QByteArray cut;
+    // Large enough that the cut leaves the header whole: only the decode finds it.
+    ASSERT_TRUE(platform::encodeImage(testsupport::colourImage(400, 300), platform::ImageFileType::JPEG, 0.9, &cut));
+    cut.chop(cut.size() / 2);
+    const QString incomplete = QDir(folder).filePath("cut.jpg");
+    testsupport::writeFile(incomplete, cut);
+
+    enum Save { NoPrompt, Cancel, DontSave, SaveOk, SaveFailed, SaveCancelled };
+    struct Case {
+        const char* name;
+        QString file;
+        Save save;
+        bool answer;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"no changes", second, NoPrompt, true, true},
+        {"Cancel", second, Cancel, false, false},
+        {"Don't Save", second, DontSave, true, true},
+        {"Save, written", second, SaveOk, true, true},
+        {"Save, write failed", second, SaveFailed, true, false},
+        {"Save, panel cancelled", second, SaveCancelled, true, false},
+        {"incomplete after its header", incomplete, NoPrompt, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        finishDecode();
+        if (browser.isRunning())
+            finishPreviewThread();
+        clock.advance(0.5);
+        ASSERT_TRUE(canvas->isthreadfinish());
+        ecview->document().setImagepath(picture);
+        imec.setIsChanges(c.save != NoPrompt);
+        const std::size_t alerts = presenters.alerts().size();
+        if (c.save == Cancel)
+            presenters.scriptAlert(platform::AlertOther);
+        else if (c.save == DontSave)
+            presenters.scriptAlert(platform::AlertAlternate);
+        else if (c.save != NoPrompt || c.file == incomplete)
+            presenters.scriptAlert(platform::AlertDefault);
+
+        DraggingInfo drop;
+        drop.hasFilenames = true;
+        drop.filenames = {c.file};
+        EXPECT_EQ(imageview.performDragOperation(drop), c.answer);
+        if (c.save != NoPrompt) {
+            ASSERT_EQ(presenters.alerts().size(), alerts + 1);
+            const platform::AlertSpec& prompt = presenters.alerts().back();
+            EXPECT_EQ(prompt.message, "Would you like to save the changes made to the image?");
+            EXPECT_EQ(prompt.defaultButton, "Save");
+            EXPECT_EQ(prompt.alternateButton, "Don't Save");
+            EXPECT_EQ(prompt.otherButton, "Cancel");
+            EXPECT_EQ(prompt.informativeText, "Your changes will be lost if you don't save them.");
+        }
+        if (c.save >= SaveOk) {
+            // Nothing changes while the save runs.
+            EXPECT_EQ(ecview->imagepath(), picture);
+            ASSERT_TRUE(exporter.pending);
+            exporter.endSave(c.save == SaveOk       ? SaveOutcome::Saved
+                             : c.save == SaveFailed ? SaveOutcome::Failed
+                                                    : SaveOutcome::Cancelled);
+        }
+        finishDecode();
+        EXPECT_EQ(ecview->imagepath(), c.loads ? second : picture);
+        if (c.loads) {
+            EXPECT_EQ(ecview->originimagesize(), (platform::Size{120, 60}));
+            EXPECT_FALSE(imec.isChanges());
+            EXPECT_TRUE(browser.isRunning());
+        } else {
+            EXPECT_TRUE(canvas->isthreadfinish()) << "the tools are given back";
+        }
+        if (c.file == incomplete) {
+            EXPECT_TRUE(presenters.alerts().back().informativeText.contains("is incomplete"));
+        }
+        EXPECT_TRUE(presenters.allScriptsUsed());
+    }
 }
 
 TEST_F(SuperViewLoad, ASecondLoadIsRefusedWhileOneRuns)

@@ -26,8 +26,9 @@ public:
     int noneReleases = 0;
     double vignetteRadius = 0;
     platform::Rect vignetteOld, vignetteNew;
-    ExportLink* ewc = nullptr;
     std::function<void()> onLoadImage;
+    // What a drop that reaches the canvas answers.
+    bool dropAnswer = true;
 
     bool isthreadfinish() const override { return threadFinished; }
     bool iscroping() const override { return cropping; }
@@ -44,8 +45,21 @@ public:
         calls << "showBtnAll";
         threadFinished = true;
     }
-    void showBtnLoad() override { calls << "showBtnLoad"; }
-    void removeAllText() override { calls << "removeAllText"; }
+    // The canvas's own steps around a picture the carrier shows, recorded by their names.
+    void fitCarrierToPicture(platform::Size size) override
+    {
+        updateViewFromLoadImage(size);
+        upTiltShiftData();
+    }
+    void carrierShowedPicture(const platform::Rect& before, bool reset) override
+    {
+        if (reset) {
+            calls << "upViewsWhenLoadImage";
+            hideBtnAll();
+        }
+        const platform::Rect after = carrier_ ? carrier_->frame() : before;
+        upVignetteData(std::max(after.width(), after.height()), before, after);
+    }
     void updateViewFromLoadImage(platform::Size size) override
     {
         calls << "updateViewFromLoadImage";
@@ -58,7 +72,6 @@ public:
             carrier_->imageview()->setFrame(carrier_->bounds());
     }
     void upTiltShiftData() override { calls << "upTiltShiftData"; }
-    void upViewsWhenLoadImage() override { calls << "upViewsWhenLoadImage"; }
     void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override
     {
         calls << "upVignetteData";
@@ -66,15 +79,17 @@ public:
         vignetteOld = oldr;
         vignetteNew = newr;
     }
-    void availableIBWhenLoadImage() override { calls << "availableIBWhenLoadImage"; }
-    void showIBProgress() override { calls << "showIBProgress"; }
     void loadImage(QObject*) override
     {
         calls << "loadImage";
         if (onLoadImage)
             onLoadImage();
     }
-    ExportLink* getEwc() override { return ewc; }
+    bool loadDroppedImage(const QString& path) override
+    {
+        calls << "loadDroppedImage:" + path.section('/', -1);
+        return dropAnswer;
+    }
     void mouseUp(const platform::Event& event) override
     {
         calls << "mouseUp";

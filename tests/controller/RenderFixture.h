@@ -79,14 +79,16 @@ protected:
         canvas.calls.clear();
     }
 
-    // Opens `path` through the carrier's open panel and waits for its decode on the worker, polling
-    // on a clock of its own.
+    // Opens `path` through the carrier's open panel, waits for its decode on the worker (polling on
+    // a clock of its own) and makes the read file the document with the controller's part of the
+    // reset after a load, as the canvas does.
     void openThroughPanel(const QString& path)
     {
         platform::ManualClock clock;
         platform::Clock::setShared(&clock);
         presenters.scriptOpenPanel({path});
-        carrier->loadImage();
+        CarriedDocument read;
+        carrier->loadImage([&read](CarriedDocument document) { read = std::move(document); });
         QElapsedTimer waited;
         waited.start();
         while (carrier->isDecoding() && waited.elapsed() < 60000) {
@@ -95,6 +97,15 @@ protected:
         }
         platform::Clock::setShared(nullptr);
         ASSERT_FALSE(carrier->isDecoding());
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        carrier->document().open(read);
+        carrier->showLoadedPicture(read.image, false);
+        carrier->document().setIsloadimage(true);
+        controller->clearAllData();
+        controller->removeSelectState();
+        carrier->loadImageOk();
+        controller->showAdjustments();
+        controller->setIsChanges(false);
     }
 
     void select(int index, bool selected) { catalogue->lightandborderarray()[index]->setSelected(selected); }

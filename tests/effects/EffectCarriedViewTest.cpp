@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -26,29 +27,13 @@
 
 namespace {
 
-// The canvas, the effect controller and the export side as the carrier sees them, recording calls.
-class Neighbours : public FakeCanvas, public CarrierImecLink, public ExportLink {
+// The canvas as the carrier sees it, recording calls; its Open command runs the carrier's panel.
+class Neighbours : public FakeCanvas {
 public:
     explicit Neighbours(EffectCarriedView& carrier) : FakeCanvas(&carrier)
     {
         area = {600, 400};
-        ewc = this;
-        onLoadImage = [&carrier] { carrier.loadImage(); };
-    }
-
-    bool changes = false;
-    std::function<void(SaveOutcome)> pendingSave;
-
-    bool isChanges() const override { return changes; }
-    void setIsChanges(bool changed) override { changes = changed; }
-    void removeSelectState() override { calls << "removeSelectState"; }
-    void clearAllData() override { calls << "clearAllData"; }
-    void showAdjustments() override { calls << "showAdjustments"; }
-
-    void saveToDisk(std::function<void(SaveOutcome)> onEnded) override
-    {
-        calls << "saveToDisk";
-        pendingSave = std::move(onEnded);
+        onLoadImage = [&carrier] { carrier.loadImage({}); };
     }
 };
 
@@ -70,7 +55,6 @@ protected:
         folder = testsupport::makeTempFolder(dir);
         carrier.setImageview(&imageview);
         carrier.setSuperView(&links);
-        carrier.setImec(&links);
         parent.addSubview(&carrier);
         carrier.awakeFromNib();
     }
@@ -103,13 +87,35 @@ protected:
         return path;
     }
 
+    // Runs the open panel on `path` and waits for the file handed back.
+    CarriedDocument openThroughPanel(const QString& path)
+    {
+        presenters.scriptOpenPanel({path});
+        CarriedDocument read;
+        bool handed = false;
+        EXPECT_TRUE(carrier.loadImage([&](CarriedDocument document) {
+            read = std::move(document);
+            handed = true;
+        }));
+        settle();
+        EXPECT_TRUE(handed);
+        return read;
+    }
+
+    // Makes a read file the document and shows it, as the canvas does.
+    void show(const CarriedDocument& read)
+    {
+        carrier.document().open(read);
+        carrier.showLoadedPicture(read.image, false);
+        carrier.document().setIsloadimage(true);
+    }
+
     // A first picture opened through the panel, the recorded calls then forgotten.
     void openFirst()
     {
-        presenters.scriptOpenPanel({writePicture("first.png", testsupport::cornerImage(300, 200))});
-        carrier.loadImage();
-        settle();
-        ASSERT_TRUE(carrier.isloadimage());
+        const CarriedDocument read = openThroughPanel(writePicture("first.png", testsupport::cornerImage(300, 200)));
+        ASSERT_TRUE(read.ok());
+        show(read);
         links.calls.clear();
         links.threadFinished = true;
     }
@@ -164,16 +170,18 @@ TEST(FillRule, Table)
     }
 }
 
-TEST_F(Carrier, OpeningAPictureMakesTheDisplayCopyAndKeepsTheFile)
+TEST_F(Carrier, OpeningAPictureHandsBackTheFileAndShowingItMakesTheDisplayCopy)
 {
     QImage photo = testsupport::cornerImage(3000, 2000);
     QPainter(&photo).fillRect(0, 0, 300, 200, Qt::red);
     const QString path = writePicture("photo.png", photo);
     presenters.scriptOpenPanel({path});
-    carrier.loadImage();
-    // Decoded on a worker: nothing changes until a poll has seen it end.
-    EXPECT_EQ(links.calls, QStringList({"hideBtnAll"}));
-    EXPECT_FALSE(carrier.isloadimage());
+    CarriedDocument read;
+    ASSERT_TRUE(carrier.loadImage([&](CarriedDocument document) { read = std::move(document); }));
+    // Decoded on a worker: nothing is handed back until a poll has seen it end, and another read waits.
+    EXPECT_TRUE(carrier.isDecoding());
+    EXPECT_FALSE(carrier.readImage(path, {}));
+    EXPECT_FALSE(read.ok());
     settle();
 
     ASSERT_EQ(presenters.openPanels().size(), 1u);
@@ -182,14 +190,24 @@ TEST_F(Carrier, OpeningAPictureMakesTheDisplayCopyAndKeepsTheFile)
     EXPECT_EQ(spec.startFolder, QDir::homePath() + "/Documents");
     EXPECT_FALSE(spec.allowsMultipleSelection);
 
-    EXPECT_EQ(links.calls, QStringList({"hideBtnAll", "removeAllText", "updateViewFromLoadImage", "upTiltShiftData",
-                                        "upVignetteData", "showIBProgress", "clearAllData", "removeSelectState",
-                                        "showAdjustments", "availableIBWhenLoadImage"}));
-    EXPECT_TRUE(carrier.isloadimage());
-    EXPECT_EQ(carrier.imagepath(), path);
+    // The read is handed back; the document changes only when the canvas shows it.
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.path, path);
+    EXPECT_EQ(read.image.size(), QSize(3000, 2000));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(carrier.imagedata(), file.readAll());
+    EXPECT_EQ(read.bytes, file.readAll());
+    EXPECT_TRUE(links.calls.isEmpty());
+    EXPECT_FALSE(carrier.isloadimage());
+    EXPECT_TRUE(carrier.imagepath().isEmpty());
+
+    // The canvas fits the carrier before the display copy is made, and the vignette follows it.
+    show(read);
+    EXPECT_EQ(links.calls, QStringList({"updateViewFromLoadImage", "upTiltShiftData", "upVignetteData"}));
+    EXPECT_EQ(links.vignetteNew, carrier.frame());
+    EXPECT_EQ(links.vignetteRadius, 600);
+    EXPECT_EQ(carrier.imagepath(), path);
+    EXPECT_EQ(carrier.imagedata(), read.bytes);
     EXPECT_EQ(carrier.originimagesize(), (platform::Size{3000, 2000}));
     EXPECT_EQ(carrier.currentimage().size(), QSize(600, 400));
     EXPECT_EQ(carrier.firstloadimage(), carrier.currentimage());
@@ -211,16 +229,19 @@ TEST_F(Carrier, ReloadingReadsTheKeptBytesNotTheReplacedFile)
                                         "hideBtnAll", "upVignetteData"}));
 }
 
-TEST_F(Carrier, CancellingThePanelGivesTheToolsBack)
+TEST_F(Carrier, ACancelledPanelReadsNothing)
 {
-    presenters.scriptOpenPanel({});
-    carrier.loadImage();
-    EXPECT_EQ(links.calls, QStringList({"showBtnLoad"}));
-
     openFirst();
+    const QString kept = carrier.imagepath();
     presenters.scriptOpenPanel({});
-    carrier.loadImage();
-    EXPECT_EQ(links.calls, QStringList({"showBtnAll"}));
+    bool handed = false;
+    EXPECT_FALSE(carrier.loadImage([&](CarriedDocument) { handed = true; }));
+    EXPECT_FALSE(carrier.isDecoding());
+    settle();
+    EXPECT_FALSE(handed);
+    EXPECT_TRUE(presenters.alerts().empty());
+    EXPECT_TRUE(links.calls.isEmpty());
+    EXPECT_EQ(carrier.imagepath(), kept);
 }
 
 TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
@@ -279,9 +300,7 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         links.calls.clear();
         const std::size_t alerts = presenters.alerts().size();
         presenters.scriptAlert(platform::AlertDefault);
-        presenters.scriptOpenPanel({c.path});
-        carrier.loadImage();
-        settle();
+        EXPECT_FALSE(openThroughPanel(c.path).ok());
         ASSERT_EQ(presenters.alerts().size(), alerts + 1);
         EXPECT_EQ(presenters.alerts().back().message, "The picture could not be opened.");
         const QString says = presenters.alerts().back().informativeText;
@@ -291,17 +310,24 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
             EXPECT_TRUE(says.contains("is incomplete") || says.contains("is not a JPEG, PNG or TIFF picture."))
                 << says.toStdString();
         }
-        EXPECT_EQ(links.calls, QStringList({"hideBtnAll", "showBtnAll"}));
+        EXPECT_TRUE(links.calls.isEmpty());
         EXPECT_EQ(carrier.imagepath(), keptPath);
         EXPECT_EQ(carrier.imagedata(), kept);
         EXPECT_EQ(carrier.currentimage().cacheKey(), shown.cacheKey());
 
         // A drop of the same file is refused for the same reason, told the same way.
         presenters.scriptAlert(platform::AlertDefault);
-        // A cut picture whose header is whole may be taken: its decode finds the cut and says so.
+        // A cut picture whose header is whole may be taken: the canvas has it read, and the decode
+        // finds the cut and says so.
         if (imageview.performDragOperation(files({c.path}))) {
             EXPECT_TRUE(cut);
+            EXPECT_EQ(links.calls, QStringList({"loadDroppedImage:" + QFileInfo(c.path).fileName()}));
+            CarriedDocument dropped;
+            ASSERT_TRUE(carrier.readImage(c.path, [&](CarriedDocument document) { dropped = std::move(document); }));
             settle();
+            EXPECT_FALSE(dropped.ok());
+        } else {
+            EXPECT_TRUE(links.calls.isEmpty()) << "the canvas never hears of it";
         }
         EXPECT_FALSE(carrier.isDecoding());
         ASSERT_EQ(presenters.alerts().size(), alerts + 2);
@@ -323,93 +349,55 @@ TEST_F(Carrier, ALargePhotographOpens)
     QByteArray jpeg;
     ASSERT_TRUE(platform::encodeImage(large, platform::ImageFileType::JPEG, 0.5, &jpeg));
     large = QImage();
-    presenters.scriptOpenPanel({writeBytes("large.jpg", jpeg)});
-    carrier.loadImage();
-    settle();
+    show(openThroughPanel(writeBytes("large.jpg", jpeg)));
     EXPECT_EQ(carrier.originimagesize(), (platform::Size{8200, 6100}));
     EXPECT_FALSE(carrier.currentimage().isNull());
     EXPECT_LE(carrier.currentimage().width(), 600);
 }
 
-TEST_F(Carrier, DropTable)
+TEST_F(Carrier, DropsReachTheCanvasOnlyWhenTheyCanLoad)
 {
     const QString second = writePicture("second.png", testsupport::cornerImage(120, 60));
     const QString third = writePicture("third.png", testsupport::cornerImage(10, 10));
     const QString unreadable = writeBytes("broken.png", "\x89PNG broken");
     DraggingInfo colour;
     colour.hasColor = true;
-    enum Save { NoPrompt, Cancel, DontSave, SaveOk, SaveFailed, SaveCancelled };
     struct Case {
         const char* name;
         DraggingInfo info;
-        Save save;
         bool answer;
-        bool loads;
+        QStringList canvasHears;
         bool threadFinished = true;
         bool cropping = false;
         bool comparing = false;
+        bool canvasAnswer = true;
     };
     const Case cases[] = {
-        {"tools off", files({second}), NoPrompt, false, false, false},
-        {"crop mode", files({second}), NoPrompt, false, false, true, true},
-        {"compare mode", files({second}), NoPrompt, false, false, true, false, true},
-        {"a colour", colour, NoPrompt, true, false},
-        {"no file names", DraggingInfo{}, NoPrompt, true, false},
-        {"an empty list", files({}), NoPrompt, true, false},
-        {"three files load the first", files({second, third, unreadable}), NoPrompt, true, true},
-        {"Cancel", files({second}), Cancel, false, false},
-        {"Don't Save", files({second}), DontSave, true, true},
-        {"Save, written", files({second}), SaveOk, true, true},
-        {"Save, write failed", files({second}), SaveFailed, true, false},
-        {"Save, panel cancelled", files({second}), SaveCancelled, true, false},
-        {"unreadable", files({unreadable}), NoPrompt, false, false},
+        {"tools off", files({second}), false, {}, false},
+        {"crop mode", files({second}), false, {}, true, true},
+        {"compare mode", files({second}), false, {}, true, false, true},
+        {"a colour", colour, true, {}},
+        {"no file names", DraggingInfo{}, true, {}},
+        {"an empty list", files({}), true, {}},
+        {"three files load the first", files({second, third, unreadable}), true, {"loadDroppedImage:second.png"}},
+        {"the canvas refuses", files({second}), false, {"loadDroppedImage:second.png"}, true, false, false, false},
+        {"unreadable", files({unreadable}), false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openFirst();
-        const QString before = carrier.imagepath();
         links.threadFinished = c.threadFinished;
         links.cropping = c.cropping;
         links.comparing = c.comparing;
-        links.changes = c.save != NoPrompt;
+        links.dropAnswer = c.canvasAnswer;
         const std::size_t alerts = presenters.alerts().size();
-        if (c.save == Cancel)
-            presenters.scriptAlert(platform::AlertOther);
-        else if (c.save == DontSave)
-            presenters.scriptAlert(platform::AlertAlternate);
-        else if (c.save != NoPrompt)
-            presenters.scriptAlert(platform::AlertDefault);
-        else if (c.info.filenames == QStringList{unreadable})
+        const bool tellsUser = c.info.filenames == QStringList{unreadable};
+        if (tellsUser)
             presenters.scriptAlert(platform::AlertDefault);
 
         EXPECT_EQ(imageview.performDragOperation(c.info), c.answer);
-        settle();
-        if (c.save != NoPrompt) {
-            ASSERT_EQ(presenters.alerts().size(), alerts + 1);
-            const platform::AlertSpec& prompt = presenters.alerts().back();
-            EXPECT_EQ(prompt.message, "Would you like to save the changes made to the image?");
-            EXPECT_EQ(prompt.defaultButton, "Save");
-            EXPECT_EQ(prompt.alternateButton, "Don't Save");
-            EXPECT_EQ(prompt.otherButton, "Cancel");
-            EXPECT_EQ(prompt.informativeText, "Your changes will be lost if you don't save them.");
-        }
-        if (c.save >= SaveOk) {
-            // Nothing changes while the save runs.
-            EXPECT_EQ(carrier.imagepath(), before);
-            ASSERT_TRUE(links.pendingSave);
-            links.pendingSave(c.save == SaveOk       ? SaveOutcome::Saved
-                              : c.save == SaveFailed ? SaveOutcome::Failed
-                                                     : SaveOutcome::Cancelled);
-            links.pendingSave = nullptr;
-            settle();
-        }
-        EXPECT_EQ(carrier.imagepath(), c.loads ? second : before);
-        if (c.loads) {
-            EXPECT_EQ(carrier.originimagesize(), (platform::Size{120, 60}));
-            EXPECT_TRUE(links.calls.contains("removeAllText"));
-            EXPECT_TRUE(links.calls.contains("upViewsWhenLoadImage"));
-            EXPECT_FALSE(links.changes);
-        }
+        EXPECT_EQ(links.calls, c.canvasHears);
+        EXPECT_EQ(presenters.alerts().size(), alerts + (tellsUser ? 1 : 0));
         EXPECT_TRUE(presenters.allScriptsUsed());
     }
 }
@@ -453,7 +441,7 @@ TEST_F(Carrier, ADoubleClickOpensThePanelOnce)
     const testsupport::LogCapture log;
     imageview.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {20, 20}, 2));
     EXPECT_EQ(log.lines(), QStringList({"image:mouseDown"}));
-    EXPECT_EQ(links.calls, QStringList({"loadImage", "showBtnAll"}));
+    EXPECT_EQ(links.calls, QStringList({"loadImage"}));
     EXPECT_EQ(parent.events, QStringList({"mouseDown"}));
     EXPECT_TRUE(presenters.allScriptsUsed());
 }

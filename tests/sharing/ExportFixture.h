@@ -50,7 +50,6 @@ protected:
         ewc->setImec(controller.get());
         ewc->printview = &printer;
         ewc->qualityview = &quality;
-        canvas.ewc = ewc.get();
         ewc->awakeFromNib();
         const QString path = root + "/photo.png";
         ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(300, 200), path));
