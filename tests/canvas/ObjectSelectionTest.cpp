@@ -148,11 +148,20 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
     EXPECT_EQ(log.filter("openTextPanel").size(), 1);
     EXPECT_EQ(canvas->inde(), 0);
 
-    // Handle 7 shows its cursor at the press.
+    // Handle 7 shows its cursor at the press, and under the pointer; another handle the arrow, the
+    // body leaves the cursor as it is.
     press(windowPoint(0, {200, 100}));
     EXPECT_EQ(canvas->indexOfPoint(), 7);
     EXPECT_EQ(platform::Cursor::current().tag(), "5");
     release(windowPoint(0, {200, 100}));
+    const auto hover = [this](Point local) {
+        canvas->mouseMoved(Event::mouse(EventType::MouseMoved, windowPoint(0, local), 0));
+        return platform::Cursor::current().tag();
+    };
+    EXPECT_EQ(hover({200, 0}), "arrow");
+    EXPECT_EQ(hover({100, 50}), "arrow");
+    EXPECT_EQ(hover({200, 100}), "5");
+    EXPECT_EQ(hover({100, 50}), "5");
 
     // Handle 0 deletes at the press; the drag that follows touches nothing.
     text.addObject(acv, Rect(400, 300, 100, 60));
