@@ -2,8 +2,9 @@
 // text-art benchmark's full style (shadow, stroke, glow with a tint, three-colour gradient over a
 // tiled texture, DejaVu Sans Bold 36). "handle7_drag": one two-line object, selected, its handle 7
 // dragged in 200 events, each one step of the canvas's drag handler followed by one paint of the
-// window. "keystroke": two selected three-line objects take one more character, as the text entry
-// pushes it to each selected object, then one paint. Reported: median and largest per event.
+// window. "keystroke": two selected three-line objects take a new text one character longer or shorter
+// than before, as the text entry pushes it to each selected object, then one paint. Reported: median and largest per
+// event.
 #include "BenchSupport.h"
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -48,6 +50,18 @@ public:
     bool runPrintPanel(QPrinter&) override { return false; }
 };
 
+// Counts the host's paints.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 template <typename Done> void runLoopUntil(Done done, double seconds)
 {
     QElapsedTimer waited;
@@ -66,6 +80,7 @@ struct Editor {
     platform::Services services{platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
                                 clock, presenters, workspace};
     std::unique_ptr<MainInterface> ui;
+    PaintCounter paints;
 
     Editor()
     {
@@ -79,9 +94,11 @@ struct Editor {
         c.btnload->action()(c.btnload);
         runLoopUntil([&] { return !c.isLoading(); }, 60);
         runLoopUntil([] { return false; }, 0.5);
+        ui->host->installEventFilter(&paints);
     }
     ~Editor()
     {
+        ui->host->removeEventFilter(&paints);
         ui.reset();
         platform::Clock::setShared(nullptr);
         platform::UserDefaults::standard().useFile(QString());
@@ -117,7 +134,15 @@ struct Editor {
         canvas().mouseDown(Event::mouse(EventType::LeftMouseDown, at));
         canvas().mouseUp(Event::mouse(EventType::LeftMouseUp, at));
     }
-    void paint() const { static_cast<QWidget*>(ui->host)->repaint(); }
+    // The paint the window's pending update asks for: the region the step changed.
+    void paint() const
+    {
+        const int before = paints.count;
+        QApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (paints.count == before)
+            static_cast<QWidget*>(ui->host)->repaint();
+    }
 };
 
 void report(benchmark::State& state, std::vector<double>& ms)
@@ -134,6 +159,8 @@ void BM_Handle7Drag(benchmark::State& state)
     editor.click(view, {view.bounds().size.width / 2, view.bounds().size.height / 2});
     editor.paint();
     std::vector<double> ms;
+    std::vector<double> dragged; // the canvas's drag step, before the paint
+    const int paintsBefore = editor.paints.count;
     for (auto _ : state) {
         // Out along the corner and back round, growing, shrinking and turning.
         const platform::Size size = view.bounds().size;
@@ -145,12 +172,16 @@ void BM_Handle7Drag(benchmark::State& state)
             QElapsedTimer step;
             step.start();
             editor.canvas().mouseDragged(Event::mouse(EventType::LeftMouseDragged, at));
+            dragged.push_back(double(step.nsecsElapsed()) / 1e6);
             editor.paint();
             ms.push_back(double(step.nsecsElapsed()) / 1e6);
         }
         editor.canvas().mouseUp(Event::mouse(EventType::LeftMouseUp, at));
     }
     report(state, ms);
+    std::sort(dragged.begin(), dragged.end());
+    state.counters["step_median_ms"] = dragged.empty() ? 0 : dragged[dragged.size() / 2];
+    state.counters["paints"] = editor.paints.count - paintsBefore;
 }
 
 void BM_Keystroke(benchmark::State& state)
@@ -162,19 +193,24 @@ void BM_Keystroke(benchmark::State& state)
     editor.canvas().nodeSelectAll();
     editor.paint();
     std::vector<double> ms;
+    std::vector<double> layout; // the two objects' text laid out, before the paint
     QString typed = lines;
     for (auto _ : state) {
-        typed += QLatin1Char(typed.size() % 2 ? 'a' : ' ');
+        // A letter typed, then taken back, so the text keeps its length.
+        typed = typed.size() == lines.size() ? lines + QLatin1Char('s') : lines;
         QElapsedTimer step;
         step.start();
         for (SlideCarrierView* view : {&first, &second}) {
             view->setString_t(typed);
             view->setNeedsDisplay();
         }
+        layout.push_back(double(step.nsecsElapsed()) / 1e6);
         editor.paint();
         ms.push_back(double(step.nsecsElapsed()) / 1e6);
     }
     report(state, ms);
+    std::sort(layout.begin(), layout.end());
+    state.counters["layout_median_ms"] = layout.empty() ? 0 : layout[layout.size() / 2];
 }
 
 BENCHMARK(BM_Handle7Drag)->Iterations(1)->Unit(benchmark::kMillisecond);
