@@ -406,6 +406,99 @@ bool saveResizeCursors(const QDir& out)
     return ok;
 }
 
+// The selection outline's five handle icons on 28 x 28 points: a dark disk with a white rim and a
+// white glyph, the delete handle red.
+struct HandleIcon {
+    const char* name;
+    bool warning;
+    std::function<void(QPainter&)> glyph;
+};
+
+std::vector<HandleIcon> handleIcons()
+{
+    const auto arrowHead = [](QPainterPath& path, QPointF tip, QPointF back, QPointF side) {
+        path.moveTo(back + side);
+        path.lineTo(tip);
+        path.lineTo(back - side);
+    };
+    return {
+        {"movedelete", true,
+         [](QPainter& p) {
+             p.drawLine(QPointF(9.5, 9.5), QPointF(18.5, 18.5));
+             p.drawLine(QPointF(18.5, 9.5), QPointF(9.5, 18.5));
+         }},
+        {"horizonbtn", false,
+         [](QPainter& p) {
+             p.drawLine(QPointF(7.5, 17), QPointF(20.5, 17));
+             QPainterPath level;
+             level.moveTo(9, 12.5);
+             level.quadTo(14, 7.5, 19, 12.5);
+             p.drawPath(level);
+         }},
+        {"moveedit", false,
+         [](QPainter& p) {
+             QPainterPath pencil;
+             pencil.moveTo(9, 19);
+             pencil.lineTo(9.8, 15.6);
+             pencil.lineTo(17.4, 8);
+             pencil.lineTo(20, 10.6);
+             pencil.lineTo(12.4, 18.2);
+             pencil.closeSubpath();
+             p.drawPath(pencil);
+         }},
+        {"movedownup", false,
+         [arrowHead](QPainter& p) {
+             QPainterPath path;
+             path.moveTo(14, 7.5);
+             path.lineTo(14, 20.5);
+             arrowHead(path, {14, 7.5}, {14, 11}, {3.2, 0});
+             arrowHead(path, {14, 20.5}, {14, 17}, {3.2, 0});
+             p.drawPath(path);
+         }},
+        {"moveandrotation", false,
+         [arrowHead](QPainter& p) {
+             QPainterPath path;
+             path.arcMoveTo(QRectF(8, 8, 12, 12), 200);
+             path.arcTo(QRectF(8, 8, 12, 12), 200, -250);
+             // The head follows the arc's clockwise turn at its end.
+             const double end = -50 * M_PI / 180;
+             const QPointF at(14 + 6 * std::cos(end), 14 - 6 * std::sin(end));
+             const QPointF along(std::sin(end), std::cos(end));
+             const QPointF across(-along.y(), along.x());
+             arrowHead(path, at + along * 2.0, at - along * 1.5, across * 3.0);
+             p.drawPath(path);
+         }},
+    };
+}
+
+QImage handleIcon(const HandleIcon& icon, int scale)
+{
+    constexpr int Side = 28;
+    QImage image(Side * scale, Side * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(icon.warning ? QColor(0xc4, 0x32, 0x2b) : QColor(0x24, 0x4f, 0x86));
+    p.drawEllipse(QRectF(2.5, 2.5, 23, 23));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    icon.glyph(p);
+    return image;
+}
+
+bool saveHandleIcons(const QDir& out)
+{
+    bool ok = true;
+    for (const HandleIcon& icon : handleIcons()) {
+        const QString base = QStringLiteral("icons/") + QLatin1String(icon.name);
+        ok &= save(handleIcon(icon, 1), out.filePath(base + QStringLiteral(".png")));
+        ok &= save(handleIcon(icon, 2), out.filePath(base + QStringLiteral("@2x.png")));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -443,5 +536,6 @@ int main(int argc, char** argv)
         ok &= save(smallMark(check, 2), out.filePath(base + QStringLiteral("@2x.png")));
     }
     ok &= saveResizeCursors(out);
+    ok &= saveHandleIcons(out);
     return ok ? 0 : 1;
 }

@@ -4,12 +4,14 @@
 #include "app/PictureDropTarget.h"
 #include "app/TextLayerLink.h"
 #include "canvas/AllArgumetView.h"
+#include "canvas/BigView.h"
 #include "canvas/CanvasInterface.h"
 #include "canvas/CompareTool.h"
 #include "canvas/CropInterface.h"
 #include "canvas/EffectArgumentView.h"
 #include "canvas/ImecBrowserLink.h"
 #include "canvas/OptionPanels.h"
+#include "canvas/ShapeView.h"
 #include "canvas/SuperView.h"
 #include "canvas/VignetteView.h"
 #include "canvas/TiltShiftPanel.h"
@@ -117,7 +119,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->imec->setTextStyleGalleries(e->textStyles.get());
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
-    e->textLayer = std::make_unique<TextLayerLink>(*e->acv);
+    e->textLayer = std::make_unique<TextLayerLink>(*e->acv, *e->canvas);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
     e->panels =
         std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview, *e->comparetool);
@@ -241,6 +243,8 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("MyView"));
     e.acv->awakeFromNib();
     woke(QStringLiteral("AssetCollectionView"));
+    e.canvasParts->shapeView->awakeFromNib();
+    woke(QStringLiteral("ShapeView"));
     e.canvas->awakeFromNib();
     woke(QStringLiteral("SuperView"));
     // The text panel sits over the picture views and the other panels; the mirror, hidden, beside it.
@@ -256,8 +260,8 @@ void wakeEditorInterface(EditorInterface& e, const std::function<void(const QStr
     woke(QStringLiteral("ExportWindowController"));
     e.customSizeWindow->awakeFromNib();
     woke(QStringLiteral("CustomSizeWindow"));
-    // The arrows step through the browser before the first click. bigView takes the keys once the
-    // selection overlays exist; until then the picture does, and passes them on to the canvas.
+    // The arrows step through the browser before the first click: bigView takes the keys and passes
+    // them on to the canvas.
     if (platform::Window* window = e.canvas->window())
-        window->makeFirstResponder(e.imageview.get());
+        window->makeFirstResponder(e.canvasParts->bigView.get());
 }

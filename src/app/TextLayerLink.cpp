@@ -1,6 +1,7 @@
 #include "app/TextLayerLink.h"
 
 #include "canvas/CropGeometry.h"
+#include "canvas/SuperView.h"
 
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
@@ -21,29 +22,71 @@ void TextLayerLink::setSelectMode(int mode)
     acv_.setSelectMode(mode);
 }
 
-void TextLayerLink::deleteSelected()
+int TextLayerLink::selectMode() const
 {
-    for (int i = acv_.nodeCount() - 1; i >= 0; --i) {
-        if (acv_.nodes()[size_t(i)]->rootView()->isselected())
-            acv_.deleteNodeAtIndex(i);
-    }
-    acv_.setSelectMode(0);
+    return acv_.selectMode();
 }
 
-void TextLayerLink::setSubViewFrame(const platform::Rect& outlineFrame)
+void TextLayerLink::updateShapeViewState()
 {
-    for (const auto& node : acv_.nodes()) {
-        if (node->rootView()->isselected()) {
-            node->rootView()->setvRect(outlineFrame);
-            node->rootView()->setNeedsDisplay();
-            return;
-        }
+    canvas_.updateShapeViewState();
+}
+
+void TextLayerLink::layoutWhenChangeNodeFrame()
+{
+    canvas_.updateShapeViewState();
+}
+
+SlideCarrierView* TextLayerLink::object(int index) const
+{
+    return index >= 0 && index < acv_.nodeCount() ? acv_.nodes()[size_t(index)]->rootView() : nullptr;
+}
+
+platform::View* TextLayerLink::rootView(int index) const
+{
+    return object(index);
+}
+
+bool TextLayerLink::isselected(int index) const
+{
+    return object(index) && object(index)->isselected();
+}
+
+void TextLayerLink::setIsselected(int index, bool selected)
+{
+    if (SlideCarrierView* view = object(index))
+        view->setIsselected(selected);
+}
+
+int TextLayerLink::numberofLines(int index) const
+{
+    return object(index) ? object(index)->numberofLines() : 0;
+}
+
+void TextLayerLink::changeFrame_t(int index, const platform::Rect& bounds)
+{
+    if (SlideCarrierView* view = object(index)) {
+        view->changeFrame_t(bounds);
+        view->setNeedsDisplay();
+    }
+}
+
+void TextLayerLink::setvRect(int index, const platform::Rect& frame)
+{
+    if (SlideCarrierView* view = object(index)) {
+        view->setvRect(frame);
+        view->setNeedsDisplay();
     }
 }
 
 // Kind 3 is a text object; other kinds in the layer are left alone.
 namespace {
 constexpr int TextKind = 3;
+}
+
+bool TextLayerLink::isTextObject(int index) const
+{
+    return object(index) && object(index)->nphototype() == TextKind;
 }
 
 void TextLayerLink::setTextObjectsHidden(bool hidden)

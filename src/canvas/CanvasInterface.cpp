@@ -1,5 +1,8 @@
 #include "canvas/CanvasInterface.h"
 
+#include "canvas/BigView.h"
+#include "canvas/RectView.h"
+#include "canvas/ShapeView.h"
 #include "canvas/SuperView.h"
 #include "canvas/ToolIcon.h"
 #include "platform/Button.h"
@@ -50,6 +53,9 @@ std::unique_ptr<CanvasInterface> makeCanvasInterface(platform::Size toolbarSize)
     }
 
     parts->editMenu = std::make_unique<platform::Menu>(QStringLiteral("Edit"));
+    parts->shapeView = std::make_unique<ShapeView>();
+    parts->rectView = std::make_unique<RectView>();
+    parts->bigView = std::make_unique<BigView>();
     return parts;
 }
 
@@ -74,5 +80,12 @@ void connectCanvasInterface(CanvasInterface& parts, SuperView& c, platform::View
         *outlet = parts.editMenu->addItem(QString::fromLatin1(title));
 
     c.ibprogress = parts.ibprogress.get();
+    c.shapeView = parts.shapeView.get();
+    c.rectView = parts.rectView.get();
+    c.bigView = parts.bigView.get();
+    // Ctrl+A stays with the text entry; selecting every object takes the shift key too.
+    platform::MenuItem* selectAll = parts.editMenu->addItem(
+        QStringLiteral("Select All Text"), [&c](QObject* sender) { c.nodeSelectAll(sender); }, QStringLiteral("A"));
+    selectAll->setKeyEquivalentModifierMask(platform::EventModifier::Command);
     c.connectActions();
 }

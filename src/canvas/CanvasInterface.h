@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class BigView;
+class ShapeView;
 class SuperView;
 
 namespace platform {
@@ -23,6 +25,11 @@ struct CanvasInterface {
     // buttons: text, tilt-shift, vignette, adjustments.
     std::vector<std::unique_ptr<platform::Button>> buttons;
     std::unique_ptr<platform::Menu> editMenu;
+    // The selection overlays: the outline, the hidden blue frame and the transparent sheet that holds
+    // the keys.
+    std::unique_ptr<ShapeView> shapeView;
+    std::unique_ptr<platform::View> rectView;
+    std::unique_ptr<BigView> bigView;
 
     CanvasInterface();
     ~CanvasInterface();
@@ -32,5 +39,6 @@ struct CanvasInterface {
 std::unique_ptr<CanvasInterface> makeCanvasInterface(platform::Size toolbarSize);
 
 // Connect: the buttons join `toolview`, and the canvas gets its button, menu and indicator outlets
-// and its buttons their actions. The other outlets and links are the builder's to set.
+// and its buttons their actions, with the overlays and Edit > Select All Text. The other outlets and
+// links are the builder's to set.
 void connectCanvasInterface(CanvasInterface& parts, SuperView& canvas, platform::View* toolview);

@@ -13,6 +13,12 @@ public:
     virtual void openTextPanel() = 0;
     virtual void btnVignetteView() = 0;
     virtual void btnArgumentview() = 0;
+    // The text panel's Remove: deletes the first selected object, closes the panel, refits the canvas
+    // and refreshes the outline.
+    virtual void btnRemoveText() = 0;
+    // The text panel's OK: the panel closes keeping its text, the tools come back and the objects are
+    // placed again for the picture.
+    virtual void btnOKTextView() = 0;
     // The compare view follows a new rendering; a turn also moves it.
     virtual void updateCompareImageState(bool isBtnRotation) = 0;
 

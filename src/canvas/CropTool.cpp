@@ -170,7 +170,7 @@ void CropTool::leave()
     canvas_.setNviewstate(viewstate::none);
     views_.eaview.setHidden(true);
     views_.eaview.upDateFrame();
-    flags_ = {};
+    canvas_.setIsmouseinimage(false);
     canvas_.setIsmouseincropshapeview(false);
     resetCursor();
 }

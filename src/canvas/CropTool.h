@@ -74,7 +74,6 @@ private:
     // Shows `inCanvas` as the rectangle: surround, handles and label.
     void updateOverlay(const platform::Rect& inCanvas);
     canvasmouse::Decision route(canvasmouse::Kind kind, const platform::Event& event);
-    canvasmouse::Context context() const;
     void press(platform::Point p);
     void drag(const platform::Event& event);
     void release();
@@ -88,7 +87,6 @@ private:
     SuperView& canvas_;
     platform::Services& services_;
     Views views_;
-    canvasmouse::Flags flags_;
     platform::Point pointMoudown_;
     platform::Rect newrect_;
     // The rectangle and ratio of the last confirmed crop, for the next entry.

@@ -28,38 +28,10 @@ CropGeometry::Ratio CropTool::ratio() const
     return CropGeometry::ratio(services_.defaults().integerForKey(cropdefaults::RatioValue), canvas_.dwh());
 }
 
-canvasmouse::Context CropTool::context() const
-{
-    canvasmouse::Context c;
-    c.isContrast = canvas_.isContrast();
-    for (const platform::View* panel :
-         {canvas_.vignetteargmentview, canvas_.effectargumentview, canvas_.tiltshiftargmentview}) {
-        if (panel && !panel->isHidden())
-            c.sidePanelShown = true;
-    }
-    c.textPanelShown = canvas_.textargmentview && !canvas_.textargmentview->isHidden();
-    if (canvas_.myview) {
-        c.tiltShiftEditorShown = !canvas_.myview->isHidden();
-        c.tiltShiftEditorFrame = canvas_.myview->frame();
-    }
-    c.pictureOpen = canvas_.ecview && canvas_.ecview->isloadimage();
-    c.iscroping = canvas_.iscroping();
-    c.isthreadfinish = canvas_.isthreadfinish();
-    if (canvas_.ecview)
-        c.carrierFrame = canvas_.ecview->frame();
-    c.inde = canvas_.inde();
-    c.mode = canvas_.mode();
-    return c;
-}
-
+// The canvas routes the event with the flags it keeps for every mode.
 canvasmouse::Decision CropTool::route(canvasmouse::Kind kind, const platform::Event& event)
 {
-    const canvasmouse::Decision d =
-        canvasmouse::route(context(), flags_, {kind, event.locationInWindow, event.clickCount});
-    flags_ = d.flags;
-    if (d.endItemDrags && canvas_.imec())
-        canvas_.imec()->setAllItmeViewDrag(false);
-    return d;
+    return canvas_.routeMouse(kind, event);
 }
 
 bool CropTool::mouseDown(const platform::Event& event)
@@ -113,12 +85,12 @@ void CropTool::press(Point p)
     const CropGeometry::Press pressed = geometry().press(p, r, views_.cropshapeview.nMousePointInAreaType(),
                                                          canvas_.ismouseincropshapeview(), pointMoudown_);
     if (!pressed.inside) {
-        flags_.ismouseinimage = false;
+        canvas_.setIsmouseinimage(false);
         return;
     }
     if (canvas_.imec())
         canvas_.imec()->setAllItmeViewDrag(true);
-    flags_.ismouseinimage = true;
+    canvas_.setIsmouseinimage(true);
     pointMoudown_ = pressed.anchor;
     newrect_ = r;
     // The hand closes as soon as it holds the rectangle, not at the next move.

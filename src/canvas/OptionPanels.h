@@ -31,6 +31,8 @@ public:
     void openTextPanel() override;
     void btnVignetteView() override;
     void btnArgumentview() override;
+    void btnRemoveText() override {}
+    void btnOKTextView() override {}
     void updateCompareImageState(bool isBtnRotation) override;
     void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
     bool providesPanel(int nviewstate) const override;

@@ -1,6 +1,8 @@
 #include "canvas/SuperView.h"
 
+#include "canvas/BigView.h"
 #include "canvas/CanvasTool.h"
+#include "canvas/ShapeView.h"
 
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
@@ -137,7 +139,7 @@ void SuperView::placePanels()
 
 void SuperView::placeOverlays()
 {
-    for (platform::View* view : {shapeView, rectView, bigView}) {
+    for (platform::View* view : std::initializer_list<platform::View*>{shapeView, rectView, bigView}) {
         if (view)
             addSubview(view);
     }
@@ -301,26 +303,4 @@ void SuperView::draw(platform::Graphics& g, platform::Rect dirty)
     View::draw(g, dirty);
     if (activeTool_)
         activeTool_->draw(g, dirty);
-}
-
-void SuperView::mouseDown(const Event& event)
-{
-    if (activeTool_ && activeTool_->mouseDown(event))
-        return;
-    View::mouseDown(event);
-}
-
-void SuperView::mouseDragged(const Event& event)
-{
-    if (activeTool_ && activeTool_->mouseDragged(event))
-        return;
-    View::mouseDragged(event);
-}
-
-void SuperView::mouseUp(const Event& event)
-{
-    // Without a tool that takes it, a release goes up the chain like any view's.
-    if (activeTool_ && activeTool_->mouseUp(event))
-        return;
-    View::mouseUp(event);
 }

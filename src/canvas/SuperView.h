@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/CanvasLayout.h"
+#include "canvas/CanvasMouseRouter.h"
 #include "controller/CanvasLink.h"
 #include "platform/View.h"
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class BigView;
 class CanvasBrowserLink;
 class CanvasCropLink;
 class CanvasExportLink;
@@ -19,6 +21,7 @@ class ExportLink;
 struct CarriedDocument;
 class MainWindowController;
 class RatioButtonLink;
+class ShapeView;
 class TextPanel;
 class TiltShiftPanel;
 
@@ -55,9 +58,9 @@ public:
     platform::View* vignetteargmentview = nullptr;
     platform::View* effectargumentview = nullptr;
     platform::View* myview = nullptr;
-    platform::View* shapeView = nullptr;
+    ShapeView* shapeView = nullptr;
     platform::View* rectView = nullptr;
-    platform::View* bigView = nullptr;
+    BigView* bigView = nullptr;
     platform::ProgressIndicator* ibprogress = nullptr;
 
     platform::Button* btnload = nullptr;
@@ -227,6 +230,41 @@ public:
     void setToolsEnabledForCrop(bool enabled);
     void mouseMoved(const platform::Event& event) override;
 
+    // Object selection (SuperViewSelection.cpp). `numCount` is the press count as the selection
+    // counts it (1 or 2); `point` the press in the outline's coordinates, the grab point of a move;
+    // `startPoint` and `endPoint` the previous and the current drag location in the window.
+    int numCount() const { return numCount_; }
+    platform::Point point() const { return point_; }
+    platform::Point startPoint() const { return mouseFlags_.startPoint; }
+    platform::Point endPoint() const { return endPoint_; }
+    // The topmost object containing a point of the text layer, -1 none.
+    int quertRect(platform::Point inContainer) const;
+    // The outline's handle (0, 2, 5, 6 or 7) under a window point, -1 none.
+    int pointInSubView(platform::Point inWindow) const;
+    // Selection fields and outline follow the objects' selection flags.
+    void updateShapeViewState();
+    // Edit > Select All Text.
+    void nodeSelectAll(QObject* sender = nullptr);
+
+    // Moving, scaling and turning the selected object (SuperViewTransform.cpp).
+    void makeTrueDrag(platform::Point inWindow);
+    // Handle 7 and handle 6 with one drag step, `step` measured along the object's own axes.
+    void changeFrameAndAngleForSubView(int index, platform::Point inWindow, platform::Point step);
+    void changeFrame1AndAngleForSubView(int index, platform::Point inWindow, platform::Point step);
+    // Degrees in [0, 360) of the direction from p1 to p2; getAngle measures it in the canvas's axes,
+    // both points given in the selected object's.
+    static float getAngle1(platform::Point p1, platform::Point p2);
+    float getAngle(platform::Point p1, platform::Point p2) const;
+    // The selected object takes the outline's frame (in the canvas's coordinates).
+    void setSubViewFrame(const platform::Rect& outlineFrame);
+
+    // Mouse routing outside the tools (SuperViewMouse.cpp). The router's flags are the canvas's; the
+    // crop tool routes through the same ones.
+    canvasmouse::Decision routeMouse(canvasmouse::Kind kind, const platform::Event& event);
+    void setIsmouseinimage(bool inside) { mouseFlags_.ismouseinimage = inside; }
+    // The open flow, 0.3 s after the second click of a double click on the empty canvas.
+    void mouseDownLoadImage();
+
 private:
     // One tool: its button, its Edit-menu item (none for Open), its command, and whether the feature
     // behind it is part of the program.
@@ -263,6 +301,16 @@ private:
     void openDocument(const CarriedDocument& document, bool dropped);
     // After a cancelled panel or an unreadable file: every tool when a picture is shown, else Open.
     void giveToolsBack();
+    // Object selection and transforms.
+    canvasmouse::Context mouseContext() const;
+    void selectObjectAtPress(const platform::Event& event);
+    void placeOutline(int index);
+    void dragSelectedObject(const platform::Event& event);
+    void outlineHandleCursor(platform::Point inWindow, canvasmouse::Kind kind);
+    // The outline follows the object's rotation, place and size.
+    void alignOutline(int index);
+    // The step's new text rectangle becomes the object's frame, laid out and outlined.
+    void applyTextRect(int index, const platform::Rect& textRect);
 
     platform::Services& services_;
     MainWindowController* mwc_ = nullptr;
@@ -291,4 +339,8 @@ private:
     bool isthreadfinish_ = false;
     bool loading_ = false;
     bool tiltShiftEditing_ = false;
+    int numCount_ = 1;
+    platform::Point point_;
+    platform::Point endPoint_;
+    canvasmouse::Flags mouseFlags_;
 };

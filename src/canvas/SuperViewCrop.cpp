@@ -17,10 +17,3 @@ void SuperView::setToolsEnabledForCrop(bool enabled)
     }
     setEditMenuActions(enabled);
 }
-
-void SuperView::mouseMoved(const platform::Event& event)
-{
-    if (activeTool_ && activeTool_->mouseMoved(event))
-        return;
-    View::mouseMoved(event);
-}

@@ -4,6 +4,7 @@
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/CanvasTool.h"
+#include "canvas/ShapeView.h"
 
 using platform::Event;
 namespace Key = platform::KeyCharacter;
@@ -67,6 +68,5 @@ void SuperView::keyDown(const Event& event)
     const platform::Point step = nudge(plain.at(0).unicode());
     const platform::Rect f = shapeView->frame();
     shapeView->setFrameOrigin({f.origin.x + step.x, f.origin.y + step.y});
-    if (textLayer)
-        textLayer->setSubViewFrame(shapeView->frame());
+    setSubViewFrame(shapeView->frame());
 }

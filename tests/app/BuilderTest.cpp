@@ -64,6 +64,7 @@ TEST(Builder, WakesInItsFixedOrderThenFinishesLaunching)
                                           "EffectImageView",
                                           "MyView",
                                           "AssetCollectionView",
+                                          "ShapeView",
                                           "SuperView",
                                           "MiddleTextView",
                                           "IMEffectController",

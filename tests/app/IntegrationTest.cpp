@@ -8,6 +8,7 @@
 #include "canvas/CropInterface.h"
 #include "canvas/EffectArgumentView.h"
 #include "canvas/SizeView.h"
+#include "canvas/BigView.h"
 #include "canvas/SuperView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
@@ -160,10 +161,10 @@ protected:
 
 TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
 {
-    // Before a picture only Open works, and the picture takes the keys.
+    // Before a picture only Open works, and the canvas's transparent sheet takes the keys.
     EXPECT_TRUE(e->canvas->btnload->isEnabled());
     EXPECT_FALSE(e->canvas->btnsave->isEnabled());
-    EXPECT_EQ(ui->window->firstResponder(), static_cast<platform::Responder*>(e->imageview.get()));
+    EXPECT_EQ(ui->window->firstResponder(), static_cast<platform::Responder*>(e->canvas->bigView));
 
     // Larger than the picture area, so the save renders at full size, not at the size shown.
     open(writePicture("lake.png", 900, 600));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "canvas/BigView.h"
 #include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
+#include "canvas/ShapeView.h"
 #include "canvas/SuperView.h"
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
@@ -124,9 +126,19 @@ public:
     void openTextPanel() override { log_ << "openTextPanel"; }
     void btnVignetteView() override { log_ << "btnVignetteView"; }
     void btnArgumentview() override { log_ << "btnArgumentview"; }
+    void btnRemoveText() override
+    {
+        log_ << "btnRemoveText";
+        if (onRemoveText)
+            onRemoveText();
+    }
+    void btnOKTextView() override { log_ << "btnOKTextView"; }
     void updateCompareImageState(bool) override { log_ << "updateCompareImageState"; }
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
     bool providesPanel(int) const override { return true; }
+
+    // What the panel's Remove does to the objects, when a test gives it objects.
+    std::function<void()> onRemoveText;
 
 private:
     CallLog& log_;
@@ -140,13 +152,50 @@ public:
     {
         log_ << QStringLiteral("deleteNodeAtIndex %1").arg(index);
         --nodes;
+        if (index >= 0 && index < int(objects.size()))
+            objects.erase(objects.begin() + index);
     }
-    void setSelectMode(int mode) override { log_ << QStringLiteral("setSelectMode %1").arg(mode); }
-    void updateShapeViewState() override { log_ << "updateShapeViewState"; }
-    void deleteSelected() override { log_ << "deleteSelected"; }
-    void setSubViewFrame(const platform::Rect& frame) override
+    void setSelectMode(int mode) override
     {
-        log_ << QStringLiteral("setSubViewFrame %1").arg(platform::stringFromRect(frame));
+        log_ << QStringLiteral("setSelectMode %1").arg(mode);
+        selectMode_ = mode;
+    }
+    int selectMode() const override { return selectMode_; }
+    void updateShapeViewState() override
+    {
+        log_ << "updateShapeViewState";
+        if (onUpdateShapeViewState)
+            onUpdateShapeViewState();
+    }
+    void deleteSelected() override { log_ << "deleteSelected"; }
+    platform::View* rootView(int index) const override { return object(index) ? object(index)->view.get() : nullptr; }
+    bool isselected(int index) const override { return object(index) && object(index)->selected; }
+    void setIsselected(int index, bool selected) override
+    {
+        if (object(index))
+            objects[size_t(index)].selected = selected;
+    }
+    bool isTextObject(int index) const override { return object(index) && object(index)->text; }
+    int numberofLines(int index) const override { return object(index) ? object(index)->lines : 0; }
+    void changeFrame_t(int index, const platform::Rect&) override
+    {
+        if (object(index))
+            ++objects[size_t(index)].layouts;
+    }
+    void setvRect(int index, const platform::Rect& frame) override
+    {
+        log_ << QStringLiteral("setvRect %1 %2").arg(index).arg(platform::stringFromRect(frame));
+        if (object(index)) {
+            objects[size_t(index)].view->setFrame(frame);
+            ++objects[size_t(index)].layouts;
+        }
+    }
+    void beginEditText() override { log_ << "beginEditText"; }
+    void layoutWhenChangeNodeFrame() override
+    {
+        log_ << "layoutWhenChangeNodeFrame";
+        if (onUpdateShapeViewState)
+            onUpdateShapeViewState();
     }
     void setTextObjectsHidden(bool hidden) override { log_ << QStringLiteral("setTextObjectsHidden %1").arg(hidden); }
     void moveTextObjects(platform::Size before, platform::Size after) override
@@ -157,10 +206,36 @@ public:
     void deselectAllText() override { log_ << "deselectAllText"; }
     void setTextHidden(bool hidden) override { log_ << QStringLiteral("setTextHidden %1").arg(hidden); }
 
+    // An object with a real view in `layer`, on top of the others, turned by `rotation` degrees
+    // about its centre.
+    int addObject(platform::View& layer, const platform::Rect& frame, double rotation = 0, int lines = 1)
+    {
+        objects.push_back({std::make_unique<platform::View>(frame), false, true, lines, 0});
+        layer.addSubview(objects.back().view.get());
+        objects.back().view->setFrameCenterRotation(rotation);
+        return nodes++;
+    }
+
+    struct Object {
+        std::unique_ptr<platform::View> view;
+        bool selected = false;
+        bool text = true;
+        int lines = 1;
+        int layouts = 0; // text layouts asked for
+    };
     int nodes = 0;
+    std::vector<Object> objects;
+    // The program's link hands the outline's refresh to the canvas.
+    std::function<void()> onUpdateShapeViewState;
 
 private:
+    const Object* object(int index) const
+    {
+        return index >= 0 && index < int(objects.size()) ? &objects[size_t(index)] : nullptr;
+    }
+
     CallLog& log_;
+    int selectMode_ = 0;
 };
 
 // The export side: a save ends only when the test says how.
@@ -265,7 +340,9 @@ protected:
     platform::View tiltshiftargmentview{platform::Rect(0, 0, 740, 100)};
     platform::View vignetteargmentview{platform::Rect(0, 0, 740, 90)};
     platform::View effectargumentview{platform::Rect(0, 0, 740, 80)};
-    platform::View shapeView, rectView, bigView;
+    ShapeView shapeView;
+    platform::View rectView;
+    BigView bigView;
     platform::ProgressIndicator ibprogress{platform::Rect(0, 0, 32, 32)};
     std::vector<std::unique_ptr<platform::Button>> buttons;
     std::vector<std::unique_ptr<platform::MenuItem>> menuItems;

@@ -13,6 +13,7 @@
 #include "platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,9 +57,12 @@ TEST(CanvasInterface, BuildsTheToolBarAndTheEditMenuOfTheCanvas)
     EXPECT_EQ(canvas.btnload, parts->buttons.front().get());
     for (const auto& button : parts->buttons)
         EXPECT_EQ(button->isEnabled(), button.get() == canvas.btnload);
-    ASSERT_EQ(parts->editMenu->numberOfItems(), 9);
+    // Select All Text comes last and works whatever the tools do.
+    ASSERT_EQ(parts->editMenu->numberOfItems(), 10);
     for (platform::MenuItem* item : parts->editMenu->itemArray())
-        EXPECT_FALSE(item->isEnabled());
+        EXPECT_EQ(item->isEnabled(), item->title() == "Select All Text") << item->title().toStdString();
+    const platform::MenuItem* selectAll = parts->editMenu->itemArray().back();
+    EXPECT_EQ(selectAll->qAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     EXPECT_EQ(canvas.ibprogress, parts->ibprogress.get());
     EXPECT_EQ(parts->ibprogress->superview(), &canvas);
 

@@ -35,20 +35,35 @@ const QString Escape(QChar(Key::Escape));
 const QString Return(QChar(Key::Return));
 const QString Backspace(QChar(Key::Backspace));
 constexpr std::uint64_t Arrow = Mod::NumericPad | Mod::Function;
-// The outline's frame after a nudge, as the selected object receives it.
-const platform::Rect Outline(100, 200, 80, 60);
+// The selection outline before a key; the selected object lies 40 points inside it.
+const platform::Rect Outline(100, 200, 200, 160);
 
-QString movedTo(platform::Point d)
-{
-    return QStringLiteral("setSubViewFrame ") + platform::stringFromRect(platform::offsetRect(Outline, d.x, d.y));
-}
-
-class SuperViewKeys : public CanvasFixture {};
+class SuperViewKeys : public CanvasFixture {
+protected:
+    // One object, selected: the outline is around it and `inde` names it.
+    void selectOneObject()
+    {
+        text.addObject(acv, platform::Rect(10, 10, 120, 80));
+        text.setIsselected(0, true);
+        text.setSelectMode(1);
+        canvas->updateShapeViewState();
+        ASSERT_EQ(canvas->inde(), 0);
+    }
+    // The frame the selected object gets when the outline has moved by d.
+    QString movedTo(platform::Point d) const
+    {
+        const platform::Point layer = acv.frame().origin;
+        return QStringLiteral("setvRect 0 ") +
+               platform::stringFromRect(platform::Rect(Outline.origin.x + 40 + d.x - layer.x,
+                                                       Outline.origin.y + 40 + d.y - layer.y, 120, 80));
+    }
+};
 
 TEST_F(SuperViewKeys, KeyTable)
 {
     connectAllLinks();
     wake();
+    selectOneObject();
     const KeyCase cases[] = {
         {"Escape outside crop mode", false, 0, false, Escape, 0, {}, {}},
         {"Return outside crop mode", false, 1, true, Return, 0, {}, {}},
@@ -67,7 +82,7 @@ TEST_F(SuperViewKeys, KeyTable)
          {1, 0}},
         {"up arrow with shift still nudges by one point",
          false,
-         2,
+         1,
          true,
          Up,
          Arrow | Mod::Shift,
@@ -77,7 +92,7 @@ TEST_F(SuperViewKeys, KeyTable)
         {"down arrow nudges down", false, 1, true, Down, Arrow, {"selectNextItemView", movedTo({0, -1})}, {0, -1}},
         {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, {"selectNextItemView"}, {}},
         {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, {"selectNextItemView"}, {}},
-        {"Backspace deletes the selection", false, 1, true, Backspace, 0, {"deleteSelected"}, {}},
+        {"Backspace reaches the layer, which keeps the objects", false, 1, true, Backspace, 0, {"deleteSelected"}, {}},
         {"Backspace with nothing selected", false, 0, false, Backspace, 0, {}, {}},
         {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, {}, {}},
         {"a letter", false, 1, true, QStringLiteral("a"), 0, {}, {}},
@@ -101,6 +116,8 @@ TEST_F(SuperViewKeys, ArrowsNeedNoBrowserToNudge)
     // Before the browser is part of the program the arrows still move a pressed object.
     canvas->textLayer = &text;
     wake();
+    selectOneObject();
+    log.clear();
     shapeView.setFrame(Outline);
     canvas->setMode(1);
     canvas->setIsChange(true);

@@ -130,7 +130,8 @@ TEST_F(SuperViewLayout, WakeSetsTheViewsUp)
         EXPECT_EQ(panel->frame().origin, (platform::Point{0, 52}));
         EXPECT_TRUE(panel->isHidden());
     }
-    for (platform::View* v : {&shapebgview, &cropshapeview, &sizeview, &shapeView, &rectView})
+    for (platform::View* v :
+         std::initializer_list<platform::View*>{&shapebgview, &cropshapeview, &sizeview, &shapeView, &rectView})
         EXPECT_TRUE(v->isHidden());
     EXPECT_TRUE(ibprogress.isHidden());
     EXPECT_EQ(ibprogress.frame().origin, (platform::Point{370, 326}));

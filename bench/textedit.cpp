@@ -1,0 +1,229 @@
+// Editing text objects on the real window, offscreen: a 1000 x 700 picture with text objects in the
+// text-art benchmark's full style (shadow, stroke, glow with a tint, three-colour gradient over a
+// tiled texture, DejaVu Sans Bold 36). "handle7_drag": one two-line object, selected, its handle 7
+// dragged in 200 events, each one step of the canvas's drag handler followed by one paint of the
+// window. "keystroke": two selected three-line objects take a new text one character longer or shorter
+// than before, as the text entry pushes it to each selected object, then one paint. Reported: median and largest per
+// event.
+#include "BenchSupport.h"
+#include "app/EditorInterface.h"
+#include "app/MainInterface.h"
+#include "canvas/SuperView.h"
+#include "platform/Button.h"
+#include "platform/Event.h"
+#include "platform/FakePresenters.h"
+#include "platform/HostWidget.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RealClock.h"
+#include "platform/Services.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+#include "sharing/PrintPresenter.h"
+#include "text/AssetCollectionView.h"
+#include "text/AssetCollectionViewNode.h"
+#include "text/SlideCarrierView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using platform::Event;
+using platform::EventType;
+using platform::Point;
+
+class NoWorkspace : public platform::Workspace {
+public:
+    bool openURL(const QUrl&) override { return false; }
+    bool openFile(const QString&) override { return false; }
+};
+
+class NoPrinter : public PrintPresenter {
+public:
+    bool runPrintPanel(QPrinter&) override { return false; }
+};
+
+// Counts the host's paints.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+template <typename Done> void runLoopUntil(Done done, double seconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < seconds * 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The program's window with a picture open.
+struct Editor {
+    QTemporaryDir dir;
+    platform::RealClock clock;
+    platform::FakePresenters presenters;
+    NoWorkspace workspace;
+    NoPrinter printer;
+    platform::Services services{platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
+                                clock, presenters, workspace};
+    std::unique_ptr<MainInterface> ui;
+    PaintCounter paints;
+
+    Editor()
+    {
+        platform::UserDefaults::standard().useFile(dir.path() + "/defaults.ini");
+        platform::Clock::setShared(&clock);
+        ui = loadMainInterface(services, defaultMetrics, printer);
+        const QString photo = dir.path() + "/photo.png";
+        bench::photo(1000, 700).save(photo);
+        presenters.scriptOpenPanel({photo});
+        SuperView& c = canvas();
+        c.btnload->action()(c.btnload);
+        runLoopUntil([&] { return !c.isLoading(); }, 60);
+        runLoopUntil([] { return false; }, 0.5);
+        ui->host->installEventFilter(&paints);
+    }
+    ~Editor()
+    {
+        ui->host->removeEventFilter(&paints);
+        ui.reset();
+        platform::Clock::setShared(nullptr);
+        platform::UserDefaults::standard().useFile(QString());
+    }
+    SuperView& canvas() const { return *ui->editor->canvas; }
+    AssetCollectionView& layer() const { return *ui->editor->acv; }
+
+    // A new object in the full style with `text`, at `origin` in the layer, not selected.
+    SlideCarrierView& addObject(const QString& text, Point origin)
+    {
+        layer().addNewOneNodewithDic();
+        SlideCarrierView& view = *layer().nodes().back()->rootView();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPointSizeF(36);
+        view.setFont_t(font);
+        view.setString_t(text);
+        view.setColorMode_t(2);
+        view.setIsGlow_t(true);
+        view.setIsTint_t(true);
+        view.setDisPlayMode_t(1);
+        view.setImagePath_t(platform::resourcesPath() + QStringLiteral("/lighttexture04.jpg"));
+        view.setIsPattern_t(true);
+        view.setFrameOrigin(origin);
+        view.setIsselected(false);
+        view.setNeedsDisplay();
+        return view;
+    }
+    // A click on a point of an object, as the picture hands it to the canvas.
+    void click(const SlideCarrierView& view, Point local)
+    {
+        const Point at = canvas().convertPoint(local, &view);
+        canvas().mouseDown(Event::mouse(EventType::LeftMouseDown, at));
+        canvas().mouseUp(Event::mouse(EventType::LeftMouseUp, at));
+    }
+    // The paint the window's pending update asks for: the region the step changed.
+    void paint() const
+    {
+        const int before = paints.count;
+        QApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (paints.count == before)
+            static_cast<QWidget*>(ui->host)->repaint();
+    }
+};
+
+void report(benchmark::State& state, std::vector<double>& ms)
+{
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+}
+
+void BM_Handle7Drag(benchmark::State& state)
+{
+    Editor editor;
+    SlideCarrierView& view = editor.addObject(QStringLiteral("Input Your\nText"), {300, 250});
+    editor.click(view, {view.bounds().size.width / 2, view.bounds().size.height / 2});
+    editor.paint();
+    std::vector<double> ms;
+    std::vector<double> dragged; // the canvas's drag step, before the paint
+    const int paintsBefore = editor.paints.count;
+    for (auto _ : state) {
+        // Out along the corner and back round, growing, shrinking and turning.
+        const platform::Size size = view.bounds().size;
+        Point at = editor.canvas().convertPoint({size.width, size.height}, &view);
+        editor.canvas().mouseDown(Event::mouse(EventType::LeftMouseDown, at));
+        for (int k = 0; k < 200; ++k) {
+            const double turn = k * M_PI / 100;
+            at = {at.x + 3 * std::cos(turn), at.y + 3 * std::sin(turn)};
+            QElapsedTimer step;
+            step.start();
+            editor.canvas().mouseDragged(Event::mouse(EventType::LeftMouseDragged, at));
+            dragged.push_back(double(step.nsecsElapsed()) / 1e6);
+            editor.paint();
+            ms.push_back(double(step.nsecsElapsed()) / 1e6);
+        }
+        editor.canvas().mouseUp(Event::mouse(EventType::LeftMouseUp, at));
+    }
+    report(state, ms);
+    std::sort(dragged.begin(), dragged.end());
+    state.counters["step_median_ms"] = dragged.empty() ? 0 : dragged[dragged.size() / 2];
+    state.counters["paints"] = editor.paints.count - paintsBefore;
+}
+
+void BM_Keystroke(benchmark::State& state)
+{
+    Editor editor;
+    const QString lines = QStringLiteral("Input\nYour\nText");
+    SlideCarrierView& first = editor.addObject(lines, {80, 200});
+    SlideCarrierView& second = editor.addObject(lines, {420, 200});
+    editor.canvas().nodeSelectAll();
+    editor.paint();
+    std::vector<double> ms;
+    std::vector<double> layout; // the two objects' text laid out, before the paint
+    QString typed = lines;
+    for (auto _ : state) {
+        // A letter typed, then taken back, so the text keeps its length.
+        typed = typed.size() == lines.size() ? lines + QLatin1Char('s') : lines;
+        QElapsedTimer step;
+        step.start();
+        for (SlideCarrierView* view : {&first, &second}) {
+            view->setString_t(typed);
+            view->setNeedsDisplay();
+        }
+        layout.push_back(double(step.nsecsElapsed()) / 1e6);
+        editor.paint();
+        ms.push_back(double(step.nsecsElapsed()) / 1e6);
+    }
+    report(state, ms);
+    std::sort(layout.begin(), layout.end());
+    state.counters["layout_median_ms"] = layout.empty() ? 0 : layout[layout.size() / 2];
+}
+
+BENCHMARK(BM_Handle7Drag)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Keystroke)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    bench::offscreenUnlessSet();
+    QApplication app(argc, argv);
+    return bench::runBenchmarks(argc, argv);
+}

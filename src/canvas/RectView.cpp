@@ -1,0 +1,10 @@
+#include "canvas/RectView.h"
+
+#include "platform/Graphics.h"
+
+#include <QColor>
+
+void RectView::draw(platform::Graphics& g, platform::Rect)
+{
+    g.strokeRect(bounds(), Qt::blue, 1);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/View.h"
+
+// The selection outline: the selected object's rectangle with a 40-point margin on every side, turned
+// with the object. It strokes the object's rectangle in white, then marching ants with the five
+// handle icons, or a plain yellow frame; one redraw advances the ants by one point clockwise. Its
+// presses, drags and moves go on to the canvas, so the handles in the margin work. Layer-backed: the
+// ants advance only when the canvas's timer asks for a redraw, not at every repaint.
+class ShapeView : public platform::View {
+public:
+    explicit ShapeView(const platform::Rect& frame = {});
+
+    void awakeFromNib() override;
+    void draw(platform::Graphics& g, platform::Rect dirty) override;
+
+    // Ants and icons, or the plain yellow frame.
+    bool wj() const { return wj_; }
+    void setWj(bool ants) { wj_ = ants; }
+    // The ants are black, or blue.
+    bool colorChange() const { return colorChange_; }
+    void setColorChange(bool black) { colorChange_ = black; }
+    // Draws nothing at all.
+    bool isTansParent() const { return isTansParent_; }
+    void setIsTansParent(bool transparent) { isTansParent_ = transparent; }
+    // The redraw counter, 0 to 99, and the phase toggle of the dashes.
+    int i() const { return i_; }
+    bool change() const { return change_; }
+
+    // Whether the ants paint the point at distance d from a side's starting corner, at shift s.
+    static bool antPainted(double d, int s);
+
+private:
+    bool wj_ = true;
+    bool colorChange_ = false;
+    bool isTansParent_ = false;
+    int i_ = 0;
+    bool change_ = false;
+};

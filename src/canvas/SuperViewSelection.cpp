@@ -1,0 +1,186 @@
+#include "canvas/SuperView.h"
+
+#include "canvas/CanvasPanelsLink.h"
+#include "canvas/CanvasTextLink.h"
+#include "canvas/CropCursor.h"
+#include "canvas/ObjectGeometry.h"
+#include "canvas/ShapeView.h"
+#include "controller/IMEffectController.h"
+
+// Selecting one object, or all: the hit tests, the outline around the selected object and the
+// object part of a press with its handle actions.
+
+using platform::Point;
+using platform::Rect;
+namespace geo = objectgeometry;
+
+namespace {
+bool validIndex(const CanvasTextLink* layer, int index)
+{
+    return layer && layer->rootView(index) != nullptr;
+}
+} // namespace
+
+int SuperView::quertRect(Point inContainer) const
+{
+    int found = -1;
+    const int count = textLayer ? textLayer->nodeCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const platform::View* view = textLayer->rootView(i);
+        if (view && platform::pointInRect(view->pointFromSuperview(inContainer), view->bounds()))
+            found = i;
+    }
+    return found;
+}
+
+int SuperView::pointInSubView(Point inWindow) const
+{
+    if (!shapeView)
+        return -1;
+    return geo::handleAt(shapeView->convertPoint(inWindow, nullptr), shapeView->bounds().size);
+}
+
+void SuperView::placeOutline(int index)
+{
+    const platform::View* view = textLayer->rootView(index);
+    shapeView->setFrameCenterRotation(float(view->frameCenterRotation()));
+    const Point origin = convertPoint({-geo::OutlineMargin, -geo::OutlineMargin}, view);
+    const platform::Size size = view->bounds().size;
+    shapeView->setFrame(
+        Rect(origin.x, origin.y, size.width + 2 * geo::OutlineMargin, size.height + 2 * geo::OutlineMargin));
+}
+
+void SuperView::updateShapeViewState()
+{
+    const auto hideOutline = [this] {
+        if (shapeView)
+            shapeView->setHidden(true);
+    };
+    if (!textLayer || textLayer->nodeCount() == 0) {
+        numCount_ = 1;
+        inde_ = -1;
+        mode_ = 0;
+        hideOutline();
+        return;
+    }
+    bool anySelected = false;
+    for (int i = 0; i < textLayer->nodeCount(); ++i)
+        anySelected = anySelected || textLayer->isselected(i);
+    if (!anySelected)
+        textLayer->setSelectMode(0);
+    mode_ = textLayer->selectMode();
+    if (mode_ == 0) {
+        numCount_ = 1;
+        inde_ = -1;
+        hideOutline();
+        return;
+    }
+    if (shapeView)
+        shapeView->setWj(false);
+    hideOutline();
+    if (mode_ != 1) {
+        inde_ = -1;
+        return;
+    }
+    if (shapeView)
+        shapeView->setColorChange(true);
+    int found = -1;
+    for (int i = 0; i < textLayer->nodeCount(); ++i) {
+        if (!textLayer->isselected(i))
+            continue;
+        found = i;
+        if (textLayer->isTextObject(i) && shapeView) {
+            shapeView->setWj(true);
+            shapeView->setColorChange(true);
+            placeOutline(i);
+            shapeView->setHidden(false);
+        }
+    }
+    inde_ = found;
+}
+
+void SuperView::nodeSelectAll(QObject*)
+{
+    if (!textLayer)
+        return;
+    for (int i = 0; i < textLayer->nodeCount(); ++i)
+        textLayer->setIsselected(i, true);
+    textLayer->setSelectMode(2);
+    updateShapeViewState();
+}
+
+void SuperView::selectObjectAtPress(const platform::Event& event)
+{
+    if (!textLayer || !shapeView)
+        return;
+    const Point location = event.locationInWindow;
+    const bool insideOutline =
+        platform::pointInRect(shapeView->convertPoint(location, nullptr),
+                              platform::insetRect(shapeView->bounds(), geo::DoubleClickInset, geo::DoubleClickInset));
+    const geo::PressCount count =
+        geo::pressCount(numCount_, event.clickCount, validIndex(textLayer, inde_), insideOutline);
+    numCount_ = count.numCount;
+
+    if (numCount_ == 1) {
+        shapeView->setIsTansParent(false);
+        shapeView->setColorChange(true);
+        shapeView->setWj(true);
+        shapeView->setHidden(true);
+        shapeView->setFrame(Rect());
+
+        platform::View* container = textLayer->rootView(0) ? textLayer->rootView(0)->superview() : acv;
+        const Point p = container ? container->convertPoint(location, nullptr) : location;
+        if (validIndex(textLayer, inde_)) {
+            textLayer->setIsselected(inde_, false);
+            const platform::View* view = textLayer->rootView(inde_);
+            if (!geo::keepsObject(view->pointFromSuperview(p), view->bounds().size))
+                inde_ = quertRect(p);
+        } else {
+            inde_ = quertRect(p);
+        }
+        if (inde_ == -1)
+            return;
+
+        textLayer->setSelectMode(1);
+        mode_ = 1;
+        for (int i = 0; i < textLayer->nodeCount(); ++i)
+            textLayer->setIsselected(i, false);
+        textLayer->setIsselected(inde_, true);
+        isChange_ = true;
+        placeOutline(inde_);
+        shapeView->setHidden(false);
+        shapeView->setNeedsDisplay();
+
+        point_ = shapeView->convertPoint(location, nullptr);
+        indexOfPoint_ = pointInSubView(location);
+        if (indexOfPoint_ == -1)
+            cropCursor(QStringLiteral("closedHand")).set();
+        else if (indexOfPoint_ == 7)
+            cropCursor(QStringLiteral("5")).set();
+
+        if (indexOfPoint_ == 5) {
+            if (panels)
+                panels->openTextPanel();
+            textLayer->beginEditText();
+        } else if (indexOfPoint_ == 0) {
+            if (panels)
+                panels->btnRemoveText();
+            if (imec_)
+                imec_->setIsChanges(true);
+        } else if (indexOfPoint_ == 2) {
+            for (int i = 0; i < textLayer->nodeCount(); ++i) {
+                if (textLayer->isselected(i)) {
+                    textLayer->rootView(i)->setFrameCenterRotation(0);
+                    break;
+                }
+            }
+            isChange_ = true;
+            if (imec_)
+                imec_->setIsChanges(true);
+        }
+        if (isChange_)
+            textLayer->layoutWhenChangeNodeFrame();
+    }
+    if (validIndex(textLayer, inde_) && textLayer->isTextObject(inde_) && count.indicator == 2 && panels)
+        panels->openTextPanel();
+}
