@@ -5,10 +5,12 @@
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
+#include "canvas/BigView.h"
+#include "canvas/CanvasInterface.h"
 #include "canvas/CropInterface.h"
 #include "canvas/EffectArgumentView.h"
+#include "canvas/ShapeView.h"
 #include "canvas/SizeView.h"
-#include "canvas/BigView.h"
 #include "canvas/SuperView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
@@ -26,6 +28,8 @@
 #include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 #include "text/AssetCollectionView.h"
+#include "text/AssetCollectionViewNode.h"
+#include "text/SlideCarrierView.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -40,6 +44,7 @@
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -411,6 +416,50 @@ TEST_F(Integration, APhonePortraitIsShownAndSavedUpright)
     e->canvas->btnsave->action()(e->canvas->btnsave);
     ASSERT_TRUE(tickUntil([this] { return !e->epwController->isSaving(); }));
     EXPECT_EQ(QImageReader(saved).size(), QSize(600, 900));
+}
+
+TEST_F(Integration, TextObjectsAreSelectedMovedAndScaledThroughTheWindow)
+{
+    open(writePicture("lake.png", 600, 400));
+    e->acv->addNewOneNodewithDic();
+    SlideCarrierView& object = *e->acv->nodes().front()->rootView();
+    object.setIsselected(false);
+    e->acv->setSelectMode(0);
+    e->canvas->updateShapeViewState();
+    ASSERT_TRUE(e->canvas->shapeView->isHidden());
+    e->imec->setIsChanges(false);
+
+    // A drag on the body selects the object and moves it with the pointer.
+    const platform::Size size = object.bounds().size;
+    const platform::Point origin = object.frame().origin;
+    const platform::Point body = object.convertPointTo({size.width / 2, size.height / 2}, nullptr);
+    mouseDrag(body, {body.x + 30, body.y + 20});
+    EXPECT_EQ(e->canvas->inde(), 0);
+    EXPECT_TRUE(object.isselected());
+    EXPECT_FALSE(e->canvas->shapeView->isHidden());
+    EXPECT_NEAR(object.frame().origin.x, origin.x + 30, 1e-6);
+    EXPECT_NEAR(object.frame().origin.y, origin.y + 20, 1e-6);
+    EXPECT_TRUE(e->imec->isChanges());
+
+    // Handle 7 pulled out along the corner's ray grows it without turning it.
+    mouseTime += 1000;
+    const platform::Point corner = object.convertPointTo({size.width, size.height}, nullptr);
+    const platform::Point centre =
+        object.convertPointTo({15 + (size.width - 25) / 2, 20 + (size.height - 25) / 2}, nullptr);
+    mouseDrag(corner, {corner.x + (corner.x - centre.x) / 4, corner.y + (corner.y - centre.y) / 4});
+    EXPECT_GT(object.bounds().size.width, size.width + 20);
+    EXPECT_LT(std::fabs(std::remainder(object.frameCenterRotation(), 360.0)), 0.5);
+
+    // The Delete key keeps it; Select All selects every object and drops the outline.
+    QTest::keyClick(ui->host, Qt::Key_Backspace);
+    EXPECT_EQ(e->acv->nodeCount(), 1);
+    e->acv->addNewOneNodewithDic();
+    platform::MenuItem* selectAll = e->canvasParts->editMenu->itemArray().back();
+    ASSERT_EQ(selectAll->title(), "Select All Text");
+    selectAll->action()(selectAll);
+    EXPECT_EQ(e->canvas->inde(), -1);
+    EXPECT_EQ(e->canvas->mode(), 2);
+    EXPECT_TRUE(e->canvas->shapeView->isHidden());
 }
 
 } // namespace
