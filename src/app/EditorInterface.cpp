@@ -119,7 +119,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->imec->setTextStyleGalleries(e->textStyles.get());
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
-    e->textLayer = std::make_unique<TextLayerLink>(*e->acv, *e->canvas);
+    e->textLayer = std::make_unique<TextLayerLink>(*e->acv, *e->canvas, *e->imec);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
     e->panels =
         std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview, *e->comparetool);

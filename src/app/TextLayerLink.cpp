@@ -2,6 +2,7 @@
 
 #include "canvas/CropGeometry.h"
 #include "canvas/SuperView.h"
+#include "controller/IMEffectController.h"
 
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
@@ -32,8 +33,14 @@ void TextLayerLink::updateShapeViewState()
     canvas_.updateShapeViewState();
 }
 
+void TextLayerLink::beginEditText()
+{
+    imec_.beginEditText();
+}
+
 void TextLayerLink::layoutWhenChangeNodeFrame()
 {
+    imec_.layoutWhenChangeNodeFrame();
     canvas_.updateShapeViewState();
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/CanvasTextLink.h"
 
 class AssetCollectionView;
+class IMEffectController;
 class SlideCarrierView;
 class SuperView;
 
@@ -10,7 +11,10 @@ class SuperView;
 // to the canvas, so the outline's refresh goes back to it.
 class TextLayerLink : public CanvasTextLink {
 public:
-    TextLayerLink(AssetCollectionView& acv, SuperView& canvas) : acv_(acv), canvas_(canvas) {}
+    TextLayerLink(AssetCollectionView& acv, SuperView& canvas, IMEffectController& imec)
+        : acv_(acv), canvas_(canvas), imec_(imec)
+    {
+    }
 
     int nodeCount() const override;
     void deleteNodeAtIndex(int index) override;
@@ -26,8 +30,9 @@ public:
     int numberofLines(int index) const override;
     void changeFrame_t(int index, const platform::Rect& bounds) override;
     void setvRect(int index, const platform::Rect& frame) override;
-    // Until the text panel takes part, a press keeps no style snapshot and only the outline follows.
-    void beginEditText() override {}
+    // The press keeps the selected object's style for the text panel's Cancel.
+    void beginEditText() override;
+    // The text panel and the mirror follow the selection; with nothing selected the panel closes.
     void layoutWhenChangeNodeFrame() override;
     void setTextObjectsHidden(bool hidden) override;
     void moveTextObjects(platform::Size before, platform::Size after) override;
@@ -39,4 +44,5 @@ private:
 
     AssetCollectionView& acv_;
     SuperView& canvas_;
+    IMEffectController& imec_;
 };

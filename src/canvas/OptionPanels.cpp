@@ -56,6 +56,18 @@ void OptionPanels::openTextPanel()
         textPanel_->btnTextView();
 }
 
+void OptionPanels::btnRemoveText()
+{
+    if (textPanel_)
+        textPanel_->btnRemoveText();
+}
+
+void OptionPanels::btnOKTextView()
+{
+    if (textPanel_)
+        textPanel_->btnOKTextView();
+}
+
 void OptionPanels::showPanel(int state)
 {
     canvas_.setNviewstate(state);

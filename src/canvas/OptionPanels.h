@@ -16,8 +16,8 @@ class DoubleSlider;
 // The vignette and adjustment panels and compare mode, behind the canvas's panel buttons. A panel
 // opens into the slot above the tool bar, shrinking the picture area by its height, and holds every
 // tool but its own button until OK or Cancel; its controls move values between themselves and the
-// effect controller's working copy. The text and tilt-shift panels are not part of the program yet:
-// their buttons stay off. Main thread only.
+// effect controller's working copy. The text panel is its own object, reached through `setTextPanel`;
+// the tilt-shift panel has its own link. Main thread only.
 class OptionPanels : public CanvasPanelsLink {
 public:
     OptionPanels(SuperView& canvas, VignetteView& vignette, AllArgumetView& arguments, CompareTool& compare);
@@ -31,8 +31,8 @@ public:
     void openTextPanel() override;
     void btnVignetteView() override;
     void btnArgumentview() override;
-    void btnRemoveText() override {}
-    void btnOKTextView() override {}
+    void btnRemoveText() override;
+    void btnOKTextView() override;
     void updateCompareImageState(bool isBtnRotation) override;
     void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
     bool providesPanel(int nviewstate) const override;

@@ -9,11 +9,13 @@
 #include "canvas/RatioButtonLink.h"
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/CanvasExportLink.h"
+#include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "platform/UndoManager.h"
 #include "platform/Window.h"
 #include "render/EffectData.h"
 
@@ -242,6 +244,10 @@ void SuperView::removeAllText()
         textLayer->setSelectMode(0);
         textLayer->updateShapeViewState();
     }
+    // The text edits of the last picture have nothing left to act on.
+    if (imec_)
+        if (platform::UndoManager* undo = imec_->undoManager())
+            undo->removeAllActions();
     for (platform::View* panel : {textargmentview, effectargumentview, vignetteargmentview, eaview})
         hideView(panel);
     windowShouldResize();

@@ -107,6 +107,8 @@ void SuperView::nodeSelectAll(QObject*)
         textLayer->setIsselected(i, true);
     textLayer->setSelectMode(2);
     updateShapeViewState();
+    if (imec_)
+        imec_->mirrorFollowsSelection();
 }
 
 void SuperView::selectObjectAtPress(const platform::Event& event)
