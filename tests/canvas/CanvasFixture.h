@@ -126,6 +126,8 @@ public:
     void btnArgumentview() override { log_ << "btnArgumentview"; }
     void updateCompareImageState(bool) override { log_ << "updateCompareImageState"; }
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
+    VignetteNote noteVignette() const override { return {}; }
+    void restoreVignette(const VignetteNote&) override {}
     bool providesPanel(int) const override { return true; }
 
 private:
