@@ -1,6 +1,7 @@
 // A save to disk as the save thread runs it: a 6000 x 4000 JPEG photo turned by 90 degrees, a
 // three-step effect, a texture light (which darkens first) and a nine-piece border from the shipped
-// catalogue, rendered at full size from a snapshot and written as JPEG at quality 0.9 (once as PNG).
+// catalogue, rendered at full size from a snapshot and written as JPEG at quality 0.9 (once as PNG);
+// also with the adjustments and the vignette on, and their stages alone.
 // Wall time and peak resident memory per save (VmHWM, reset before each run). The large run asks for
 // 10667 x 16000, the aspect lock's pair for the turned picture at 16000 high: it must write that file
 // or fail with a message, never abort.
@@ -16,6 +17,7 @@
 #include "modal/IMEffectModule.h"
 #include "platform/ImageIO.h"
 #include "platform/ProgramPaths.h"
+#include "render/AdjustmentStages.h"
 #include "render/EffectData.h"
 #include "render/RenderSnapshot.h"
 #include "render/SaveJob.h"
@@ -199,6 +201,55 @@ BENCHMARK(BM_ExportSaveTiltShift)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+// The adjustment panel's sliders off neutral (brightness 0.05, contrast 1.1, saturation 1.2, exposure
+// 0.3, sharpness 0.4, noise 10) and the vignette on, as set on the turned photo shown 483 x 724.
+constexpr int kShownWidth = 483;
+AdjustmentArguments offNeutral()
+{
+    AdjustmentArguments a;
+    a.argbright = 0.05;
+    a.argcontrast = 1.1;
+    a.argsaturation = 1.2;
+    a.argexposure = 0.3;
+    a.argsharpen = 0.4;
+    a.argnoise = 10;
+    a.enableargvignette = true;
+    a.argvignette = double(float(0.96 * 724));
+    a.vignettecolor = QColor::fromRgbF(0.11f, 0.16f, 0.47f, 1.0f);
+    return a;
+}
+
+// The adjustment stages alone, as the save runs them on the 4000 x 6000 picture.
+void BM_AdjustmentsAtFullSize(benchmark::State& state)
+{
+    const QImage picture = bench::photo(4000, 6000).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const AdjustmentArguments arguments = offNeutral();
+    double peakMiB = 0;
+    for (auto _ : state) {
+        bench::resetPeakResident();
+        const auto start = std::chrono::steady_clock::now();
+        const QImage out =
+            render::runAdjustmentStages(picture, arguments, render::VignetteUse{true, double(kShownWidth)});
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        peakMiB = std::max(peakMiB, bench::peakResidentMiB());
+        benchmark::DoNotOptimize(out.constBits());
+    }
+    state.counters["peak_MiB"] = peakMiB;
+}
+BENCHMARK(BM_AdjustmentsAtFullSize)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The turned photo saved at its own size as JPEG with those adjustments on.
+void BM_ExportSaveAdjusted(benchmark::State& state)
+{
+    Document& doc = document();
+    RenderSnapshot snapshot = doc.snapshot(QSize(4000, 6000), true);
+    snapshot.inputs.adjustments = offNeutral();
+    snapshot.inputs.displayWidth = kShownWidth;
+    runSaves(state, doc, snapshot, 0);
+}
+BENCHMARK(BM_ExportSaveAdjusted)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

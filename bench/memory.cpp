@@ -1,6 +1,7 @@
 // The whole program's resident memory as a user meets it: the window the builder makes, a 1000 x 700
 // photograph opened through the Open tool, then a click on every effect of the shipped catalogue in
-// the browser. Reports the peak (VmHWM) and what stays resident after the last click.
+// the browser. Reports the peak (VmHWM), what is resident once the window is made and once the picture
+// is open, and what stays resident after the last click.
 // TAVRIN_BENCH_PHOTO names a photograph to open instead of the generated one (scaled to 1000 x 700).
 #include "BenchSupport.h"
 
@@ -79,6 +80,7 @@ void BM_OpenAndClickEveryEffect(benchmark::State& state)
                                     clock, presenters, desktop);
         const std::unique_ptr<MainInterface> ui = loadMainInterface(services, defaultMetrics, print);
         EditorInterface& e = *ui->editor;
+        const double launched = residentMiB();
 
         presenters.scriptOpenPanel({writePhoto(folder.path())});
         e.canvas->btnload->action()(e.canvas->btnload);
@@ -101,6 +103,7 @@ void BM_OpenAndClickEveryEffect(benchmark::State& state)
             platform::NotificationCenter::defaultCenter().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW,
                                                                            browser.itemAtIndex(cell));
         state.counters["effects"] = cells - 1;
+        state.counters["launched_MiB"] = launched;
         state.counters["opened_MiB"] = opened;
         state.counters["after_MiB"] = residentMiB();
         state.counters["peak_MiB"] = bench::peakResidentMiB();

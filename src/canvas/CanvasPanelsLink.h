@@ -25,6 +25,18 @@ public:
     // The vignette follows the picture's new display size.
     virtual void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) = 0;
 
+    // The vignette radius in both copies and its slider's range, as a mode that shows the picture at
+    // another size notes them on entry, to put them back when it is left without a change.
+    struct VignetteNote {
+        double working = 0;
+        double committed = 0;
+        double minValue = 0;
+        double maxValue = 0;
+        double value = 0;
+    };
+    virtual VignetteNote noteVignette() const = 0;
+    virtual void restoreVignette(const VignetteNote& note) = 0;
+
     // Whether the panel of that view state (2 text, 3 tilt-shift, 4 vignette, 5 adjustments) is part of
     // the program; its button stays off otherwise.
     virtual bool providesPanel(int nviewstate) const = 0;

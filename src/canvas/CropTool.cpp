@@ -63,6 +63,9 @@ void CropTool::cropImage()
     }
     entryFrame_ = ecview->frame();
     entryChanged_ = canvas_.imec() && canvas_.imec()->isChanges();
+    entryVignette_.reset();
+    if (canvas_.panels)
+        entryVignette_ = canvas_.panels->noteVignette();
     setTextObjectsHidden(true);
 
     canvas_.setNviewstate(viewstate::cropBar);
@@ -146,6 +149,8 @@ void CropTool::cropCancel()
         canvas_.windowShouldResize();
         ecview->updateCurrentImage(canvas_.imec() ? canvas_.imec()->getCropOkImage() : QImage());
     }
+    if (entryVignette_ && canvas_.panels)
+        canvas_.panels->restoreVignette(*entryVignette_);
     if (IMEffectController* imec = canvas_.imec()) {
         imec->doeffects();
         // Cancelling puts the picture back as it was, so it is no more changed than before.

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasMouseRouter.h"
+#include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTool.h"
 #include "canvas/CropGeometry.h"
 
@@ -95,4 +96,7 @@ private:
     // The carrier before entering, and the unsaved-changes flag then, for Cancel.
     platform::Rect entryFrame_;
     bool entryChanged_ = false;
+    // Entering shows the whole picture, which sets the vignette radius for its size; Cancel puts the
+    // radius in force before back.
+    std::optional<CanvasPanelsLink::VignetteNote> entryVignette_;
 };

@@ -189,6 +189,29 @@ void OptionPanels::upVignetteData(double r, const platform::Rect&, const platfor
     slider->setDoubleValue(v);
 }
 
+CanvasPanelsLink::VignetteNote OptionPanels::noteVignette() const
+{
+    const platform::DoubleSlider* slider = vignette_.slidervignettradius;
+    VignetteNote note{0, 0, slider->minValue(), slider->maxValue(), slider->doubleValue()};
+    if (IMEffectController* controller = imec()) {
+        note.working = controller->dicnewargument().argvignette;
+        note.committed = controller->dicnewokargument().argvignette;
+    }
+    return note;
+}
+
+void OptionPanels::restoreVignette(const VignetteNote& note)
+{
+    platform::DoubleSlider* slider = vignette_.slidervignettradius;
+    slider->setMinValue(note.minValue);
+    slider->setMaxValue(note.maxValue);
+    slider->setDoubleValue(note.value);
+    if (IMEffectController* controller = imec()) {
+        controller->dicnewargument().argvignette = note.working;
+        controller->dicnewokargument().argvignette = note.committed;
+    }
+}
+
 // The adjustment panel.
 
 void OptionPanels::btnArgumentview()

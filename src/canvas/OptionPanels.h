@@ -35,6 +35,8 @@ public:
     void btnOKTextView() override;
     void updateCompareImageState(bool isBtnRotation) override;
     void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
+    VignetteNote noteVignette() const override;
+    void restoreVignette(const VignetteNote& note) override;
     bool providesPanel(int nviewstate) const override;
 
     // The vignette panel's controls.

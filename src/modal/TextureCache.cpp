@@ -40,7 +40,7 @@ TextureCache::Entry* TextureCache::find(const Key& key)
     return nullptr;
 }
 
-void TextureCache::keep(Entry entry, bool leastRecent)
+void TextureCache::keep(Entry entry)
 {
     const qint64 size = entry.image.sizeInBytes();
     // One picture over a quarter of the budget (a full-size render's scaled copy) would push out
@@ -52,10 +52,18 @@ void TextureCache::keep(Entry entry, bool leastRecent)
             return; // another thread made it meanwhile
     }
     bytes_ += size;
-    if (leastRecent)
-        entries_.push_back(std::move(entry));
-    else
-        entries_.push_front(std::move(entry));
+    entries_.push_front(std::move(entry));
+    // Making any copy again costs about one decode of its file, whatever its size, so a small one (a
+    // browser thumbnail's texture) is worth far more per byte than a screen-sized one: the large leave
+    // first, the least recently used of them first.
+    const qint64 large = maxBytes_ / 64;
+    for (auto it = entries_.end(); bytes_ > maxBytes_ && it != entries_.begin();) {
+        --it;
+        if (it->image.sizeInBytes() > large) {
+            bytes_ -= it->image.sizeInBytes();
+            it = entries_.erase(it);
+        }
+    }
     while (bytes_ > maxBytes_ || entries_.size() > kMaxEntries) {
         bytes_ -= entries_.back().image.sizeInBytes();
         entries_.pop_back();
@@ -104,8 +112,10 @@ QImage TextureCache::scaled(const QString& path, QSize size)
         return {};
     const QImage image = CreateScaledCGImage(source, float(size.width()), float(size.height()));
     std::lock_guard lock(mutex_);
-    if (decoded)
-        keep(Entry{sourceKey, source, source.size()}, true);
+    // A source decoded only to make a copy is kept only when small: a texture file is asked for at a
+    // few sizes at most (the thumbnails', the screen's, a save's), and each such size is kept itself.
+    if (decoded && source.sizeInBytes() <= maxBytes_ / 64)
+        keep(Entry{sourceKey, source, source.size()});
     if (!image.isNull())
         keep(Entry{key, image, image.size()});
     return image;

@@ -11,10 +11,11 @@
 // decoded, stretched to a size, or decoded to cover a size). A file is known by its path, modification
 // time and byte size, so an edited file is read again; only regular files are read, so a pipe or a
 // device never blocks a render. The kept pixels stay under a byte budget, the least recently used
-// going first. Safe on any thread.
+// going first, screen-sized copies before thumbnail-sized ones; a large file decoded only to make a
+// copy is not kept, since the copies are what is asked for again. Safe on any thread.
 class TextureCache {
 public:
-    static constexpr qint64 kDefaultBudget = qint64(64) << 20;
+    static constexpr qint64 kDefaultBudget = qint64(16) << 20;
 
     // The one the render chain and the engine's looks share.
     static TextureCache& shared();
@@ -50,9 +51,7 @@ private:
     static bool keyFor(const QString& path, QSize size, Form form, Key* key);
     // The entry made most recently used, or null.
     Entry* find(const Key& key);
-    // Copies made for one size are what gets asked for again; a decoded source read only to make one
-    // goes to the least recently used end, so it leaves before them.
-    void keep(Entry entry, bool leastRecent = false);
+    void keep(Entry entry);
 
     qint64 maxBytes_;
     qint64 bytes_ = 0;

@@ -4,8 +4,10 @@
 #include "platform/Rotation.h"
 #include "platform/Window.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 
 namespace platform {
@@ -43,6 +45,15 @@ View::~View()
         child->notifyGeometryChanged();
     }
 }
+
+#ifndef NDEBUG
+void checkViewThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        qFatal("A view was reached from a thread other than the main thread");
+}
+#endif
 
 void View::setFrame(const Rect& frame)
 {
@@ -97,6 +108,7 @@ void View::addSubview(View* view)
 
 void View::addSubviewBelow(View* view, View* sibling)
 {
+    checkViewThread();
     Q_ASSERT(view && view != this && !isDescendantOf(view));
     if (!view || view == this || isDescendantOf(view))
         return;
@@ -249,6 +261,7 @@ void View::setNeedsDisplay(bool needs)
 
 void View::setNeedsDisplayInWindow()
 {
+    checkViewThread();
     if (Window* w = window())
         w->setNeedsDisplayInRect(boundingBoxInWindow());
 }

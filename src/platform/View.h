@@ -12,6 +12,15 @@ namespace platform {
 class Graphics;
 class Window;
 
+// Views belong to the main thread: a debug build stops a worker (a save, a preview) that reaches one
+// through a view's frame, bounds, tree or drawing, since nothing guards a view's state against a
+// second thread.
+#ifdef NDEBUG
+inline void checkViewThread() {}
+#else
+void checkViewThread();
+#endif
+
 // A rectangle of the window with y growing upward. Its frame is its place in the superview: the
 // bounds' origin sits at frame.origin and the bounds turn by frameRotation degrees (anticlockwise)
 // about it. The tree owns nothing; whoever made a view keeps it, and a destroyed view leaves its
@@ -22,11 +31,19 @@ public:
     ~View() override;
 
     // Frame and bounds.
-    Rect frame() const { return frame_; }
+    Rect frame() const
+    {
+        checkViewThread();
+        return frame_;
+    }
     void setFrame(const Rect& frame); // keeps the rotation
     void setFrameOrigin(Point origin);
     void setFrameSize(Size size);
-    Rect bounds() const { return Rect(0, 0, frame_.size.width, frame_.size.height); }
+    Rect bounds() const
+    {
+        checkViewThread();
+        return Rect(0, 0, frame_.size.width, frame_.size.height);
+    }
     double frameRotation() const { return rotation_; }
     void setFrameRotation(double degrees); // about the frame origin
     double frameCenterRotation() const { return rotation_; }

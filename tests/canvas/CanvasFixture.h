@@ -135,6 +135,8 @@ public:
     void btnOKTextView() override { log_ << "btnOKTextView"; }
     void updateCompareImageState(bool) override { log_ << "updateCompareImageState"; }
     void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
+    VignetteNote noteVignette() const override { return {}; }
+    void restoreVignette(const VignetteNote&) override {}
     bool providesPanel(int) const override { return true; }
 
     // What the panel's Remove does to the objects, when a test gives it objects.

@@ -1,19 +1,27 @@
 #include "CanvasFixture.h"
 
+#include "canvas/AllArgumetView.h"
+#include "canvas/CompareTool.h"
 #include "canvas/CropDefaults.h"
 #include "canvas/CropInterface.h"
 #include "canvas/CropShapeView.h"
 #include "canvas/CropTool.h"
 #include "canvas/EffectArgumentView.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/ShapeBgView.h"
 #include "canvas/SizeView.h"
+#include "canvas/TiltShiftGeometry.h"
+#include "canvas/VignetteView.h"
 #include "effects/DropDownButton.h"
+#include "platform/Button.h"
 #include "platform/Cursor.h"
+#include "platform/DoubleSlider.h"
 #include "platform/Menu.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 
 namespace canvastest {
@@ -334,6 +342,126 @@ TEST_F(CropToolTest, TheCursorFollowsTheHandleUnderThePointer)
     EXPECT_EQ(rect().size, before.size);
     EXPECT_DOUBLE_EQ(rect().maxX(), carrier().maxX());
     EXPECT_DOUBLE_EQ(rect().origin.y, before.origin.y - 10);
+}
+
+// A crop changes the picture's frame as a turn does: the confirmed tilt-shift area keeps its place
+// and share of the frame, and a cancelled crop leaves it where it was. The area is held in the
+// coordinates of the editor's frame, which the panel sets to the picture's when it opens.
+TEST_F(CropToolTest, ACropScalesTheConfirmedTiltShiftAreaToTheNewFrame)
+{
+    open(testsupport::quarterImage(1600, 1200));
+    platform::Button* panelButton = canvas->btnTilfShift;
+    panelButton->action()(panelButton);
+    // The area moved into the upper left of the frame, then confirmed.
+    const Rect inner = myview.innerView()->frame(), outer = myview.outerView()->frame();
+    myview.updateViews(platform::offsetRect(inner, -80, 60), platform::offsetRect(outer, -80, 60), false, 20);
+    tiltShiftPanel->okButton()->action()(tiltShiftPanel->okButton());
+    const TiltShiftGeometry& area = tiltShiftPanel->tiltshifdic();
+
+    // The area's centre and size as shares of the editor's frame.
+    const auto share = [&] {
+        const Rect r = area.innerFrame(), frame = myview.frame();
+        return std::array<double, 4>{r.midX() / frame.width(), r.midY() / frame.height(), r.width() / frame.width(),
+                                     r.height() / frame.height()};
+    };
+    const std::array<double, 4> confirmed = share();
+    const auto expectConfirmedShare = [&] {
+        const std::array<double, 4> now = share();
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_NEAR(now[i], confirmed[i], 1e-3) << i;
+    };
+
+    canvas->cropImage();
+    tool().cropCancel();
+    expectConfirmedShare();
+
+    canvas->cropImage();
+    // A tall strip of the left half: the frame changes shape.
+    drawRect({carrier().origin.x + 20, carrier().maxY() - 20}, {carrier().midX(), carrier().origin.y + 20});
+    tool().cropOk();
+    expectConfirmedShare();
+
+    // Opened again over the cropped picture: the editor takes the picture's frame, the area its place.
+    panelButton->action()(panelButton);
+    EXPECT_EQ(myview.frame(), carrier());
+    EXPECT_LT(carrier().width(), carrier().height());
+    expectConfirmedShare();
+    EXPECT_EQ(myview.innerView()->frame(), area.innerFrame());
+    EXPECT_DOUBLE_EQ(area.tiltshiftangle, 20) << "not turned with the picture";
+    tiltShiftPanel->cancelButton()->action()(tiltShiftPanel->cancelButton());
+}
+
+// Crop mode beside the real vignette panel.
+class CropVignetteTest : public CropToolTest {
+protected:
+    CropVignetteTest()
+    {
+        canvas->vignetteargmentview = &vignette;
+        canvas->effectargumentview = &arguments;
+        canvas->comparetool = &compare;
+        imec.setOptionPanels(&arguments, &textargmentview, &tiltshiftargmentview, &vignette);
+    }
+
+    void SetUp() override
+    {
+        connectAllLinks();
+        canvas->panels = &panels;
+        parts = makeCropInterface(*canvas, services, {740, 50});
+        connectCropInterface(*parts, *canvas);
+        parts->eaview->awakeFromNib();
+        wake();
+        compare.install();
+        panels.connectActions();
+        folder = testsupport::makeTempFolder(dir);
+    }
+
+    // The radius in both copies and the slider's range and place.
+    std::array<double, 5> vignetteState()
+    {
+        const platform::DoubleSlider& slider = *vignette.slidervignettradius;
+        return {imec.dicnewargument().argvignette, imec.dicnewokargument().argvignette, slider.minValue(),
+                slider.maxValue(), slider.doubleValue()};
+    }
+
+    VignetteView vignette{Rect(0, 0, 740, 64)};
+    AllArgumetView arguments{Rect(0, 0, 740, 96)};
+    CompareTool compare{*canvas, clock};
+    OptionPanels panels{*canvas, vignette, arguments, compare};
+};
+
+TEST_F(CropVignetteTest, CancelLeavesTheVignetteAsItWas)
+{
+    open(testsupport::quarterImage(1600, 1200));
+    // A vignette of the user's own radius, kept with OK.
+    canvas->btnVignette->action()(canvas->btnVignette);
+    vignette.slidervignettradius->setDoubleValue(vignette.slidervignettradius->minValue() + 20);
+    vignette.slidervignettradius->action()(vignette.slidervignettradius);
+    vignette.btnok->action()(vignette.btnok);
+
+    // Turned with no crop yet, then turned and cropped: crop mode shows the whole picture unturned,
+    // at another size, so entering sets another radius; Cancel must put the one in force back.
+    for (const bool cropFirst : {false, true}) {
+        SCOPED_TRACE(cropFirst ? "cropped" : "uncropped");
+        canvas->btnRotation();
+        if (cropFirst) {
+            canvas->cropImage();
+            drawRect({carrier().origin.x + 10, carrier().maxY() - 10}, {carrier().midX(), carrier().midY()});
+            tool().cropOk();
+            vignette.slidervignettradius->setDoubleValue(vignette.slidervignettradius->minValue() + 5);
+            imec.sliderVignetteRadius(vignette.slidervignettradius->doubleValue());
+            imec.doEffectVignetteOK();
+        }
+        const auto before = vignetteState();
+        const QImage shown = imageview.image();
+
+        canvas->cropImage();
+        ASSERT_TRUE(canvas->iscroping());
+        ASSERT_NE(vignetteState(), before);
+        tool().cropCancel();
+
+        EXPECT_EQ(vignetteState(), before);
+        EXPECT_EQ(imageview.image(), shown);
+    }
 }
 
 } // namespace

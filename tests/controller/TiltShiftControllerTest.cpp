@@ -59,6 +59,35 @@ TEST_F(TiltShiftController, TheSaveThreadRendersFromTheSnapshotsMask)
     EXPECT_EQ(out, shown);
 }
 
+// A save at twice the editor's size, on a worker: the small mask of the snapshot is stretched over
+// the whole picture, sharp where the screen is sharp and blurred where it is blurred. In a debug
+// build the worker would stop the program had it reached the editor or any other view.
+TEST_F(TiltShiftController, ALargerSaveOnAWorkerStretchesTheSnapshotsMask)
+{
+    QImage checks(600, 400, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, ((x / 6 + y / 6) % 2) ? qRgb(250, 250, 250) : qRgb(20, 40, 60));
+    showPicture(checks);
+    const RenderSnapshot plain = controller->saveSnapshot(true, {600, 400});
+    switchOn();
+    controller->renderSelectionChange();
+    const RenderSnapshot snapshot = controller->saveSnapshot(true, {600, 400});
+    ASSERT_EQ(snapshot.inputs.tiltshiftmask.size(), QSize(300, 200));
+    QImage out, sharp;
+    {
+        platform::WorkerThread save([&] {
+            out = controller->renderSaveImage(snapshot);
+            sharp = controller->renderSaveImage(plain);
+        });
+    }
+    ASSERT_EQ(out.size(), QSize(600, 400));
+    ASSERT_EQ(sharp.size(), out.size());
+    EXPECT_EQ(out.copy(270, 180, 60, 40), sharp.copy(270, 180, 60, 40)) << "sharp in the middle";
+    for (const QPoint corner : {QPoint(9, 9), QPoint(590, 9), QPoint(9, 390), QPoint(590, 390)})
+        EXPECT_NE(out.pixel(corner), sharp.pixel(corner)) << corner.x() << "," << corner.y();
+}
+
 TEST_F(TiltShiftController, OffOrWithoutAnEditorTheRenderIsTheSharpPicture)
 {
     showPicture(testsupport::cornerImage(300, 200));

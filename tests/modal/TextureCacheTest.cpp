@@ -104,4 +104,20 @@ TEST_F(TextureCacheTest, TheLeastRecentlyUsedLeaveToKeepTheBudget)
     EXPECT_NE(cache.scaled(path, QSize(150, 100)).cacheKey(), large.cacheKey());
 }
 
+// Making a copy again costs a decode of its file whatever the copy's size, so when screen-sized
+// copies crowd the budget a thumbnail-sized one stays, though it was used least recently.
+TEST_F(TextureCacheTest, ScreenSizedCopiesLeaveBeforeThumbnailSizedOnes)
+{
+    const QString path = picture("a.png", 200, 100);
+    // Room for about fifteen 100 x 100 copies (40 000 bytes each); up to 10 000 bytes counts as small.
+    TextureCache cache(640000);
+    const QImage thumbnail = cache.scaled(path, QSize(12, 9));
+    std::vector<QImage> copies;
+    for (int w = 100; w < 130; ++w)
+        copies.push_back(cache.scaled(path, QSize(w, 100)));
+    EXPECT_EQ(cache.scaled(path, QSize(12, 9)).cacheKey(), thumbnail.cacheKey());
+    EXPECT_EQ(cache.scaled(path, QSize(129, 100)).cacheKey(), copies.back().cacheKey());
+    EXPECT_NE(cache.scaled(path, QSize(100, 100)).cacheKey(), copies.front().cacheKey());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/View.h"
+#include "platform/WorkerThread.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +139,19 @@ TEST(ViewGeometry, TreeKeepsOrderAndDestroyedViewsLeaveIt)
     b.addSubview(&a); // moves between parents
     EXPECT_EQ(root.subviews(), (std::vector<View*>{&b}));
     EXPECT_EQ(a.superview(), &b);
+}
+
+// A save or preview thread must work from plain values: in a debug build, reaching a view from a
+// worker stops the program at once instead of racing the main thread.
+TEST(ViewDeathTest, AWorkerThatReachesAViewStopsADebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is compiled into debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    View view(Rect(0, 0, 10, 10));
+    EXPECT_EQ(view.frame(), Rect(0, 0, 10, 10)) << "the main thread may";
+    EXPECT_DEATH(platform::WorkerThread([&] { (void)view.frame(); }), "main thread");
+    EXPECT_DEATH(platform::WorkerThread([&] { view.setHidden(true); }), "main thread");
+#endif
 }
