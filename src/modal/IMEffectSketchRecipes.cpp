@@ -16,12 +16,22 @@ constexpr double kFadedOpacity = 33660;
 // so a thumbnail and a full-size render show the strokes the canvas shows.
 constexpr double kSoftening = 1.0;
 
+// The spread of a fine and of a broad stroke, pixel lengths at canvas size.
+constexpr double kFineStroke = 6;
+constexpr double kBroadStroke = 12;
+// The dodge with a blurred copy draws lighter lines than the eroded copy it stands in for; a gamma
+// deepens them back to graphite, more for the bold sketch, less for the light one.
+constexpr double kStrokeGamma = 0.6;
+constexpr double kLightGamma = 0.85;
+constexpr double kDarkGamma = 0.5;
+
 // The pencil lines over a greyed wand: a negated copy whose dark strokes are spread by a blur of
 // `strokeWidth` (a pixel length at canvas size), dodged back over the wand. The dodge divides the picture
 // by its spread copy, so each edge's darker side turns into a stroke and flat areas into white paper.
 // A blur rather than an erosion, whose whole pixels cannot follow the picture's size. Returns the
 // composite's result.
-bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, double strokeWidth, CompositeOperator op)
+bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, double strokeWidth,
+               double gamma = kStrokeGamma)
 {
     const double scale = engine.pixelScale();
     if (brighten)
@@ -33,25 +43,26 @@ bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, do
     // After the grey pass every pixel is grey, so negating the grey values negates the whole picture.
     MagickNegateImage(lines, MagickTrue);
     MagickBlurImage(lines, 0, strokeWidth * scale);
-    const bool ok = MagickCompositeImage(wand, lines, op, 0, 0) != MagickFalse;
+    const bool ok = MagickCompositeImage(wand, lines, ColorDodgeCompositeOp, 0, 0) != MagickFalse;
     DestroyMagickWand(lines);
+    MagickLevelImage(wand, 0, gamma, QuantumRange);
     return ok;
 }
 
 bool sketch(const IMEffectModule& engine, MagickWand* wand, Grey grey, bool brighten, double strokeWidth,
-            CompositeOperator op)
+            double gamma = kStrokeGamma)
 {
-    return greyPass(wand, grey) && drawLines(engine, wand, brighten, strokeWidth, op);
+    return greyPass(wand, grey) && drawLines(engine, wand, brighten, strokeWidth, gamma);
 }
 
 bool doSketch1(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(engine, wand, Grey::Luma, true, 1.5, ColorDodgeCompositeOp);
+    return sketch(engine, wand, Grey::Luma, true, kFineStroke, kLightGamma);
 }
 
 bool doSketch2(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(engine, wand, Grey::Mean, true, 3, ColorDodgeCompositeOp);
+    return sketch(engine, wand, Grey::Mean, true, kBroadStroke, kDarkGamma);
 }
 
 // Adding the eroded negative instead of dodging with it: the sum stays below white only where the
@@ -75,7 +86,7 @@ bool doSketch3(IMEffectModule& engine, MagickWand* wand)
 // Softened and darkened afterwards; the line composite still decides.
 bool doSketch4(IMEffectModule& engine, MagickWand* wand)
 {
-    if (!sketch(engine, wand, Grey::Mean, true, 1.5, ColorDodgeCompositeOp))
+    if (!sketch(engine, wand, Grey::Mean, true, kFineStroke))
         return false;
     MagickWand* soft = CloneMagickWand(wand);
     if (!soft)
@@ -96,7 +107,7 @@ bool doSketch5(IMEffectModule& engine, MagickWand* wand)
     bool ok = greyPass(strokes, Grey::Mean);
     if (ok) {
         // Only the final composite decides here.
-        drawLines(engine, strokes, true, 1.5, ColorDodgeCompositeOp);
+        drawLines(engine, strokes, true, kFineStroke);
         ok = opacityPass(wand, kFadedOpacity) &&
              MagickCompositeImage(wand, strokes, LinearBurnCompositeOp, 0, 0) != MagickFalse;
     }
