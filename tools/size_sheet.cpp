@@ -2,9 +2,9 @@
 // and a full-size render, each brought to one cell size, side by side.
 //   size_sheet <photograph> <output.png> [effect name ...]
 #include "SheetSupport.h"
-#include "render/EffectData.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
+#include "render/EffectData.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     for (int i = 3; i < argc; ++i)
         names << QString::fromLocal8Bit(argv[i]);
     if (names.isEmpty())
-        names = {"Toy Camera", "Noir", "Pinhole", "Old Photo", "Sharpen", "HDR Detail", "Soft Focus", "Motion"};
+        names = {"Toy Camera", "Noir",   "Pinhole", "Old Photo", "Sharpen", "HDR Detail",
+                 "Soft Focus", "Motion", "Pencil",  "Halftone",  "Pop Art"};
 
     const EffectData& data = EffectData::sharedEffectData();
     QImage sheet(kLabelWidth + 3 * kCell.width(), kHeaderHeight + int(names.size()) * kCell.height(),

@@ -6,8 +6,8 @@ namespace {
 
 recipes::Recipe findRecipe(int code)
 {
-    for (const auto family : {recipes::sketchRecipes(), recipes::quarlenVintageRecipes(), recipes::vintageRecipes(),
-                              recipes::colourLookRecipes()})
+    for (const auto family : {recipes::sketchRecipes(), recipes::screenRecipes(), recipes::quarlenVintageRecipes(),
+                              recipes::vintageRecipes(), recipes::colourLookRecipes()})
         for (const recipes::RecipeEntry& entry : family)
             if (entry.code == code)
                 return entry.run;

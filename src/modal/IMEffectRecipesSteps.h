@@ -20,6 +20,7 @@ struct RecipeEntry {
 };
 
 std::span<const RecipeEntry> sketchRecipes();
+std::span<const RecipeEntry> screenRecipes();
 std::span<const RecipeEntry> quarlenVintageRecipes();
 std::span<const RecipeEntry> vintageRecipes();
 std::span<const RecipeEntry> colourLookRecipes();

@@ -7,63 +7,91 @@
 namespace recipes {
 namespace {
 
-// The strokes' widths are pixel lengths at canvas size. Erosion only comes in whole steps and none at all
-// would leave no strokes, so a thumbnail keeps one.
-ssize_t scaledErosions(const IMEffectModule& engine, ssize_t erosions)
-{
-    return std::max<ssize_t>(1, std::lround(double(erosions) * engine.pixelScale()));
-}
-
 // The fifth sketch lays its strokes over the photo made a little less than half opaque (alpha byte 124).
 constexpr double kFadedOpacity = 33660;
 
-// The pencil lines over a greyed wand: a negated copy whose dark strokes are widened by erosion, laid back
-// over the wand. Returns the composite's result.
-bool drawLines(MagickWand* wand, bool brighten, ssize_t erosions, CompositeOperator op)
+// The grey picture is softened by this much (a pixel length at canvas size) before the strokes are
+// drawn from it. Strokes follow every difference they find, and a smaller picture holds less fine
+// texture than a larger one; drawn from the softened picture they come from the shapes that both hold,
+// so a thumbnail and a full-size render show the strokes the canvas shows.
+constexpr double kSoftening = 1.0;
+
+// The spread of a fine and of a broad stroke, pixel lengths at canvas size.
+constexpr double kFineStroke = 6;
+constexpr double kBroadStroke = 12;
+// The dodge with a blurred copy draws lighter lines than the eroded copy it stands in for; a gamma
+// deepens them back to graphite, more for the bold sketch, less for the light one.
+constexpr double kStrokeGamma = 0.6;
+constexpr double kLightGamma = 0.85;
+constexpr double kDarkGamma = 0.5;
+
+// The pencil lines over a greyed wand: a negated copy whose dark strokes are spread by a blur of
+// `strokeWidth` (a pixel length at canvas size), dodged back over the wand. The dodge divides the picture
+// by its spread copy, so each edge's darker side turns into a stroke and flat areas into white paper.
+// A blur rather than an erosion, whose whole pixels cannot follow the picture's size. Returns the
+// composite's result.
+bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, double strokeWidth,
+               double gamma = kStrokeGamma)
 {
+    const double scale = engine.pixelScale();
     if (brighten)
         MagickBrightnessContrastImageChannel(wand, DefaultChannels, -3, 3);
+    MagickBlurImage(wand, 0, kSoftening * scale);
     MagickWand* lines = CloneMagickWand(wand);
     if (!lines)
         return false;
     // After the grey pass every pixel is grey, so negating the grey values negates the whole picture.
     MagickNegateImage(lines, MagickTrue);
-    erode(lines, erosions);
-    const bool ok = MagickCompositeImage(wand, lines, op, 0, 0) != MagickFalse;
+    MagickBlurImage(lines, 0, strokeWidth * scale);
+    const bool ok = MagickCompositeImage(wand, lines, ColorDodgeCompositeOp, 0, 0) != MagickFalse;
     DestroyMagickWand(lines);
+    MagickLevelImage(wand, 0, gamma, QuantumRange);
     return ok;
 }
 
-bool sketch(const IMEffectModule& engine, MagickWand* wand, Grey grey, bool brighten, ssize_t erosions,
-            CompositeOperator op)
+bool sketch(const IMEffectModule& engine, MagickWand* wand, Grey grey, bool brighten, double strokeWidth,
+            double gamma = kStrokeGamma)
 {
-    return greyPass(wand, grey) && drawLines(wand, brighten, scaledErosions(engine, erosions), op);
+    return greyPass(wand, grey) && drawLines(engine, wand, brighten, strokeWidth, gamma);
 }
 
 bool doSketch1(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(engine, wand, Grey::Luma, true, 3, ColorDodgeCompositeOp);
+    return sketch(engine, wand, Grey::Luma, true, kFineStroke, kLightGamma);
 }
 
 bool doSketch2(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(engine, wand, Grey::Mean, true, 6, ColorDodgeCompositeOp);
+    return sketch(engine, wand, Grey::Mean, true, kBroadStroke, kDarkGamma);
 }
 
+// Adding the eroded negative instead of dodging with it: the sum stays below white only where the
+// negative was eroded, so this sketch keeps the erosion (a blurred negative would wrap round to black
+// wherever a pixel is lighter than its surroundings). Erosion comes in whole pixels; its fine lines are
+// light enough that the rounding stays within what the sizes may differ by.
 bool doSketch3(IMEffectModule& engine, MagickWand* wand)
 {
-    return sketch(engine, wand, Grey::Mean, false, 3, ModulusAddCompositeOp);
+    if (!greyPass(wand, Grey::Mean))
+        return false;
+    MagickWand* lines = CloneMagickWand(wand);
+    if (!lines)
+        return false;
+    MagickNegateImage(lines, MagickTrue);
+    erode(lines, std::max<ssize_t>(1, std::lround(3 * engine.pixelScale())));
+    const bool ok = MagickCompositeImage(wand, lines, ModulusAddCompositeOp, 0, 0) != MagickFalse;
+    DestroyMagickWand(lines);
+    return ok;
 }
 
 // Softened and darkened afterwards; the line composite still decides.
 bool doSketch4(IMEffectModule& engine, MagickWand* wand)
 {
-    if (!sketch(engine, wand, Grey::Mean, true, 3, ColorDodgeCompositeOp))
+    if (!sketch(engine, wand, Grey::Mean, true, kFineStroke))
         return false;
     MagickWand* soft = CloneMagickWand(wand);
     if (!soft)
         return false;
-    MagickGaussianBlurImage(soft, 3 * engine.pixelScale(), engine.pixelScale());
+    MagickBlurImage(soft, 3 * engine.pixelScale(), engine.pixelScale());
     MagickCompositeImage(wand, soft, MultiplyCompositeOp, 0, 0);
     DestroyMagickWand(soft);
     MagickLevelImage(wand, 5610, 1, 61200);
@@ -79,7 +107,7 @@ bool doSketch5(IMEffectModule& engine, MagickWand* wand)
     bool ok = greyPass(strokes, Grey::Mean);
     if (ok) {
         // Only the final composite decides here.
-        drawLines(strokes, true, scaledErosions(engine, 3), ColorDodgeCompositeOp);
+        drawLines(engine, strokes, true, kFineStroke);
         ok = opacityPass(wand, kFadedOpacity) &&
              MagickCompositeImage(wand, strokes, LinearBurnCompositeOp, 0, 0) != MagickFalse;
     }

@@ -129,6 +129,49 @@ TEST_F(IMEffectPixelScale, SketchStrokesWidenWithTheScale)
     EXPECT_LT(differenceAfterShrinking(sketchAt(4, 4), small), differenceAfterShrinking(sketchAt(4, 1), small) / 2);
 }
 
+// Dots keep their size relative to the picture, and dots too small to draw add up to the tone they
+// stand for instead of a pattern of their own.
+TEST_F(IMEffectPixelScale, HalftoneDotsFollowTheScaleAndKeepTheTone)
+{
+    const auto screenAt = [&](int code, const QImage& picture, double scale) {
+        reset();
+        EngineParams params;
+        params.neffectfunction = code;
+        params.pixelScale = scale;
+        return engine.run(params, picture);
+    };
+    // Mean and spread of the red channel.
+    const auto tone = [](const QImage& image) {
+        double sum = 0, squares = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const double v = qRed(image.pixel(x, y));
+                sum += v;
+                squares += v * v;
+            }
+        const double n = double(image.width()) * image.height();
+        return std::pair{sum / n, std::sqrt(std::max(0.0, squares / n - sum * sum / (n * n)))};
+    };
+    QImage grey(120, 80, QImage::Format_ARGB32_Premultiplied);
+    grey.fill(qRgb(150, 150, 150));
+    for (const int code : {256, 257}) {
+        SCOPED_TRACE(code);
+        const QImage small = screenAt(code, stripes(1), 1);
+        const QImage scaled = screenAt(code, stripes(4), 4);
+        const QImage unscaled = screenAt(code, stripes(4), 1);
+        ASSERT_FALSE(small.isNull() || scaled.isNull() || unscaled.isNull());
+        EXPECT_LT(differenceAfterShrinking(scaled, small), 3);
+        EXPECT_GT(differenceAfterShrinking(unscaled, small), 15);
+
+        const auto [dottedMean, dottedSpread] = tone(screenAt(code, grey, 1));
+        const auto [fineMean, fineSpread] = tone(screenAt(code, grey, 0.1));
+        EXPECT_NEAR(dottedMean, 150, 3);
+        EXPECT_GT(dottedSpread, 60);
+        EXPECT_NEAR(fineMean, 150, 3);
+        EXPECT_LT(fineSpread, 3);
+    }
+}
+
 TEST_F(IMEffectPixelScale, ANonsenseScaleIsOne)
 {
     const QImage unscaled = blurAt(2, 1);

@@ -19,7 +19,7 @@ const std::vector<int>& allRecipeCodes()
 {
     static const std::vector<int> codes = [] {
         std::vector<int> all;
-        for (const auto& [first, last] : {std::pair{251, 255}, {301, 310}, {401, 418}, {501, 506}})
+        for (const auto& [first, last] : {std::pair{251, 257}, {301, 310}, {401, 418}, {501, 506}})
             for (int code = first; code <= last; ++code)
                 all.push_back(code);
         return all;
@@ -132,7 +132,7 @@ TEST_F(RecipeTest, EveryRecipeChangesThePictureTheSameWayEachTime)
 
 TEST_F(RecipeTest, CodesBesideTheRecipeRangesAreNotRecipes)
 {
-    for (int code : {250, 256, 300, 311, 400, 419, 500, 507}) {
+    for (int code : {250, 258, 300, 311, 400, 419, 500, 507}) {
         SCOPED_TRACE(code);
         EXPECT_TRUE(run(code).isNull());
     }

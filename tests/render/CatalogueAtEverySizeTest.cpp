@@ -2,7 +2,6 @@
 // and at the browser's thumbnail size must look the same once brought to one size.
 #include "CatalogueLooks.h"
 
-#include <QHash>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,27 +71,6 @@ QImage photoAt(QSize size)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Looks that cannot reach the figures, with the figure they do reach. The pencil recipes draw their
-// strokes by dodging the picture with its eroded negative: erosion comes in whole pixels and the dodge
-// divides, so small differences in dark areas become strong ones. Pop Art posterizes to three levels,
-// and a step between levels falls differently on a picture reduced before it than on one reduced
-// after it. Halftone's ordered dither has a pattern cell fixed in pixels, so its tones spread
-// differently at each size.
-const QHash<QString, double>& fullSizeExceptions()
-{
-    static const QHash<QString, double> exceptions{{"Pencil", 10.2},        {"Bold Pencil", 11.2}, {"Soft Sketch", 17.4},
-                                                   {"Tinted Sketch", 10.5}, {"Pop Art", 5.6},      {"Halftone", 4.2}};
-    return exceptions;
-}
-
-// At thumbnail size the pencil strokes hold one pixel at the least.
-const QHash<QString, double>& thumbnailExceptions()
-{
-    static const QHash<QString, double> exceptions{
-        {"Pencil", 15.1}, {"Bold Pencil", 15.9}, {"Soft Sketch", 26.6}, {"Tinted Sketch", 15.1}};
-    return exceptions;
-}
-
 class CatalogueAtEverySize : public ::testing::Test {
 protected:
     void SetUp() override { platform::setResourcesOverride(QString()); }
@@ -113,7 +91,7 @@ TEST_F(CatalogueAtEverySize, AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRen
         ASSERT_FALSE(small.isNull() || large.isNull()) << name.toStdString();
         const double d = compare(effect, areaAverage(large, kFullScale), small.convertToFormat(QImage::Format_RGB32));
         std::printf("full size %-16s %.2f\n", qPrintable(name), d);
-        EXPECT_LE(d, fullSizeExceptions().value(name, 4.0) + 0.05) << name.toStdString();
+        EXPECT_LE(d, 4.0) << name.toStdString();
     }
 }
 
@@ -132,6 +110,6 @@ TEST_F(CatalogueAtEverySize, AThumbnailMatchesTheCanvasRenderShrunkToIt)
                                   .convertToFormat(QImage::Format_RGB32);
         const double d = compare(effect, shrunk, small.convertToFormat(QImage::Format_RGB32));
         std::printf("thumbnail %-16s %.2f\n", qPrintable(name), d);
-        EXPECT_LE(d, thumbnailExceptions().value(name, 8.0) + 0.05) << name.toStdString();
+        EXPECT_LE(d, 8.0) << name.toStdString();
     }
 }

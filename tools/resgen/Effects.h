@@ -179,11 +179,12 @@ inline std::vector<EffectEntry> effectEntries()
          "Artistic",
          {{121, 3}, saturation(145), gammaOn(kRedIndex, 1.15), gammaOn(kBlueIndex, 0.8), sCurve}},
         {"Posterize", "Artistic", {{131, 5}}},
-        {"Pop Art", "Artistic", {{131, 3}, saturation(170)}},
+        // Bold colour printed in coarse comic dots, whose size follows the picture's.
+        {"Pop Art", "Artistic", {saturation(170), {204, 4, kMidQuantum, 0, 0, 19, 1, 1}, recipe(257)}},
         {"Frosted Glass", "Artistic", {{210, 4}, {110, 112, 70, 100}}},
         {"Motion", "Artistic", {{113, 0, 22, 0}, {21, 12, 5}}},
         {"Emboss", "Artistic", {mono, {53, 0, 1.5}}},
-        {"Halftone", "Artistic", {mono, {125}}},
+        {"Halftone", "Artistic", {recipe(256)}},
         {"Inverted Hues", "Artistic", {{110, 100, 120, 200}}},
     };
     return list;
