@@ -15,6 +15,7 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
+#include "modal/TextureCache.h"
 #include "platform/Button.h"
 #include "platform/DoubleSlider.h"
 #include "platform/HostWidget.h"
@@ -47,9 +48,11 @@ namespace {
 
 // What the process holds after freed memory has gone back to the system. Under AddressSanitizer freed
 // blocks wait in a quarantine of up to 256 MB that is resident but no longer the program's; there the
-// sanitizer's count of live heap bytes stands in.
+// sanitizer's count of live heap bytes stands in. The shared texture cache is emptied first: it holds up
+// to its budget whatever the work was, and what is measured here is what the work itself kept.
 qint64 memoryHeld()
 {
+    TextureCache::shared().clear();
     malloc_trim(0);
 #if defined(__SANITIZE_ADDRESS__)
     return qint64(__sanitizer_get_current_allocated_bytes());
