@@ -19,6 +19,7 @@
 #include "platform/Button.h"
 #include "platform/DoubleSlider.h"
 #include "platform/HostWidget.h"
+#include "platform/MemorySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
@@ -69,6 +70,8 @@ class LongEditingRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The allocator as the program sets it up, since its memory is what is measured.
+        platform::applyMemorySettings();
         folder = testsupport::makeTempFolder(dir);
         ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
         e = ui->editor.get();
