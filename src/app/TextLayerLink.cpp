@@ -41,7 +41,6 @@ void TextLayerLink::beginEditText()
 void TextLayerLink::layoutWhenChangeNodeFrame()
 {
     imec_.layoutWhenChangeNodeFrame();
-    canvas_.updateShapeViewState();
 }
 
 SlideCarrierView* TextLayerLink::object(int index) const
@@ -94,13 +93,6 @@ constexpr int TextKind = 3;
 bool TextLayerLink::isTextObject(int index) const
 {
     return object(index) && object(index)->nphototype() == TextKind;
-}
-
-void TextLayerLink::setTextObjectsHidden(bool hidden)
-{
-    if (hidden)
-        deselectAllText();
-    setTextHidden(hidden);
 }
 
 void TextLayerLink::moveTextObjects(platform::Size before, platform::Size after)

@@ -34,7 +34,6 @@ public:
     void beginEditText() override;
     // The text panel and the mirror follow the selection; with nothing selected the panel closes.
     void layoutWhenChangeNodeFrame() override;
-    void setTextObjectsHidden(bool hidden) override;
     void moveTextObjects(platform::Size before, platform::Size after) override;
     void deselectAllText() override;
     void setTextHidden(bool hidden) override;

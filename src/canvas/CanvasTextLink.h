@@ -43,14 +43,11 @@ public:
     virtual void beginEditText() = 0;
     virtual void layoutWhenChangeNodeFrame() = 0;
 
-    // The text objects leave the picture while it is being cropped: hidden and deselected, or shown
-    // again.
-    virtual void setTextObjectsHidden(bool hidden) = 0;
     // Each text object's centre keeps its fraction of the picture, whose size went from `before` to
     // `after`.
     virtual void moveTextObjects(platform::Size before, platform::Size after) = 0;
     // Every text object loses its selection.
     virtual void deselectAllText() = 0;
-    // Hides or shows every text object.
+    // Hides or shows every text object; the selection stays as it is.
     virtual void setTextHidden(bool hidden) = 0;
 };

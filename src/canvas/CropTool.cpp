@@ -128,10 +128,9 @@ void CropTool::cropOk()
     hideSizeView();
     canvas_.windowShouldResize();
     canvas_.setImgrect(ecview->frame());
-    if (canvas_.textLayer) {
+    if (canvas_.textLayer)
         canvas_.textLayer->moveTextObjects(before.size, ecview->frame().size);
-        canvas_.textLayer->setTextObjectsHidden(false);
-    }
+    setTextObjectsHidden(false);
 }
 
 void CropTool::cropCancel()
@@ -210,7 +209,9 @@ void CropTool::setTextObjectsHidden(bool hidden)
     CanvasTextLink* text = canvas_.textLayer;
     if (!text)
         return;
-    text->setTextObjectsHidden(hidden);
+    if (hidden)
+        text->deselectAllText();
+    text->setTextHidden(hidden);
     if (hidden) {
         text->setSelectMode(0);
         text->updateShapeViewState();

@@ -82,6 +82,7 @@ private:
     void leave();
     // The cut, or the crop in force, becomes the document's crop and is rendered.
     void applyCrop(const QImage& crop);
+    // The text objects leave the picture while it is cropped: deselected and hidden, or shown again.
     void setTextObjectsHidden(bool hidden);
     void alertUnreadable();
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr double kSmallestZoom = 0.2;
+constexpr double kLargestZoom = 1.0;
 constexpr int kLargestIcon = 192;
 constexpr int kPathRole = Qt::UserRole + 1;
 constexpr int kPlaceholderRole = Qt::UserRole + 2;
@@ -55,7 +57,8 @@ struct ImageSelected::Decoder {
 };
 
 ImageSelected::ImageSelected(const platform::Rect& frame)
-    : NativeView<QListView>(frame), model_(new QStandardItemModel(native())), decoder_(std::make_shared<Decoder>())
+    : NativeView<QListView>(frame), model_(new QStandardItemModel(native())), slider_({}, kSmallestZoom, kLargestZoom),
+      decoder_(std::make_shared<Decoder>())
 {
     QListView* list = native();
     list->setViewMode(QListView::IconMode);
@@ -66,6 +69,8 @@ ImageSelected::ImageSelected(const platform::Rect& frame)
     list->setUniformItemSizes(true);
     list->setModel(model_);
     changeZoomValue(zoom_);
+    slider_.native()->setToolTip(QStringLiteral("Thumbnail size"));
+    slider_.setAction([this](QObject*) { changeZoomValue(slider_.doubleValue()); });
     QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, [this] {
         if (!settingSelection_ && onSelectionChanged_)
             onSelectionChanged_();
@@ -204,8 +209,10 @@ void ImageSelected::decodeThumbnails(const QStringList& paths)
 
 void ImageSelected::changeZoomValue(double zoom)
 {
-    zoom_ = std::clamp(zoom, 0.2, 1.0);
-    const int side = int(std::lround(48 + (zoom_ - 0.2) / 0.8 * (kLargestIcon - 48)));
+    zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+    slider_.setDoubleValue(zoom_);
+    const int side =
+        int(std::lround(48 + (zoom_ - kSmallestZoom) / (kLargestZoom - kSmallestZoom) * (kLargestIcon - 48)));
     native()->setIconSize(QSize(side, side));
     native()->setGridSize(QSize(side + 16, side + 24));
 }

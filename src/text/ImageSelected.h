@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DoubleSlider.h"
 #include "platform/NativeView.h"
 #include "text/myTextImageObject.h"
 
@@ -48,9 +49,11 @@ public:
     int numberOfItems() const { return int(shown().size()); }
     const myTextImageObject& itemAtIndex(int index) const { return shown()[size_t(index)]; }
 
-    // Zoom 0.2 (the start) to 1 gives icons 48 to 192 pixels a side.
+    // Zoom 0.2 (the start) to 1 gives icons 48 to 192 pixels a side. The zoom slider follows.
     void changeZoomValue(double zoom);
     double zoomValue() const { return zoom_; }
+    // The zoom slider, 0.2 to 1: moving it zooms the browser. Whoever lays the browser out places it.
+    platform::DoubleSlider& slider() { return slider_; }
 
     // The selected items' indexes, in order. Setting them tells nobody; a selection the user makes
     // runs onSelectionChanged.
@@ -70,6 +73,7 @@ private:
     struct Decoder;
 
     QStandardItemModel* model_;
+    platform::DoubleSlider slider_;
     bool textMode_ = true;
     QStringList urlsText_;
     QStringList urls_;

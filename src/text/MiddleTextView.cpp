@@ -124,22 +124,25 @@ void MiddleTextView::setXYRep_t(platform::Point rep)
 
 void MiddleTextView::setXScale_t(float scale)
 {
-    const float old = xScale_t_;
-    registerUndo([this, old] { setXScale_t(old); }, [this, scale] { setXScale_t(scale); });
-    boundRect_t_.size.width /= xScale_t_;
-    xScale_t_ = scale > kMinScale ? scale : kMinScale;
-    boundRect_t_.size.width *= xScale_t_;
-    setFrameSize(boundRect_t_.size);
-    push();
+    setScale(Qt::Horizontal, scale);
 }
 
 void MiddleTextView::setYScale_t(float scale)
 {
-    const float old = yScale_t_;
-    registerUndo([this, old] { setYScale_t(old); }, [this, scale] { setYScale_t(scale); });
-    boundRect_t_.size.height /= yScale_t_;
-    yScale_t_ = scale > kMinScale ? scale : kMinScale;
-    boundRect_t_.size.height *= yScale_t_;
+    setScale(Qt::Vertical, scale);
+}
+
+// The bound carries the scale: the old one comes out of its side before the new one goes in.
+void MiddleTextView::setScale(Qt::Orientation axis, float scale)
+{
+    const bool horizontal = axis == Qt::Horizontal;
+    float& kept = horizontal ? xScale_t_ : yScale_t_;
+    double& side = horizontal ? boundRect_t_.size.width : boundRect_t_.size.height;
+    const float old = kept;
+    registerUndo([this, axis, old] { setScale(axis, old); }, [this, axis, scale] { setScale(axis, scale); });
+    side /= kept;
+    kept = scale > kMinScale ? scale : kMinScale;
+    side *= kept;
     setFrameSize(boundRect_t_.size);
     push();
 }

@@ -123,6 +123,8 @@ public:
 private:
     template <typename T> void change(T TextArtStyle::*field, const T& value, void (MiddleTextView::*setter)(const T&));
     void registerUndo(std::function<void()> undo, std::function<void()> redo);
+    // One scale, at least 0.05, and the bound's side it stretches.
+    void setScale(Qt::Orientation axis, float scale);
     void layOut();
     void push();
 

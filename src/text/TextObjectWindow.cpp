@@ -59,7 +59,7 @@ TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
       roundRect(notifications), imageView(Rect(0, 0, W, kFillHeight)), textureButton(inFill(10, 4, 94, 22)),
       userImagesButton(inFill(110, 4, 94, 22)), imageSelected(Rect(10, 61, 194, 175)),
       openButton(Rect(10, 58, 194, 24), true), patternOrNotButton(Rect(10, 34, 194, 20)),
-      strechOrShrinkButton(Rect(10, 8, 194, 22)), pattenSizeSlider(Rect(10, 10, 194, 20), 10, 400),
+      strechOrShrinkButton(Rect(10, 8, 194, 22)), pattenSizeSlider(Rect(10, 10, 94, 20), 10, 400),
       imageModeButton(Rect(10, 34, 194, 22)),
 
       isStrokeButton(at(10, 330, 64, 22), QStringLiteral("Stroke")), strokeColorButton(at(76, 330, 36, 22)),
@@ -102,6 +102,9 @@ TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
     imageModeButton.setTitle(QStringLiteral("Image"));
     imageModeButton.setEnabled(false);
     complexSlider.setEnabled(false);
+    pattenSizeSlider.native()->setToolTip(QStringLiteral("Tile size"));
+    // The zoom shares the bottom row with the tile size: every browser frame leaves that row free.
+    imageSelected.slider().setFrame(Rect(110, 10, 94, 20));
     imageSelected.native()->setStyleSheet(
         QStringLiteral("QListView { background: #1d1e22; border: 1px solid #474a50; border-radius: 3px; }"));
     sheetButton.setAlignment(1);
@@ -122,7 +125,7 @@ TextObjectWindow::TextObjectWindow(platform::NotificationCenter& notifications)
     roundRect.setFrameOrigin(roundRectWell.frame().origin);
     for (platform::View* v : std::initializer_list<platform::View*>{
              &textureButton, &userImagesButton, &imageSelected, &openButton, &patternOrNotButton, &strechOrShrinkButton,
-             &pattenSizeSlider, &imageModeButton})
+             &pattenSizeSlider, &imageSelected.slider(), &imageModeButton})
         imageView.addSubview(v);
     selectedView.addSubview(&imageView);
     shadowAngleAndDistance.setFrameOrigin(shadowPadWell.frame().origin);

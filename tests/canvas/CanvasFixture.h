@@ -199,7 +199,6 @@ public:
         if (onUpdateShapeViewState)
             onUpdateShapeViewState();
     }
-    void setTextObjectsHidden(bool hidden) override { log_ << QStringLiteral("setTextObjectsHidden %1").arg(hidden); }
     void moveTextObjects(platform::Size before, platform::Size after) override
     {
         log_ << QStringLiteral("moveTextObjects %1 %2")

@@ -114,7 +114,9 @@ TEST_F(CropToolTest, EnteringShowsTheWholePictureUnderTheRectangleWithTheToolsOf
     EXPECT_TRUE(enabledMenuItems().isEmpty());
     EXPECT_TRUE(ibprogress.isHidden());
     EXPECT_TRUE(canvas->isthreadfinish());
-    EXPECT_TRUE(log.contains("setTextObjectsHidden 1"));
+    // The text objects leave the picture, deselected first.
+    EXPECT_GE(log.indexOf("deselectAllText"), 0);
+    EXPECT_LT(log.indexOf("deselectAllText"), log.indexOf("setTextHidden 1"));
     // Unturned: the carrier is landscape again, fitted above the bar.
     EXPECT_GT(carrier().width(), carrier().height());
     EXPECT_NEAR(carrier().width() / carrier().height(), 4.0 / 3.0, 0.01);
@@ -237,7 +239,7 @@ TEST_F(CropToolTest, ATurnedPictureIsCroppedUnturnedAndReportedTurned)
     const QSize crop = ecview->cropimage().size();
     EXPECT_TRUE(log.contains(QStringLiteral("upSizeForOutput %1x%2").arg(crop.height()).arg(crop.width())));
     EXPECT_LT(carrier().width(), carrier().height());
-    EXPECT_TRUE(log.contains(QStringLiteral("setTextObjectsHidden 0")));
+    EXPECT_TRUE(log.contains(QStringLiteral("setTextHidden 0")));
     EXPECT_EQ(log.filter("moveTextObjects").size(), 1);
 }
 

@@ -92,5 +92,17 @@ TEST(ImageSelected, SelectionFromCodeIsSilentAndZoomSetsTheIconSide)
     for (const auto& c : cases) {
         browser.changeZoomValue(c.zoom);
         EXPECT_EQ(browser.native()->iconSize(), QSize(c.side, c.side)) << c.zoom;
+        EXPECT_DOUBLE_EQ(browser.slider().doubleValue(), browser.zoomValue()) << "the slider follows";
     }
+
+    // The user's drag of the slider zooms; its ends are the zoom's.
+    platform::DoubleSlider& slider = browser.slider();
+    EXPECT_DOUBLE_EQ(slider.minValue(), 0.2);
+    EXPECT_DOUBLE_EQ(slider.maxValue(), 1.0);
+    slider.native()->setValue(platform::DoubleSlider::positionFor(0.6, slider.minValue(), slider.maxValue()));
+    EXPECT_DOUBLE_EQ(browser.zoomValue(), 0.6);
+    EXPECT_EQ(browser.native()->iconSize(), QSize(120, 120));
+    slider.native()->setValue(0);
+    EXPECT_EQ(browser.native()->iconSize(), QSize(48, 48));
+    EXPECT_EQ(told, 0) << "zooming selects nothing";
 }

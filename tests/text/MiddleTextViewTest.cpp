@@ -113,6 +113,40 @@ TEST(MiddleTextView, CopyingAnObjectInRecordsNoStepAndScalesKeepAMinimum)
     EXPECT_FLOAT_EQ(m.view.xScale_t(), 1);
 }
 
+// Each scale stretches its own side of the bound only, and undo gives back both the scale and the side.
+TEST(MiddleTextView, EachScaleStretchesItsOwnSide)
+{
+    const struct {
+        const char* name;
+        void (MiddleTextView::*set)(float);
+        float (MiddleTextView::*get)() const;
+        double platform::Size::*side;
+        double platform::Size::*other;
+    } axes[] = {
+        {"x", &MiddleTextView::setXScale_t, &MiddleTextView::xScale_t, &platform::Size::width, &platform::Size::height},
+        {"y", &MiddleTextView::setYScale_t, &MiddleTextView::yScale_t, &platform::Size::height, &platform::Size::width},
+    };
+    for (const auto& a : axes) {
+        SCOPED_TRACE(a.name);
+        Mirror m;
+        const platform::Size start = m.view.boundRect_t().size;
+        (m.view.*a.set)(3);
+        m.endEvent();
+        (m.view.*a.set)(0.5f);
+        EXPECT_NEAR(m.view.frame().size.*a.side, start.*a.side * 0.5, 1e-4);
+        EXPECT_DOUBLE_EQ(m.view.frame().size.*a.other, start.*a.other);
+        EXPECT_EQ(m.pushes, 2);
+        m.endEvent();
+        m.undo.undo();
+        EXPECT_FLOAT_EQ((m.view.*a.get)(), 3);
+        EXPECT_NEAR(m.view.boundRect_t().size.*a.side, start.*a.side * 3, 1e-4);
+        m.undo.undo();
+        EXPECT_FLOAT_EQ((m.view.*a.get)(), 1);
+        EXPECT_NEAR(m.view.boundRect_t().size.*a.side, start.*a.side, 1e-4);
+        EXPECT_DOUBLE_EQ(m.view.boundRect_t().size.*a.other, start.*a.other);
+    }
+}
+
 TEST(MiddleTextView, WithoutControllerOrUndoListSettersStillStore)
 {
     MiddleTextView view;

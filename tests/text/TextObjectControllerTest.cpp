@@ -368,6 +368,47 @@ TEST(TextObjectController, AReReadSelectsTheMirrorsImageWithoutTellingTheBrowser
     EXPECT_EQ(in.mirror.imagePath_t(), in.texture("c-lava.jpg"));
 }
 
+// The zoom slider stays clear of the browser and the controls beside it in every browser
+// arrangement; moving it zooms the browser and is no edit of the object.
+TEST(TextObjectController, TheZoomSliderZoomsTheBrowserWhereverItStands)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    platform::DoubleSlider& zoom = w.imageSelected.slider();
+    EXPECT_EQ(zoom.superview(), &w.imageView);
+    EXPECT_DOUBLE_EQ(zoom.doubleValue(), 0.2);
+    EXPECT_EQ(w.imageSelected.native()->iconSize(), QSize(48, 48));
+
+    const auto expectClear = [&](const char* arrangement) {
+        SCOPED_TRACE(arrangement);
+        EXPECT_FALSE(zoom.isHidden());
+        EXPECT_TRUE(platform::rectContainsRect(w.imageView.bounds(), zoom.frame()));
+        for (const platform::View* other : std::initializer_list<const platform::View*>{
+                 &w.imageSelected, &w.openButton, &w.pattenSizeSlider, &w.textureButton, &w.userImagesButton}) {
+            if (!other->isHidden())
+                EXPECT_FALSE(platform::rectIntersectsRect(zoom.frame(), other->frame()));
+        }
+    };
+    in.mirror.setDisPlayMode_t(1);
+    in.step();
+    expectClear("textures, re-read");
+    in.toc->openFilder();
+    in.step();
+    expectClear("the user's images");
+    in.toc->openTextFilder(&w.textureButton);
+    in.step();
+    expectClear("textures, chosen");
+
+    const int pushes = in.pushes;
+    const bool couldUndo = in.undo.canUndo();
+    in.drag(zoom, 1);
+    EXPECT_DOUBLE_EQ(w.imageSelected.zoomValue(), 1);
+    EXPECT_EQ(w.imageSelected.native()->iconSize(), QSize(192, 192));
+    in.step();
+    EXPECT_EQ(in.pushes, pushes);
+    EXPECT_EQ(in.undo.canUndo(), couldUndo);
+}
+
 TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
 {
     Inspector in;
