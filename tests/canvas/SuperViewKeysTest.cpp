@@ -89,7 +89,15 @@ TEST_F(SuperViewKeys, KeyTable)
         {"down arrow nudges down", false, 1, true, Down, Arrow, 1, {movedTo({0, -1})}, {0, -1}},
         {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, 1, {}, {}},
         {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, 1, {}, {}},
-        {"Backspace reaches the layer, which keeps the objects", false, 1, true, Backspace, 0, 0, {"deleteSelected"}, {}},
+        {"Backspace reaches the layer, which keeps the objects",
+         false,
+         1,
+         true,
+         Backspace,
+         0,
+         0,
+         {"deleteSelected"},
+         {}},
         {"Backspace with nothing selected", false, 0, false, Backspace, 0, 0, {}, {}},
         {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, 0, {}, {}},
         {"a letter", false, 1, true, QStringLiteral("a"), 0, 0, {}, {}},
@@ -115,7 +123,7 @@ TEST_F(SuperViewKeys, KeyTable)
 
 TEST_F(SuperViewKeys, ArrowsNeedNoBrowserToNudge)
 {
-    // Before the browser is part of the program the arrows still move a pressed object.
+    // With no browser behind the effect controller the arrows still move a pressed object.
     canvas->textLayer = &text;
     wake();
     selectOneObject();
