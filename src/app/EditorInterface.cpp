@@ -9,7 +9,6 @@
 #include "canvas/CompareTool.h"
 #include "canvas/CropInterface.h"
 #include "canvas/EffectArgumentView.h"
-#include "canvas/ImecBrowserLink.h"
 #include "canvas/OptionPanels.h"
 #include "canvas/ShapeView.h"
 #include "canvas/SuperView.h"
@@ -116,7 +115,6 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->textPanel = std::make_unique<TextPanel>(*e->canvas, *e->acv, *e->textargmentview);
     e->textStyles = makeTextStyleGalleries(services, *e);
 
-    e->browserLink = std::make_unique<ImecBrowserLink>(*e->imec);
     e->imec->setTextStyleGalleries(e->textStyles.get());
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
     e->textLayer = std::make_unique<TextLayerLink>(*e->acv, *e->canvas, *e->imec);
@@ -136,7 +134,6 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.browserview = e.browserview.get();
     c.headview = shell.headview;
     c.ecview = e.ecview.get();
-    c.browser = e.browserLink.get();
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
     c.textLayer = e.textLayer.get();

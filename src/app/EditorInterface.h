@@ -13,7 +13,6 @@ class CompareTool;
 class CustomSizeWindow;
 class DropDownButton;
 class EffectCarriedView;
-class ImecBrowserLink;
 class EffectImageView;
 class ExportSharing;
 class ExportWindowController;
@@ -91,8 +90,7 @@ struct EditorInterface {
     // The text-style galleries and their panel.
     std::unique_ptr<TextStyleGalleries> textStyles;
 
-    // How the canvas reaches the browser, and where drops go.
-    std::unique_ptr<ImecBrowserLink> browserLink;
+    // Where drops go.
     std::unique_ptr<PictureDropTarget> dropTarget;
     std::unique_ptr<TextLayerLink> textLayer;
     std::unique_ptr<CompareTool> comparetool;

@@ -1,6 +1,5 @@
 #include "canvas/CropTool.h"
 
-#include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/CropCursor.h"
@@ -74,8 +73,8 @@ void CropTool::cropImage()
     canvas_.windowShouldResize();
 
     canvas_.setIscroping(true);
-    if (canvas_.browser)
-        canvas_.browser->invalidationEffectBtn();
+    if (IMEffectController* imec = canvas_.imec())
+        imec->invalidationEffectBtn();
     canvas_.setToolsEnabledForCrop(false);
     views_.ibratiomenu.display();
     upPopMenuForCrop();
@@ -165,8 +164,8 @@ void CropTool::cropCancel()
 void CropTool::leave()
 {
     canvas_.setIscroping(false);
-    if (canvas_.browser)
-        canvas_.browser->availableEffectBtn();
+    if (IMEffectController* imec = canvas_.imec())
+        imec->availableEffectBtn();
     canvas_.setToolsEnabledForCrop(true);
     views_.ibratiomenu.setUsesMenu(false);
     views_.cropshapeview.setHidden(true);

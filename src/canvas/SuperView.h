@@ -10,7 +10,6 @@
 #include <vector>
 
 class BigView;
-class CanvasBrowserLink;
 class CanvasCropLink;
 class CanvasExportLink;
 class CanvasPanelsLink;
@@ -89,7 +88,6 @@ public:
     platform::MenuItem* ibmenueditrandom = nullptr;
 
     // The features behind the tools; a null link leaves its tools disabled.
-    CanvasBrowserLink* browser = nullptr;
     CanvasCropLink* crop = nullptr;
     CanvasPanelsLink* panels = nullptr;
     CanvasTextLink* textLayer = nullptr;
@@ -108,7 +106,8 @@ public:
     void connectActions();
     void awakeFromNib() override;
 
-    // What the shell and the effect controller hand over.
+    // What the shell and the effect controller hand over. The effect controller also runs the
+    // browser for the canvas (thumbnails, tabs, stepping, Random); without it those tools stay off.
     void setMwc(MainWindowController* controller) { mwc_ = controller; }
     MainWindowController* mwc() const { return mwc_; }
     void setImec(IMEffectController* controller) override;

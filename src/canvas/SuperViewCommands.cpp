@@ -1,6 +1,5 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasExportLink.h"
@@ -42,8 +41,8 @@ void SuperView::btnFlop(QObject*)
 
 void SuperView::btnRandom(QObject*)
 {
-    if (browser)
-        browser->btnRandom();
+    if (imec_)
+        imec_->btnRandom();
 }
 
 void SuperView::saveImage(QObject*)

@@ -1,10 +1,10 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/CanvasTool.h"
 #include "canvas/ShapeView.h"
+#include "controller/IMEffectController.h"
 
 using platform::Event;
 namespace Key = platform::KeyCharacter;
@@ -47,11 +47,11 @@ void SuperView::keyDown(const Event& event)
     }
 
     // The arrows step through the browser in every mode, with or without a selected object.
-    if (browser) {
+    if (imec_) {
         if (c == Key::UpArrow || c == Key::LeftArrow)
-            browser->selectFrontItemView();
+            imec_->selectFrontItemView();
         else if (c == Key::DownArrow || c == Key::RightArrow)
-            browser->selectNextItemView();
+            imec_->selectNextItemView();
     }
 
     if (mode_ != 1 && mode_ != 2)

@@ -1,6 +1,5 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/RatioButtonLink.h"
@@ -166,12 +165,12 @@ void SuperView::availableIBWhenLoadImage()
     previewRunning_ = true;
     // The rebuild gets a copy of the picture only; it touches no view.
     const QImage picture = ecview ? ecview->currentimage().copy() : QImage();
-    if (!browser) {
+    if (!imec_) {
         upIbAfterLoadImage();
         return;
     }
     std::weak_ptr<void> alive = lifeToken();
-    browser->startReloadImageDate(picture, [this, alive] {
+    imec_->startReloadImageDate(picture, [this, alive] {
         if (!alive.expired())
             upIbAfterLoadImage();
     });
@@ -187,8 +186,8 @@ void SuperView::upIbAfterLoadImage()
     else
         sendOutputSize();
     showBtnAll();
-    if (browser)
-        browser->reloadImageFinish();
+    if (imec_)
+        imec_->reloadImageFinish();
     previewRunning_ = false;
     isthreadfinish_ = true;
     loading_ = false;

@@ -1,10 +1,10 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/RatioButtonLink.h"
+#include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"
@@ -32,7 +32,7 @@ std::vector<SuperView::Tool> SuperView::tools() const
         {btnsave, ibmenueditsave, &SuperView::saveImage, epwController != nullptr},
         {btnshare, ibmenueditshare, &SuperView::shareImage, epwController && epwController->canShare()},
         {btnprint, ibmenueditprint, &SuperView::senderToPrint, epwController != nullptr},
-        {btnrandom, ibmenueditrandom, &SuperView::btnRandom, browser != nullptr},
+        {btnrandom, ibmenueditrandom, &SuperView::btnRandom, imec_ != nullptr},
     };
 }
 
@@ -72,8 +72,8 @@ void SuperView::hideBtnAll()
     showIBProgress();
     for (const Tool& tool : tools())
         setEnabled(tool.button, false);
-    if (browser)
-        browser->invalidationEffectBtn();
+    if (imec_)
+        imec_->invalidationEffectBtn();
     setEditMenuActions(false);
     for (int state = 2; state <= 5; ++state)
         setEnabled(panelButton(state), false);
@@ -89,8 +89,8 @@ void SuperView::showBtnAll()
     hideIBProgress();
     for (const Tool& tool : tools())
         setEnabled(tool.button, tool.available);
-    if (browser)
-        browser->availableEffectBtn();
+    if (imec_)
+        imec_->availableEffectBtn();
     setEditMenuActions(true);
     for (int state = 2; state <= 5; ++state)
         setEnabled(panelButton(state), panelAvailable(state));
@@ -142,8 +142,8 @@ void SuperView::disableToolsAtLaunch()
     }
     for (int state = 2; state <= 5; ++state)
         setEnabled(panelButton(state), false);
-    if (browser)
-        browser->invalidationEffectBtn();
+    if (imec_)
+        imec_->invalidationEffectBtn();
     if (ibratiomenu)
         ibratiomenu->setUsesMenu(false);
     resetRatioButton();
@@ -160,8 +160,8 @@ bool SuperView::panelAvailable(int state) const
 void SuperView::setToolsForCompare(bool comparing)
 {
     if (comparing) {
-        if (browser)
-            browser->invalidationEffectBtn();
+        if (imec_)
+            imec_->invalidationEffectBtn();
         for (const Tool& tool : tools())
             setEnabled(tool.button, false);
         for (int state = 2; state <= 5; ++state)
@@ -171,8 +171,8 @@ void SuperView::setToolsForCompare(bool comparing)
         if (ibmenueditcompare)
             ibmenueditcompare->setAction([this](QObject* sender) { contrast(sender); });
     } else {
-        if (browser)
-            browser->availableEffectBtn();
+        if (imec_)
+            imec_->availableEffectBtn();
         for (const Tool& tool : tools())
             setEnabled(tool.button, tool.available);
         for (int state = 2; state <= 5; ++state)

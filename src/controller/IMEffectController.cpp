@@ -1,9 +1,9 @@
 #include "controller/IMEffectController.h"
 
-#include "controller/BrowserLink.h"
 #include "controller/CanvasLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/EffectsViewController.h"
 #include "modal/TextureCache.h"
 #include "effects/MyView.h"
 #include "modal/Utilities.h"
@@ -271,8 +271,8 @@ void IMEffectController::removeSelectState()
 
 void IMEffectController::clearAllData()
 {
-    if (evc_)
-        evc_->clearAllData();
+    if (EffectsViewController* evc = selection_.evc)
+        evc->clearAllData();
 }
 
 RenderSnapshot IMEffectController::saveSnapshot(bool customsize, QSize size) const

@@ -14,11 +14,11 @@
 #include <atomic>
 #include <functional>
 
-class BrowserLink;
 class AssetCollectionViewNode;
 class BrowserView;
 class DropDownButton;
 class CanvasLink;
+class EffectsViewController;
 class EffectCarriedView;
 class EffectData;
 class TextStyleGalleries;
@@ -49,8 +49,8 @@ public:
     // so the builder hands over how to take their snapshot.
     void setTextObjectsSource(std::function<TextObjectsSnapshot()> source) { textObjects_ = std::move(source); }
     EffectCarriedView* ecview() const { return ecview_; }
-    void setEvc(BrowserLink* browser) { evc_ = browser; }
-    BrowserLink* getEvc() const { return evc_; }
+    // The browser's controller, taken from the browser view (setBrowserView).
+    EffectsViewController* getEvc() const { return selection_.evc; }
     void setOptionPanels(platform::View* effectargumentview, platform::View* textargmentview,
                          platform::View* tiltshiftargmentview, platform::View* vignetteargmentview);
 
@@ -134,6 +134,13 @@ public:
     // 0.5 s; `ended` runs on the main thread once they are built, and reloadImageFinish shows them.
     // A rebuild still running is waited for first: two never run at once.
     void startReloadImageDate(const QImage& currentimage, std::function<void()> ended);
+    // A rebuild has started and its lists have not been handed over yet.
+    bool isReloadingImageDate() const { return selection_.rebuild != nullptr; }
+    // Waits for the running rebuild's thread, if any; its lists still come with the next poll.
+    void waitForReloadImageDate();
+    // What the preview thread runs in place of reloadImageDate, so that tests can hold a rebuild
+    // open and see what it was given; a null one restores reloadImageDate.
+    void setReloadWork(std::function<BrowserLists(const QImage&)> work) { selection_.work = std::move(work); }
     void prepareReloadImageDate();
     BrowserLists reloadImageDate(const QImage& currentimage);
     void reloadImageFinish();
@@ -282,7 +289,6 @@ private:
     CanvasLink* superview_ = nullptr;
     EffectCarriedView* ecview_ = nullptr;
     std::function<TextObjectsSnapshot()> textObjects_;
-    BrowserLink* evc_ = nullptr;
     platform::View* effectargumentview_ = nullptr;
     platform::View* textargmentview_ = nullptr;
     TextStyleGalleries* textStyles_ = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controller/BrowserLink.h"
 #include "modal/TextureCache.h"
 #include "platform/Menu.h"
 #include "platform/NotificationCenter.h"
@@ -59,7 +58,7 @@ struct IMEffectControllerSelectionState {
     BrowserRebuildJob job;
     std::unique_ptr<platform::PolledJob<BrowserLists>> rebuild;
     BrowserLists built;
-    // The browser as the render half empties it at a load.
-    std::unique_ptr<BrowserLink> link;
+    // Replaces the rebuild's work while set.
+    std::function<BrowserLists(const QImage&)> work;
     ObserverGuard observer;
 };

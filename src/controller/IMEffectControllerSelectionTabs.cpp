@@ -24,20 +24,6 @@ namespace {
 // How often the main thread looks whether the thumbnails are built.
 constexpr double kReloadPollSeconds = 0.5;
 
-// What the render half asks of the browser: emptying it when a new picture comes.
-class SelectionBrowserLink : public BrowserLink {
-public:
-    explicit SelectionBrowserLink(EffectsViewController* evc) : evc_(evc) {}
-    void clearAllData() override
-    {
-        if (evc_)
-            evc_->clearAllData();
-    }
-
-private:
-    EffectsViewController* evc_;
-};
-
 // "All" first, then each category the entries use, in catalogue order: the menu's titles are the
 // catalogue's own "xmlkind" values.
 std::unique_ptr<platform::Menu> makeKindMenu(const QStringList& kinds, const platform::MenuItem::Action& action)
@@ -78,8 +64,6 @@ void IMEffectController::setBrowserView(BrowserView* view)
 {
     selection_.browserview = view;
     selection_.evc = view ? view->getEvc() : nullptr;
-    selection_.link = std::make_unique<SelectionBrowserLink>(selection_.evc);
-    setEvc(selection_.link.get());
     platform::NotificationCenter& center = services_.notifications();
     selection_.observer.reset(&center, center.addObserver(this, QString::fromLatin1(BrowserEffectItemView::UPDTESELECTITEMVIEW), nullptr,
                                                           [this](const platform::Notification& note) {
@@ -225,12 +209,20 @@ void IMEffectController::startReloadImageDate(const QImage& currentimage, std::f
     prepareReloadImageDate();
     selection_.rebuild = std::make_unique<platform::PolledJob<BrowserLists>>(
         services_.clock(), kReloadPollSeconds,
-        [this, currentimage] { return reloadImageDate(currentimage); },
+        [this, work = selection_.work, currentimage] {
+            return work ? work(currentimage) : reloadImageDate(currentimage);
+        },
         [this, ended = std::move(ended)](BrowserLists built) {
             selection_.built = std::move(built);
             selection_.rebuild.reset();
             ended();
         });
+}
+
+void IMEffectController::waitForReloadImageDate()
+{
+    if (selection_.rebuild)
+        selection_.rebuild->join();
 }
 
 BrowserLists IMEffectController::reloadImageDate(const QImage& currentimage)

@@ -1,5 +1,7 @@
 #include "CanvasFixture.h"
 
+#include "effects/BrowserEffectItemView.h"
+#include "effects/EffectsViewController.h"
 #include "platform/Presenters.h"
 #include "platform/WorkerThread.h"
 
@@ -72,13 +74,12 @@ CanvasFixture::CanvasFixture()
 
 CanvasFixture::~CanvasFixture()
 {
-    browser.finish();
+    rebuild.finish();
     platform::Clock::setShared(nullptr);
 }
 
 void CanvasFixture::connectAllLinks()
 {
-    canvas->browser = &browser;
     canvas->crop = &crop;
     canvas->panels = &panels;
     canvas->textLayer = &text;
@@ -89,6 +90,8 @@ void CanvasFixture::connectAllLinks()
     canvas->tiltshiftpanel = tiltShiftPanel.get();
     canvas->tiltshifttool = tiltShiftTool.get();
     imec.setMyview(&myview);
+    imec.setBrowserView(&browserview);
+    imec.setKindButtons(&kindButtons[0], &kindButtons[1], &kindButtons[2]);
 }
 
 void CanvasFixture::wake()
@@ -128,6 +131,33 @@ QStringList CanvasFixture::enabledButtons() const
             names << buttonNames_[int(i)];
     }
     return names;
+}
+
+int CanvasFixture::enabledBrowserControls() const
+{
+    int on = 0;
+    for (const platform::Button* tab : {browserview.btneffects(), browserview.btnlights(), browserview.btnborders()})
+        on += tab->isEnabled() ? 1 : 0;
+    for (const DropDownButton& kind : kindButtons)
+        on += kind.isEnabled() && kind.usesMenu() ? 1 : 0;
+    return on;
+}
+
+int CanvasFixture::markedBrowserCell() const
+{
+    const EffectsViewController& evc = *browserview.getEvc();
+    for (int i = 0; i < evc.count(); ++i) {
+        if (evc.itemAtIndex(i)->isselect())
+            return i;
+    }
+    return -1;
+}
+
+void CanvasFixture::markBrowserCell(int index)
+{
+    const EffectsViewController& evc = *browserview.getEvc();
+    for (int i = 0; i < evc.count(); ++i)
+        evc.itemAtIndex(i)->setIsselect(i == index);
 }
 
 QStringList CanvasFixture::enabledMenuItems() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "canvas/BigView.h"
-#include "canvas/CanvasBrowserLink.h"
 #include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
@@ -13,6 +12,8 @@
 #include "canvas/TiltShiftTool.h"
 #include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
+#include "effects/BrowserView.h"
+#include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/MyView.h"
@@ -21,18 +22,18 @@
 #include "platform/FakePresenters.h"
 #include "platform/MenuItem.h"
 #include "platform/NotificationCenter.h"
-#include "platform/PolledJob.h"
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
+#include "render/BrowserLists.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -42,12 +43,15 @@ namespace canvastest {
 // What the fakes were asked, in order, on the main thread.
 using CallLog = QStringList;
 
-// The browser. Its thumbnail work runs on a preview thread polled every 0.5 s, as the program's does,
-// and waits for open() when the test holds the gate shut, so a test decides when that thread ends.
-class FakeBrowser : public CanvasBrowserLink {
+// The effect controller's thumbnail rebuild, held: its preview thread runs this in place of the
+// shipped catalogue's thumbnails and waits while the test keeps the gate shut, so a test decides when
+// that thread ends. It builds `lists()`.
+class HeldRebuild {
 public:
-    FakeBrowser(CallLog& log, platform::Clock& clock) : log_(log), clock_(clock) {}
-    ~FakeBrowser() override { finish(); }
+    explicit HeldRebuild(IMEffectController& imec) : imec_(imec)
+    {
+        imec_.setReloadWork([this](const QImage& picture) { return run(picture); });
+    }
 
     void holdGate()
     {
@@ -62,49 +66,50 @@ public:
         }
         changed_.notify_all();
     }
-
-    void startReloadImageDate(const QImage& currentimage, std::function<void()> ended) override
-    {
-        log_ << "startReloadImageDate";
-        job_ = std::make_unique<platform::PolledJob<QSize>>(
-            clock_, 0.5,
-            [this, currentimage] {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return gateOpen_; });
-                reloads.fetch_add(1);
-                return currentimage.size();
-            },
-            [this, ended = std::move(ended)](QSize size) {
-                pictureSize = size;
-                job_.reset();
-                ended();
-            });
-    }
-    bool isRunning() const { return job_ != nullptr; }
     // Opens the gate and waits for the preview thread; its end is seen at the next poll.
     void finish()
     {
         openGate();
-        if (job_)
-            job_->join();
+        imec_.waitForReloadImageDate();
     }
-    void reloadImageFinish() override { log_ << "reloadImageFinish"; }
-    void availableEffectBtn() override { log_ << "availableEffectBtn"; }
-    void invalidationEffectBtn() override { log_ << "invalidationEffectBtn"; }
-    void selectFrontItemView() override { log_ << "selectFrontItemView"; }
-    void selectNextItemView() override { log_ << "selectNextItemView"; }
-    void btnRandom() override { log_ << "btnRandom"; }
 
-    std::atomic<int> reloads{0};
-    QSize pictureSize; // the size the last rebuild was given, once it has been delivered
+    // Three effects after "Original"; no lights or borders.
+    static BrowserLists lists()
+    {
+        BrowserLists built;
+        for (const char* name : {"Original", "A", "B", "C"})
+            built.effectimages.push_back({QImage(8, 6, QImage::Format_RGB32), QString::fromLatin1(name), "0", "All"});
+        return built;
+    }
+
+    // Rebuilds run so far, and the size of the picture the last one was given.
+    int reloads() const
+    {
+        std::lock_guard lock(mutex_);
+        return reloads_;
+    }
+    QSize pictureSize() const
+    {
+        std::lock_guard lock(mutex_);
+        return pictureSize_;
+    }
 
 private:
-    CallLog& log_;
-    platform::Clock& clock_;
-    std::unique_ptr<platform::PolledJob<QSize>> job_;
-    std::mutex mutex_;
+    BrowserLists run(const QImage& picture)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return gateOpen_; });
+        ++reloads_;
+        pictureSize_ = picture.size();
+        return lists();
+    }
+
+    IMEffectController& imec_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool gateOpen_ = true;
+    int reloads_ = 0;
+    QSize pictureSize_;
 };
 
 class FakeCrop : public CanvasCropLink {
@@ -113,7 +118,15 @@ public:
     void cropImage() override { log_ << "cropImage"; }
     void cropOk() override { log_ << "cropOk"; }
     void cropCancel() override { log_ << "cropCancel"; }
-    void upSizeForOutput() override { log_ << "upSizeForOutput"; }
+    void upSizeForOutput() override
+    {
+        log_ << "upSizeForOutput";
+        if (onUpSizeForOutput)
+            onUpSizeForOutput();
+    }
+
+    // What a test looks at when the load's end sends the output size.
+    std::function<void()> onUpSizeForOutput;
 
 private:
     CallLog& log_;
@@ -299,7 +312,7 @@ protected:
     CanvasFixture();
     ~CanvasFixture() override;
 
-    // Connects every link, as the finished program would.
+    // Connects every link and the effect controller's browser, as the finished program would.
     void connectAllLinks();
     // Wakes the carrier and the canvas, in the builder's order.
     void wake();
@@ -313,6 +326,11 @@ protected:
     // Names of the enabled buttons and of the Edit-menu items that have an action.
     QStringList enabledButtons() const;
     QStringList enabledMenuItems() const;
+    // How many of the browser's three tabs and three category buttons (with their menus) are on.
+    int enabledBrowserControls() const;
+    // The browser cell marked as the selection (-1 for none), and a mark set by hand.
+    int markedBrowserCell() const;
+    void markBrowserCell(int index);
 
     platform::ManualClock clock;
     platform::FakePresenters presenters;
@@ -320,18 +338,19 @@ protected:
     platform::Services services;
 
     CallLog log;
-    FakeBrowser browser{log, clock};
     FakeCrop crop{log};
     FakePanels panels{log};
     FakeText text{log};
     FakeExport exporter{log};
     FakeRatioButton ratio;
     IMEffectController imec{services};
+    HeldRebuild rebuild{imec};
 
     std::unique_ptr<SuperView> canvas;
     platform::View toolview{platform::Rect(0, 0, 1000, 46)};
     platform::View headview{platform::Rect(0, 606, 1000, 44)};
-    platform::View browserview{platform::Rect(752, 46, 248, 560)};
+    BrowserView browserview{platform::Rect(752, 46, 248, 560), services};
+    DropDownButton kindButtons[3];
     std::unique_ptr<EffectCarriedView> ecview;
     EffectImageView imageview;
     platform::View acv;

@@ -55,7 +55,7 @@ protected:
         presenters.scriptOpenPanel({path});
         canvas->loadImage();
         finishDecode();
-        browser.finish();
+        rebuild.finish();
         clock.advance(0.5);
         ASSERT_FALSE(canvas->isLoading());
         log.clear();

@@ -46,7 +46,7 @@ protected:
         presenters.scriptOpenPanel({path});
         canvas->loadImage();
         finishDecode();
-        browser.finish();
+        rebuild.finish();
         clock.advance(0.5);
         ASSERT_FALSE(canvas->isLoading());
         imec.setIsChanges(false);

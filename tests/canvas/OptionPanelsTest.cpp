@@ -49,7 +49,7 @@ protected:
         presenters.scriptOpenPanel({path});
         canvas->loadImage();
         finishDecode();
-        browser.finish();
+        rebuild.finish();
         clock.advance(0.5);
         ASSERT_TRUE(canvas->isthreadfinish());
         log.clear();
@@ -286,10 +286,11 @@ TEST_F(OptionPanelsTest, CompareSlidesBothCopiesAndBack)
     EXPECT_EQ(enabledMenuItems(), QStringList{"compare"});
 
     // The arrows change nothing while comparing.
+    markBrowserCell(1);
     platform::Event arrow;
     arrow.characters = QString(QChar(platform::KeyCharacter::RightArrow));
     canvas->keyDown(arrow);
-    EXPECT_FALSE(log.contains("selectNextItemView"));
+    EXPECT_EQ(markedBrowserCell(), 1);
 
     canvas->ibmenueditcompare->action()(canvas->ibmenueditcompare);
     EXPECT_FALSE(canvas->isContrast());

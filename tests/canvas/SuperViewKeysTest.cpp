@@ -1,5 +1,7 @@
 #include "CanvasFixture.h"
 
+#include "effects/EffectsViewController.h"
+
 namespace canvastest {
 namespace {
 
@@ -13,6 +15,7 @@ struct KeyCase {
     bool isChange;
     QString characters;
     std::uint64_t flags;
+    int browserStep; // the browser's selection moves back (-1) or on (1)
     QStringList calls;
     platform::Point outlineMove;
 };
@@ -65,55 +68,62 @@ TEST_F(SuperViewKeys, KeyTable)
     wake();
     selectOneObject();
     const KeyCase cases[] = {
-        {"Escape outside crop mode", false, 0, false, Escape, 0, {}, {}},
-        {"Return outside crop mode", false, 1, true, Return, 0, {}, {}},
-        {"Escape in crop mode", true, 0, false, Escape, 0, {"cropCancel"}, {}},
-        {"Return in crop mode", true, 0, false, Return, 0, {"cropOk"}, {}},
-        {"left arrow with nothing selected", false, 0, false, Left, Arrow, {"selectFrontItemView"}, {}},
-        {"up arrow in crop mode", true, 0, false, Up, Arrow, {"selectFrontItemView"}, {}},
-        {"down arrow with nothing selected", false, 0, true, Down, Arrow, {"selectNextItemView"}, {}},
-        {"right arrow nudges a pressed object",
-         false,
-         1,
-         true,
-         Right,
-         Arrow,
-         {"selectNextItemView", movedTo({1, 0})},
-         {1, 0}},
+        {"Escape outside crop mode", false, 0, false, Escape, 0, 0, {}, {}},
+        {"Return outside crop mode", false, 1, true, Return, 0, 0, {}, {}},
+        {"Escape in crop mode", true, 0, false, Escape, 0, 0, {"cropCancel"}, {}},
+        {"Return in crop mode", true, 0, false, Return, 0, 0, {"cropOk"}, {}},
+        {"left arrow with nothing selected", false, 0, false, Left, Arrow, -1, {}, {}},
+        {"up arrow in crop mode", true, 0, false, Up, Arrow, -1, {}, {}},
+        {"down arrow with nothing selected", false, 0, true, Down, Arrow, 1, {}, {}},
+        {"right arrow nudges a pressed object", false, 1, true, Right, Arrow, 1, {movedTo({1, 0})}, {1, 0}},
         {"up arrow with shift still nudges by one point",
          false,
          1,
          true,
          Up,
          Arrow | Mod::Shift,
-         {"selectFrontItemView", movedTo({0, 1})},
+         -1,
+         {movedTo({0, 1})},
          {0, 1}},
-        {"left arrow nudges left", false, 1, true, Left, Arrow, {"selectFrontItemView", movedTo({-1, 0})}, {-1, 0}},
-        {"down arrow nudges down", false, 1, true, Down, Arrow, {"selectNextItemView", movedTo({0, -1})}, {0, -1}},
-        {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, {"selectNextItemView"}, {}},
-        {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, {"selectNextItemView"}, {}},
-        {"Backspace reaches the layer, which keeps the objects", false, 1, true, Backspace, 0, {"deleteSelected"}, {}},
-        {"Backspace with nothing selected", false, 0, false, Backspace, 0, {}, {}},
-        {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, {}, {}},
-        {"a letter", false, 1, true, QStringLiteral("a"), 0, {}, {}},
-        {"no characters", true, 1, true, QString(), 0, {}, {}},
+        {"left arrow nudges left", false, 1, true, Left, Arrow, -1, {movedTo({-1, 0})}, {-1, 0}},
+        {"down arrow nudges down", false, 1, true, Down, Arrow, 1, {movedTo({0, -1})}, {0, -1}},
+        {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, 1, {}, {}},
+        {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, 1, {}, {}},
+        {"Backspace reaches the layer, which keeps the objects",
+         false,
+         1,
+         true,
+         Backspace,
+         0,
+         0,
+         {"deleteSelected"},
+         {}},
+        {"Backspace with nothing selected", false, 0, false, Backspace, 0, 0, {}, {}},
+        {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, 0, {}, {}},
+        {"a letter", false, 1, true, QStringLiteral("a"), 0, 0, {}, {}},
+        {"no characters", true, 1, true, QString(), 0, 0, {}, {}},
     };
+    browserview.getEvc()->setImages(HeldRebuild::lists().effectimages);
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
+        markBrowserCell(1);
         log.clear();
         shapeView.setFrame(Outline);
         canvas->setIscroping(c.cropping);
         canvas->setMode(c.mode);
         canvas->setIsChange(c.isChange);
         canvas->keyDown(keyEvent(c.characters, c.flags));
+        // A step through the browser re-renders, which the compare panel hears.
+        log.removeAll("updateCompareImageState");
         EXPECT_EQ(log, c.calls);
+        EXPECT_EQ(markedBrowserCell(), 1 + c.browserStep);
         EXPECT_EQ(shapeView.frame(), platform::offsetRect(Outline, c.outlineMove.x, c.outlineMove.y));
     }
 }
 
 TEST_F(SuperViewKeys, ArrowsNeedNoBrowserToNudge)
 {
-    // Before the browser is part of the program the arrows still move a pressed object.
+    // With no browser behind the effect controller the arrows still move a pressed object.
     canvas->textLayer = &text;
     wake();
     selectOneObject();

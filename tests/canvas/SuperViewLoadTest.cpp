@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 
-#include "canvas/ImecBrowserLink.h"
+#include "effects/BrowserEffectsScrollView.h"
+#include "effects/EffectsViewController.h"
 #include "platform/ImageIO.h"
 #include "support/TestSupport.h"
 
@@ -28,8 +29,8 @@ protected:
     void finishPreviewThread()
     {
         finishDecode();
-        ASSERT_TRUE(browser.isRunning());
-        browser.finish();
+        ASSERT_TRUE(imec.isReloadingImageDate());
+        rebuild.finish();
     }
 
     bool toolsOff() const { return !canvas->isthreadfinish() && enabledButtons().isEmpty(); }
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
 {
-    browser.holdGate();
+    rebuild.holdGate();
     presenters.scriptOpenPanel({picture});
     canvas->loadImage();
     finishDecode();
@@ -50,7 +51,7 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_TRUE(toolsOff());
     EXPECT_FALSE(ibprogress.isHidden());
     EXPECT_FALSE(ratio.usesMenu);
-    EXPECT_EQ(log.count("startReloadImageDate"), 1);
+    EXPECT_TRUE(imec.isReloadingImageDate());
     const double fittedHeight = 724.0 * 600 / 900;
     EXPECT_EQ(ecview->frame(), platform::Rect(8, 46 + (560 - fittedHeight) / 2, 724, fittedHeight));
 
@@ -60,6 +61,13 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
 
     finishPreviewThread();
     EXPECT_TRUE(toolsOff()); // no tick yet
+    // The output size goes out before the browser and its lists come back.
+    int browserControlsAtOutputSize = -1;
+    int browserCellsAtOutputSize = -1;
+    crop.onUpSizeForOutput = [&] {
+        browserControlsAtOutputSize = enabledBrowserControls();
+        browserCellsAtOutputSize = browserview.getEvc()->count();
+    };
 
     // A tick due while an alert runs waits for the alert to end.
     bool offDuringAlert = false;
@@ -73,7 +81,7 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_TRUE(canvas->isthreadfinish());
     EXPECT_FALSE(canvas->isLoading());
     EXPECT_FALSE(canvas->isPreviewRunning());
-    EXPECT_FALSE(browser.isRunning());
+    EXPECT_FALSE(imec.isReloadingImageDate());
     EXPECT_EQ(enabledButtons().size(), 14);
     EXPECT_TRUE(ibprogress.isHidden());
     EXPECT_EQ(ratio.stritemname(), "Free");
@@ -81,10 +89,14 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_EQ(canvas->cropokrect(), platform::insetRect(ecview->frame(), 70, 70));
     EXPECT_EQ(canvas->imgrect(), ecview->frame());
     // The thumbnails were made once, from the display copy, and shown after the tools came back.
-    EXPECT_EQ(browser.reloads.load(), 1);
-    EXPECT_EQ(browser.pictureSize, ecview->currentimage().size());
-    const QStringList tick = log.mid(log.indexOf("upSizeForOutput"));
-    EXPECT_EQ(tick, (QStringList{"upSizeForOutput", "availableEffectBtn", "reloadImageFinish"}));
+    EXPECT_EQ(rebuild.reloads(), 1);
+    EXPECT_EQ(rebuild.pictureSize(), ecview->currentimage().size());
+    EXPECT_EQ(log.mid(log.indexOf("upSizeForOutput")), QStringList{"upSizeForOutput"});
+    EXPECT_EQ(browserControlsAtOutputSize, 0);
+    EXPECT_EQ(browserCellsAtOutputSize, 0);
+    EXPECT_EQ(enabledBrowserControls(), 6);
+    EXPECT_EQ(browserview.getEvc()->count(), int(HeldRebuild::lists().effectimages.size()));
+    EXPECT_FALSE(browserview.getEvc()->view()->isHidden());
 
     // The poll has stopped.
     log.clear();
@@ -106,7 +118,7 @@ TEST_F(SuperViewLoad, AnOpenedPictureBecomesTheDocumentAndTheBrowserStartsAgain)
 
     const QString second = QDir(folder).filePath("second.png");
     ASSERT_TRUE(testsupport::cornerImage(600, 1000).save(second));
-    browser.holdGate();
+    rebuild.holdGate();
     presenters.scriptOpenPanel({second});
     canvas->loadImage();
     EXPECT_EQ(ecview->imagepath(), picture) << "nothing changes before the decode has ended";
@@ -125,12 +137,14 @@ TEST_F(SuperViewLoad, AnOpenedPictureBecomesTheDocumentAndTheBrowserStartsAgain)
     EXPECT_EQ(imec.nborderselectedindex(), -1);
     EXPECT_FALSE(imec.isChanges());
     EXPECT_EQ(ecview->nRation(), 0);
-    EXPECT_EQ(log.count("startReloadImageDate"), 2);
+    EXPECT_TRUE(imec.isReloadingImageDate());
+    EXPECT_EQ(browserview.getEvc()->count(), 0) << "the first picture's thumbnails are gone";
     EXPECT_TRUE(toolsOff());
     EXPECT_FALSE(ibprogress.isHidden());
     finishPreviewThread();
     clock.advance(0.5);
-    EXPECT_EQ(browser.pictureSize, ecview->currentimage().size()) << "the thumbnails come from the new picture";
+    EXPECT_EQ(rebuild.reloads(), 2);
+    EXPECT_EQ(rebuild.pictureSize(), ecview->currentimage().size()) << "the thumbnails come from the new picture";
 }
 
 TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
@@ -166,7 +180,7 @@ TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         finishDecode();
-        if (browser.isRunning())
+        if (imec.isReloadingImageDate())
             finishPreviewThread();
         clock.advance(0.5);
         ASSERT_TRUE(canvas->isthreadfinish());
@@ -206,7 +220,7 @@ TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
         if (c.loads) {
             EXPECT_EQ(ecview->originimagesize(), (platform::Size{120, 60}));
             EXPECT_FALSE(imec.isChanges());
-            EXPECT_TRUE(browser.isRunning());
+            EXPECT_TRUE(imec.isReloadingImageDate());
         } else {
             EXPECT_TRUE(canvas->isthreadfinish()) << "the tools are given back";
         }
@@ -219,7 +233,7 @@ TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
 
 TEST_F(SuperViewLoad, ASecondLoadIsRefusedWhileOneRuns)
 {
-    browser.holdGate();
+    rebuild.holdGate();
     presenters.scriptOpenPanel({picture});
     canvas->loadImage();
     ASSERT_TRUE(canvas->isLoading());
@@ -262,7 +276,7 @@ TEST_F(SuperViewLoad, TheFileDecodesOnAWorkerWhileTheToolsAreHeld)
         EXPECT_TRUE(canvas->isLoading());
         EXPECT_TRUE(toolsOff());
         EXPECT_FALSE(ibprogress.isHidden());
-        EXPECT_FALSE(log.contains("startReloadImageDate"));
+        EXPECT_FALSE(imec.isReloadingImageDate());
         // Another Open, a double click or a drop is refused as overlapping loads are.
         canvas->loadImage();
         ecview->superviewLoadImage();
@@ -273,10 +287,11 @@ TEST_F(SuperViewLoad, TheFileDecodesOnAWorkerWhileTheToolsAreHeld)
         // A poll after the decode ends runs the load's steps.
         finishDecode();
         EXPECT_EQ(ecview->imagepath(), path);
-        EXPECT_EQ(log.count("startReloadImageDate"), 1);
+        EXPECT_TRUE(imec.isReloadingImageDate());
         EXPECT_TRUE(canvas->isLoading());
         finishPreviewThread();
         clock.advance(0.5);
+        EXPECT_EQ(rebuild.reloads(), dropped ? 2 : 1) << "one rebuild for each load";
         EXPECT_FALSE(canvas->isLoading());
         EXPECT_EQ(enabledButtons().size(), 14);
         log.clear();
@@ -328,12 +343,11 @@ TEST_F(SuperViewLoad, AnUnreadableFileEndsTheLoadAndKeepsThePicture)
 
 TEST_F(SuperViewLoad, TheEffectControllersRebuildRunsOnThePreviewThread)
 {
-    // The program's browser link: the thumbnails of the shipped catalogue, made through the engine
-    // at the size every launch writes.
+    // The program's rebuild: the thumbnails of the shipped catalogue, made through the engine at the
+    // size every launch writes.
     platform::UserDefaults::standard().setInteger(120, QStringLiteral("BrowseImageWidth"));
     platform::UserDefaults::standard().setInteger(94, QStringLiteral("BrowseImageHeight"));
-    ImecBrowserLink rebuild(imec);
-    canvas->browser = &rebuild;
+    imec.setReloadWork(nullptr);
     presenters.scriptOpenPanel({picture});
     canvas->loadImage();
     EXPECT_TRUE(toolsOff());
@@ -346,6 +360,7 @@ TEST_F(SuperViewLoad, TheEffectControllersRebuildRunsOnThePreviewThread)
     }
     EXPECT_TRUE(canvas->isthreadfinish());
     EXPECT_EQ(enabledButtons().size(), 14);
+    EXPECT_GT(browserview.getEvc()->count(), 1) << "the catalogue's thumbnails are shown";
 
     // The picture turns: the render chain refits the carrier through the canvas.
     const platform::Rect wide = ecview->frame();

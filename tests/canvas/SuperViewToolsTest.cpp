@@ -24,7 +24,7 @@ TEST_F(SuperViewTools, OffAndOnWithNoPanelOpen)
     // The indicator's lower-left corner sits at the carrier's centre; it is not centred itself.
     EXPECT_FALSE(ibprogress.isHidden());
     EXPECT_EQ(ibprogress.frame().origin, (platform::Point{ecview->frame().midX(), ecview->frame().midY()}));
-    EXPECT_TRUE(log.contains("invalidationEffectBtn"));
+    EXPECT_EQ(enabledBrowserControls(), 0);
 
     log.clear();
     canvas->showBtnAll();
@@ -33,7 +33,8 @@ TEST_F(SuperViewTools, OffAndOnWithNoPanelOpen)
     EXPECT_EQ(enabledMenuItems(), AllMenuItems);
     EXPECT_TRUE(ibprogress.isHidden());
     EXPECT_EQ(ibprogress.frame().origin, (platform::Point{browserview.frame().midX(), browserview.frame().midY()}));
-    EXPECT_EQ(log, QStringList{"availableEffectBtn"});
+    EXPECT_EQ(enabledBrowserControls(), 6);
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(SuperViewTools, AnOpenPanelKeepsItsOwnButtonAndNoIndicator)
@@ -64,13 +65,20 @@ TEST_F(SuperViewTools, AnOpenPanelKeepsItsOwnButtonAndNoIndicator)
 
 TEST_F(SuperViewTools, ToolsOfFeaturesNotInTheProgramStayDisabled)
 {
-    // Only the carrier and the effect controller: Open and the turn and mirrors.
+    // Only the carrier and the effect controller: Open, the turn and mirrors, and Random.
     wake();
     EXPECT_EQ(enabledButtons(), QStringList{"load"});
     canvas->hideBtnAll();
     canvas->showBtnAll();
-    EXPECT_EQ(enabledButtons(), (QStringList{"load", "rotation", "flip", "flop"}));
-    EXPECT_EQ(enabledMenuItems(), (QStringList{"rotation", "flip", "flop"}));
+    EXPECT_EQ(enabledButtons(), (QStringList{"load", "rotation", "flip", "flop", "random"}));
+    EXPECT_EQ(enabledMenuItems(), (QStringList{"rotation", "flip", "flop", "random"}));
+
+    // Without the effect controller only Open is left.
+    canvas->setImec(nullptr);
+    canvas->hideBtnAll();
+    canvas->showBtnAll();
+    EXPECT_EQ(enabledButtons(), QStringList{"load"});
+    EXPECT_TRUE(enabledMenuItems().isEmpty());
 }
 
 TEST_F(SuperViewTools, ShareStaysOffWhileTheExportHasNoMailOrUploads)
@@ -102,14 +110,20 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
     const std::pair<platform::Button*, const char*> pressed[] = {
         {canvas->btncontrast, "contrast"},        {canvas->btncrop, "cropImage"},
         {canvas->btnshare, "showSheet"},          {canvas->btnprint, "senderToPrint"},
-        {canvas->btnrandom, "btnRandom"},         {canvas->btnText, "openTextPanel"},
-        {canvas->btnVignette, "btnVignetteView"}, {canvas->btnArgument, "btnArgumentview"},
+        {canvas->btnText, "openTextPanel"},       {canvas->btnVignette, "btnVignetteView"},
+        {canvas->btnArgument, "btnArgumentview"},
     };
     for (const auto& [button, call] : pressed) {
         log.clear();
         button->action()(button);
         EXPECT_EQ(log, QStringList{call});
     }
+    // Random is the effect controller's own: it picks from the catalogue and renders the choice once.
+    imec.setRandomGenerator([] { return 1; });
+    log.clear();
+    canvas->btnrandom->action()(canvas->btnrandom);
+    EXPECT_EQ(log, QStringList{"updateCompareImageState"});
+    EXPECT_EQ(imec.neffectselectedindex(), 1);
     log.clear();
     canvas->ibmenueditcrop->action()(canvas->ibmenueditcrop);
     EXPECT_EQ(log, QStringList{"cropImage"});
