@@ -17,6 +17,12 @@ namespace {
 // reused without fresh page faults.
 constexpr int kMmapThreshold = 1 << 30;
 constexpr int kTrimThreshold = 1 << 30;
+// glibc gives each new thread a pool of its own, up to eight per core. With the trim threshold above, a
+// thread's pool keeps the free memory at its top for good (malloc_trim leaves it alone too), so after a
+// long session of renders on worker threads tens of megabytes stayed resident in pools that held
+// nothing. All threads sharing two pools keeps that bounded; renders measured as fast as with a pool
+// per thread.
+constexpr int kMallocArenas = 2;
 // Blocks from this size on get a mapping of their own, aligned to the huge page size.
 constexpr std::size_t kLargeBlock = 4u << 20;
 constexpr std::size_t kHugePage = 2u << 20;
@@ -123,6 +129,7 @@ void applyMemorySettings()
 {
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    mallopt(M_ARENA_MAX, kMallocArenas);
 }
 
 QImage newPixelImage(int width, int height)

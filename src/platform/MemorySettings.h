@@ -9,7 +9,9 @@ namespace platform {
 // The allocator settings of the process, made once at the start of main by the program and by every
 // benchmark, so that what the benchmarks measure is what the program does: large blocks come from the
 // heap and stay there for reuse, instead of being mapped, unmapped and faulted in afresh for every
-// picture. Pixel buffers made with newPixelImage, and the image library's own, are mapped apart.
+// picture, and threads share a small, fixed number of allocator pools so that freed memory is not
+// stranded in one pool per thread. Pixel buffers made with newPixelImage, and the image library's own,
+// are mapped apart.
 void applyMemorySettings();
 
 // A w x h premultiplied picture whose pixels the kernel may back with transparent huge pages (asked for

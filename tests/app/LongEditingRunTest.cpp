@@ -1,14 +1,17 @@
 // A long editing session through the real object graph: many pictures, clicks, turns, crops,
-// adjustments, text objects and saves one after the other, the way a user works for an afternoon.
-// Afterwards every file is whole, memory has not grown with the work, and no scratch file is left.
+// adjustments, text objects (restyled, the restyling undone and redone through the Edit menu) and saves
+// one after the other, the way a user works for an afternoon. Afterwards every file is whole, memory
+// has not grown with the work, and no scratch file is left.
 #include "ShellFakes.h"
 
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
 #include "canvas/AllArgumetView.h"
+#include "canvas/CanvasInterface.h"
 #include "canvas/CropInterface.h"
 #include "canvas/SizeView.h"
 #include "canvas/SuperView.h"
+#include "canvas/TextModuleView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserView.h"
@@ -20,6 +23,8 @@
 #include "platform/DoubleSlider.h"
 #include "platform/HostWidget.h"
 #include "platform/MemorySettings.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
@@ -27,12 +32,19 @@
 #include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 #include "text/AssetCollectionView.h"
+#include "text/AssetCollectionViewNode.h"
+#include "text/SlideCarrierView.h"
+#include "text/TextObjectController.h"
+#include "text/TextObjectWindow.h"
+#include "text/TextViewForFont.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -126,7 +138,66 @@ protected:
                                                                        browser.itemAtIndex(cell % browser.count()));
     }
 
-    static void press(platform::Button* button) { button->action()(button); }
+    static void press(platform::Control* control) { control->action()(control); }
+
+    platform::MenuItem* editItem(const QString& title) const
+    {
+        for (platform::MenuItem* item : e->canvasParts->editMenu->itemArray()) {
+            if (item->title() == title)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // A text object added through the text panel and typed into; the inspector's sliders restyle it,
+    // Edit -> Undo takes the restyling back and Redo makes it again, and OK closes the panel.
+    void editTextWithUndo(int step)
+    {
+        press(e->canvas->btnText);
+        press(e->textargmentview->btnaddtext());
+        QTest::keyClicks(e->textargmentview->tvtext()->editor(), QStringLiteral(" %1").arg(step));
+        SlideCarrierView& object = *e->imec->getSelectTextNodeView()->rootView();
+        const QString text = object.textstring();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" %1").arg(step))) << text.toStdString();
+        const float width = object.style_t().strokeWidth_t;
+        const float blur = object.style_t().blur_t;
+
+        press(e->textargmentview->btninspector());
+        auto* inspector = dynamic_cast<TextObjectController*>(e->imec->toc());
+        ASSERT_NE(inspector, nullptr);
+        TextObjectWindow& w = inspector->window();
+        const auto slide = [](platform::DoubleSlider& slider, double value) {
+            slider.native()->setValue(platform::DoubleSlider::positionFor(value, slider.minValue(), slider.maxValue()));
+        };
+        const float newWidth = float(1 + step % 7);
+        slide(w.strokeWidthSlider, newWidth);
+        slide(w.shadowBlurSlider, 1 + step % 5);
+        const float newBlur = object.style_t().blur_t;
+        ASSERT_NEAR(object.style_t().strokeWidth_t, newWidth, 1e-3);
+        ASSERT_NE(newBlur, blur);
+        // The event loop turns: the two slides are one step.
+        QCoreApplication::processEvents();
+
+        platform::MenuItem* undo = editItem(QStringLiteral("Undo"));
+        platform::MenuItem* redo = editItem(QStringLiteral("Redo"));
+        ASSERT_TRUE(undo && redo);
+        ASSERT_TRUE(undo->isEnabled());
+        press(undo);
+        EXPECT_FLOAT_EQ(object.style_t().strokeWidth_t, width);
+        EXPECT_FLOAT_EQ(object.style_t().blur_t, blur);
+        EXPECT_FLOAT_EQ(w.strokeWidthSlider.floatValue(), width) << "the inspector follows the undo";
+        EXPECT_FALSE(undo->isEnabled());
+        ASSERT_TRUE(redo->isEnabled());
+        press(redo);
+        EXPECT_NEAR(object.style_t().strokeWidth_t, newWidth, 1e-3);
+        EXPECT_FLOAT_EQ(object.style_t().blur_t, newBlur);
+        EXPECT_EQ(object.textstring(), text) << "undo and redo leave the typed text alone";
+        EXPECT_EQ(e->textargmentview->tvtext()->editor()->toPlainText(), text);
+
+        inspector->btnTextWindowClose();
+        press(e->textargmentview->btnok());
+        EXPECT_TRUE(e->textargmentview->isHidden());
+    }
 
     void mouseDrag(platform::Point from, platform::Point to)
     {
@@ -214,8 +285,13 @@ TEST_F(LongEditingRun, TwentyPicturesTwoHundredClicksTenSaves)
         } else {
             open(pictures[i]);
         }
-        if (i == 0)
+        EXPECT_FALSE(editItem(QStringLiteral("Undo"))->isEnabled()) << "a new picture starts a new undo list";
+        if (i == 0) {
+            // The first text edit makes the inspector window, which is kept for the whole session;
+            // it belongs to the measure of one picture, not to what the work kept.
+            editTextWithUndo(i);
             afterFirstPicture = memoryHeld();
+        }
 
         // The unturned picture's size, and the turns since it was opened.
         QSize size = sizes[i];
@@ -249,6 +325,8 @@ TEST_F(LongEditingRun, TwentyPicturesTwoHundredClicksTenSaves)
         for (int t = 0; t < 3; ++t)
             e->acv->addNewOneNodewithDic();
         e->acv->deleteNodeAtIndex(i % 3);
+        if (i % 2 == 0 && i > 0)
+            editTextWithUndo(i);
 
         if (i % 2 == 1)
             continue;
@@ -296,6 +374,8 @@ TEST_F(LongEditingRun, TwentyPicturesTwoHundredClicksTenSaves)
     open(pictures[0]);
     const qint64 afterRun = memoryHeld();
     ASSERT_GT(afterFirstPicture, 0);
+    RecordProperty("held_after_first_picture_kb", int(afterFirstPicture / 1024));
+    RecordProperty("held_after_run_kb", int(afterRun / 1024));
     EXPECT_LE(afterRun, afterFirstPicture * 3 / 2)
         << "after the first picture " << afterFirstPicture / 1024 << " KB, after the run " << afterRun / 1024 << " KB";
 }

@@ -4,9 +4,17 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -51,5 +59,50 @@ TEST(MemorySettings, BlocksAreAlignedWritableAndReleased)
     EXPECT_EQ(platform::acquireLargeBlock(16, 8192), nullptr);
     EXPECT_EQ(platform::acquireLargeBlock(~std::size_t(0), 64), nullptr);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The allocator's pools, as malloc_info lists them.
+int allocatorPools()
+{
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* out = open_memstream(&text, &length);
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string info(text, length);
+    std::free(text);
+    int pools = 0;
+    for (std::size_t at = info.find("<heap nr="); at != std::string::npos; at = info.find("<heap nr=", at + 1))
+        ++pools;
+    return pools;
+}
+
+TEST(MemorySettings, ThreadsShareTwoAllocatorPools)
+{
+    platform::applyMemorySettings();
+    const int before = allocatorPools();
+    // Eight threads that allocate while all of them are alive: left to itself, glibc makes each one a
+    // pool of its own.
+    constexpr int kThreads = 8;
+    std::latch allocated(kThreads);
+    std::latch counted(1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            void* block = std::malloc(4096);
+            std::memset(block, 1, 4096);
+            allocated.count_down();
+            counted.wait();
+            std::free(block);
+        });
+    }
+    allocated.wait();
+    const int during = allocatorPools();
+    counted.count_down();
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_LE(during, std::max(before, 2));
+}
+#endif
 
 } // namespace
