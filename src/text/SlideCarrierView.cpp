@@ -1,7 +1,7 @@
 #include "text/SlideCarrierView.h"
 
-#include "render/EffectData.h"
 #include "platform/Graphics.h"
+#include "render/EffectData.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"
 #include "text/FontManager.h"
@@ -41,6 +41,7 @@ void SlideCarrierView::awakeFromNib()
     log("SlideNnView awakeFromNib begin");
     style_ = TextArtStyle();
     letters_t_ = QPainterPath();
+    lettersChanged();
     boundRect_t_ = frame();
     font_t_ = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font_t_.setPointSizeF(36);
@@ -67,19 +68,33 @@ platform::Rect SlideCarrierView::calulateBoundRect()
     log("SlideNnView calulateBoundRect begin");
     if (textstring_.isEmpty()) {
         letters_t_ = QPainterPath();
+        lettersChanged();
         xScale_t_ = 1;
         yScale_t_ = 1;
         boundRect_t_.size.width -= kMargins;
         boundRect_t_.size.height -= kMargins;
         return boundRect_t_;
     }
+    // The outlines depend on the text, font and alignment alone: the same three give the same layout.
+    if (laidOut_ && laidOut_->text == textstring_ && laidOut_->align == align_t_ && laidOut_->font == font_t_) {
+        log("SlideNnView calulateBoundRect end");
+        return laidOut_->bound;
+    }
     const std::optional<TextLayoutResult> layout = layoutText(textstring_, font_t_, align_t_);
     if (!layout)
         return platform::Rect(0, 0, 80, 200);
     letters_t_ = layout->letters;
     numberofLines_ = layout->numberofLines;
+    lettersChanged();
+    laidOut_ = LaidOut{textstring_, font_t_, align_t_, layout->bound};
     log("SlideNnView calulateBoundRect end");
     return layout->bound;
+}
+
+void SlideCarrierView::lettersChanged()
+{
+    laidOut_.reset();
+    ++lettersSerial_;
 }
 
 void SlideCarrierView::changeFrame_t(const platform::Rect& r)
@@ -170,9 +185,19 @@ void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
         return;
     const QPaintDevice* device = g.painter().device();
     const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
-    const QImage art = createImage(ratio, ratio);
+    const QImage& art = artAt(ratio);
     if (!art.isNull())
         g.drawImage(boundRect_t_, art);
+}
+
+const QImage& SlideCarrierView::artAt(float ratio)
+{
+    const bool same = drawn_ && drawn_->letters == lettersSerial_ && drawn_->ratio == ratio &&
+                      drawn_->bound == boundRect_t_ && drawn_->xScale == xScale_t_ && drawn_->yScale == yScale_t_ &&
+                      drawn_->style == style_;
+    if (!same)
+        drawn_ = DrawnArt{style_, lettersSerial_, boundRect_t_, xScale_t_, yScale_t_, ratio, createImage(ratio, ratio)};
+    return drawn_->image;
 }
 
 TextStyleFields SlideCarrierView::styleFields() const

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class FontManager;
 class SlideImageView;
@@ -146,6 +147,30 @@ public:
 private:
     // Lays out, scales the natural size, adds the margins and sizes the view.
     void relayoutKeepingScales(bool setFontSize);
+    // The glyph outlines were cleared or laid out afresh.
+    void lettersChanged();
+    // The art drawn at `ratio`, rendered again only when something it is drawn from changed.
+    const QImage& artAt(float ratio);
+
+    // What the glyph outlines were last laid out from, and the natural bound of that layout: the
+    // setters lay out again only when the text, font or alignment really changed.
+    struct LaidOut {
+        QString text;
+        QFont font;
+        int align = 0;
+        platform::Rect bound;
+    };
+    // The art last drawn and what it was drawn from, so a repaint that changes none of it (the outline's
+    // ants, a neighbour's move, a push that changed nothing) reuses it.
+    struct DrawnArt {
+        TextArtStyle style;
+        quint64 letters = 0;
+        platform::Rect bound;
+        float xScale = 1;
+        float yScale = 1;
+        float ratio = 1;
+        QImage image;
+    };
 
     int nphototype_ = 2;
     bool isselected_ = false;
@@ -166,4 +191,7 @@ private:
     int selectedIndex_t_ = -1;
     bool isSelected_t_ = false;
     TextArtStyle style_;
+    std::optional<LaidOut> laidOut_;
+    quint64 lettersSerial_ = 0;
+    std::optional<DrawnArt> drawn_;
 };
