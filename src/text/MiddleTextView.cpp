@@ -3,7 +3,6 @@
 #include "platform/Event.h"
 #include "platform/UndoManager.h"
 #include "render/EffectData.h"
-#include "render/TextLayout.h"
 #include "text/FontManager.h"
 
 #include <QFontDatabase>
@@ -102,7 +101,8 @@ void MiddleTextView::setYOffset_t(const float& y)
 
 void MiddleTextView::setDistance_tAndShadowAngle_t(const QVariantMap& polar)
 {
-    const QVariantMap old{{QStringLiteral("distance_t"), distance_t_}, {QStringLiteral("shadowAngle_t"), shadowAngle_t_}};
+    const QVariantMap old{{QStringLiteral("distance_t"), distance_t_},
+                          {QStringLiteral("shadowAngle_t"), shadowAngle_t_}};
     registerUndo([this, old] { setDistance_tAndShadowAngle_t(old); },
                  [this, polar] { setDistance_tAndShadowAngle_t(polar); });
     distance_t_ = polar.value(QStringLiteral("distance_t")).toFloat();
@@ -169,7 +169,7 @@ void MiddleTextView::changeFont(const FontManager& manager)
 void MiddleTextView::layOut()
 {
     log("calulateBoundRect init beging");
-    if (const std::optional<TextLayoutResult> layout = layoutText(string_t_, font_t_, align_t_)) {
+    if (const std::optional<TextLayoutResult>& layout = layouts_.layout(string_t_, font_t_, align_t_)) {
         letters_t_ = layout->letters;
         boundRect_t_ = layout->bound;
     }

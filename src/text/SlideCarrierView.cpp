@@ -41,7 +41,7 @@ void SlideCarrierView::awakeFromNib()
     log("SlideNnView awakeFromNib begin");
     style_ = TextArtStyle();
     letters_t_ = QPainterPath();
-    lettersChanged();
+    ++lettersSerial_;
     boundRect_t_ = frame();
     font_t_ = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font_t_.setPointSizeF(36);
@@ -68,33 +68,24 @@ platform::Rect SlideCarrierView::calulateBoundRect()
     log("SlideNnView calulateBoundRect begin");
     if (textstring_.isEmpty()) {
         letters_t_ = QPainterPath();
-        lettersChanged();
+        ++lettersSerial_;
         xScale_t_ = 1;
         yScale_t_ = 1;
         boundRect_t_.size.width -= kMargins;
         boundRect_t_.size.height -= kMargins;
         return boundRect_t_;
     }
-    // The outlines depend on the text, font and alignment alone: the same three give the same layout.
-    if (laidOut_ && laidOut_->text == textstring_ && laidOut_->align == align_t_ && laidOut_->font == font_t_) {
-        log("SlideNnView calulateBoundRect end");
-        return laidOut_->bound;
-    }
-    const std::optional<TextLayoutResult> layout = layoutText(textstring_, font_t_, align_t_);
+    const std::optional<TextLayoutResult>& layout = layouts_.layout(textstring_, font_t_, align_t_);
     if (!layout)
         return platform::Rect(0, 0, 80, 200);
-    letters_t_ = layout->letters;
+    // A kept layout leaves the outlines as they are, unless they were cleared since.
+    if (layouts_.fresh() || letters_t_ != layout->letters) {
+        letters_t_ = layout->letters;
+        ++lettersSerial_;
+    }
     numberofLines_ = layout->numberofLines;
-    lettersChanged();
-    laidOut_ = LaidOut{textstring_, font_t_, align_t_, layout->bound};
     log("SlideNnView calulateBoundRect end");
     return layout->bound;
-}
-
-void SlideCarrierView::lettersChanged()
-{
-    laidOut_.reset();
-    ++lettersSerial_;
 }
 
 void SlideCarrierView::changeFrame_t(const platform::Rect& r)

@@ -2,6 +2,7 @@
 
 #include "platform/View.h"
 #include "render/TextArtSnapshot.h"
+#include "render/TextLayoutMemo.h"
 #include "render/TextStyleRecord.h"
 
 #include <QFont>
@@ -147,19 +148,9 @@ public:
 private:
     // Lays out, scales the natural size, adds the margins and sizes the view.
     void relayoutKeepingScales(bool setFontSize);
-    // The glyph outlines were cleared or laid out afresh.
-    void lettersChanged();
     // The art drawn at `ratio`, rendered again only when something it is drawn from changed.
     const QImage& artAt(float ratio);
 
-    // What the glyph outlines were last laid out from, and the natural bound of that layout: the
-    // setters lay out again only when the text, font or alignment really changed.
-    struct LaidOut {
-        QString text;
-        QFont font;
-        int align = 0;
-        platform::Rect bound;
-    };
     // The art last drawn and what it was drawn from, so a repaint that changes none of it (the outline's
     // ants, a neighbour's move, a push that changed nothing) reuses it.
     struct DrawnArt {
@@ -191,7 +182,9 @@ private:
     int selectedIndex_t_ = -1;
     bool isSelected_t_ = false;
     TextArtStyle style_;
-    std::optional<LaidOut> laidOut_;
+    // The setters lay the text out again only when the text, font or alignment really changed.
+    TextLayoutMemo layouts_;
+    // Counts the changes of the glyph outlines, which the drawn art is keyed by.
     quint64 lettersSerial_ = 0;
     std::optional<DrawnArt> drawn_;
 };

@@ -1,6 +1,7 @@
+#include "text/MiddleTextView.h"
 #include "platform/Event.h"
 #include "platform/UndoManager.h"
-#include "text/MiddleTextView.h"
+#include "render/TextLayout.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -35,8 +36,14 @@ TEST(MiddleTextView, TheYOffsetGivesTheShadowsAngleAndDistance)
     const struct {
         float x, y, angle, distance;
     } cases[] = {
-        {5, 0, 0, 5}, {-5, 0, 180, 5}, {0, 4, 90, 4}, {0, -4, 270, 4}, {0, 0, 0, 0}, {3, -3, 315, std::sqrt(18.0f)},
-        {-3, 3, 135, std::sqrt(18.0f)}, {3, 3, 45, std::sqrt(18.0f)},
+        {5, 0, 0, 5},
+        {-5, 0, 180, 5},
+        {0, 4, 90, 4},
+        {0, -4, 270, 4},
+        {0, 0, 0, 0},
+        {3, -3, 315, std::sqrt(18.0f)},
+        {-3, 3, 135, std::sqrt(18.0f)},
+        {3, 3, 45, std::sqrt(18.0f)},
     };
     for (const auto& c : cases) {
         Mirror m;
@@ -132,4 +139,23 @@ TEST(MiddleTextView, OnlyASingleClickGoesUp)
         view.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {1, 1}, clicks));
     EXPECT_EQ(parent.presses, 1);
     view.removeFromSuperview();
+}
+
+// The mirror sizes itself from its text's layout: a new font or alignment gives the new layout's size
+// (times the scales), and the same font again the same size.
+TEST(MiddleTextView, FontAndAlignmentChangesSizeTheMirrorAfresh)
+{
+    Mirror m;
+    m.view.setYScale_t(2);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    for (const double points : {20.0, 40.0, 40.0}) {
+        font.setPointSizeF(points);
+        m.view.setFont_t(font);
+        const std::optional<TextLayoutResult> fresh = layoutText(QStringLiteral("please input"), font, 0);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(m.view.boundRect_t().size, platform::Size(fresh->bound.size.width, fresh->bound.size.height * 2))
+            << points;
+    }
+    m.view.setAlign_t(2);
+    EXPECT_EQ(m.view.boundRect_t().size.width, layoutText(QStringLiteral("please input"), font, 2)->bound.size.width);
 }
