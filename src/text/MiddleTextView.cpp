@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/UndoManager.h"
 #include "render/EffectData.h"
+#include "render/TextLayout.h"
 #include "text/FontManager.h"
 
 #include <QFontDatabase>
@@ -101,8 +102,7 @@ void MiddleTextView::setYOffset_t(const float& y)
 
 void MiddleTextView::setDistance_tAndShadowAngle_t(const QVariantMap& polar)
 {
-    const QVariantMap old{{QStringLiteral("distance_t"), distance_t_},
-                          {QStringLiteral("shadowAngle_t"), shadowAngle_t_}};
+    const QVariantMap old{{QStringLiteral("distance_t"), distance_t_}, {QStringLiteral("shadowAngle_t"), shadowAngle_t_}};
     registerUndo([this, old] { setDistance_tAndShadowAngle_t(old); },
                  [this, polar] { setDistance_tAndShadowAngle_t(polar); });
     distance_t_ = polar.value(QStringLiteral("distance_t")).toFloat();

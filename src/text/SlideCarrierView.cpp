@@ -1,7 +1,7 @@
 #include "text/SlideCarrierView.h"
 
-#include "platform/Graphics.h"
 #include "render/EffectData.h"
+#include "platform/Graphics.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"
 #include "text/FontManager.h"
