@@ -3,8 +3,8 @@
 // the longest time one effect holds the engine's lock. Catalogues: the shipped one, and a synthetic
 // one of 100 effects (2-3 cheap steps or texture recipes each) that stays comparable as effects are
 // added.
-#include "BenchServices.h"
 #include "BenchSupport.h"
+#include "ProgramSupport.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserEffectImageView.h"
 #include "effects/BrowserView.h"

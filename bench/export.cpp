@@ -11,8 +11,8 @@
 // more cases save that photograph at its own size and time ImageMagick's command line (convert, with
 // the program's policy) doing the effect's steps on it, as a whole process.
 #include "BenchCatalogue.h"
-#include "BenchServices.h"
 #include "BenchSupport.h"
+#include "ProgramSupport.h"
 #include "controller/IMEffectController.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ImageIO.h"

@@ -4,82 +4,30 @@
 // onto the text object and re-reads every control of the inspector. The event loop does not turn, so
 // nothing is painted: the object is only marked for redisplay. The re-read alone is measured too.
 #include "BenchSupport.h"
-#include "app/EditorInterface.h"
-#include "app/MainInterface.h"
-#include "canvas/SuperView.h"
+#include "ProgramSupport.h"
 #include "controller/IMEffectController.h"
-#include "platform/Button.h"
-#include "platform/FakePresenters.h"
-#include "platform/NotificationCenter.h"
-#include "platform/RealClock.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
-#include "sharing/PrintPresenter.h"
 #include "text/TextObjectController.h"
 #include "text/TextObjectWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <memory>
 
 namespace {
 
-class NoWorkspace : public platform::Workspace {
-public:
-    bool openURL(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-};
-
-class NoPrinter : public PrintPresenter {
-public:
-    bool runPrintPanel(QPrinter&) override { return false; }
-};
-
-template <typename Done> void runLoopUntil(Done done, double seconds)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < seconds * 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // The program with a picture open, one text object selected and the inspector open on it.
 struct OpenInspector {
-    QTemporaryDir dir;
-    platform::RealClock clock;
-    platform::FakePresenters presenters;
-    NoWorkspace workspace;
-    NoPrinter printer;
-    platform::Services services{platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
-                                clock, presenters, workspace};
-    std::unique_ptr<MainInterface> ui;
+    bench::OpenProgram program{bench::photo(1000, 700)};
     TextObjectController* toc = nullptr;
 
     OpenInspector()
     {
-        platform::UserDefaults::standard().useFile(dir.path() + "/defaults.ini");
-        platform::Clock::setShared(&clock);
-        ui = loadMainInterface(services, defaultMetrics, printer);
-        SuperView& canvas = *ui->editor->canvas;
-        IMEffectController& imec = *ui->editor->imec;
-        const QString photo = dir.path() + "/photo.png";
-        bench::photo(1000, 700).save(photo);
-        presenters.scriptOpenPanel({photo});
-        canvas.btnload->action()(canvas.btnload);
-        runLoopUntil([&] { return !canvas.isLoading(); }, 60);
+        IMEffectController& imec = *program.editor().imec;
         imec.btnAddText();
         imec.setUpTextObjectWindow();
         toc = dynamic_cast<TextObjectController*>(imec.toc());
-        runLoopUntil([] { return false; }, 0.3);
+        bench::runLoopFor(0.3);
     }
-    ~OpenInspector()
-    {
-        runLoopUntil([] { return false; }, 0.1);
-        ui.reset();
-        platform::Clock::setShared(nullptr);
-    }
+    ~OpenInspector() { bench::runLoopFor(0.1); }
 };
 
 // Which control the user moves: the shadow blur (effect on, then the blur), the stroke width (stroke
@@ -131,10 +79,8 @@ BENCHMARK(BM_InspectorReread)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 
 int main(int argc, char** argv)
 {
-    // The program's folders (log, settings) go to a scratch place, not the user's.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    bench::useScratchHome(home);
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv);

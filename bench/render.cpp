@@ -8,8 +8,8 @@
 // adjustment on, and two panel sliders are timed from a move to the picture shown (BM_Slider*). All
 // report the process's peak resident memory.
 #include "BenchCatalogue.h"
-#include "BenchServices.h"
 #include "BenchSupport.h"
+#include "ProgramSupport.h"
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"

@@ -6,27 +6,14 @@
 // than before, as the text entry pushes it to each selected object, then one paint. Reported: median and largest per
 // event.
 #include "BenchSupport.h"
-#include "app/EditorInterface.h"
-#include "app/MainInterface.h"
-#include "canvas/SuperView.h"
-#include "platform/Button.h"
+#include "ProgramSupport.h"
 #include "platform/Event.h"
-#include "platform/FakePresenters.h"
-#include "platform/HostWidget.h"
-#include "platform/NotificationCenter.h"
-#include "platform/ProgramPaths.h"
-#include "platform/RealClock.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
-#include "sharing/PrintPresenter.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -39,72 +26,19 @@ using platform::Event;
 using platform::EventType;
 using platform::Point;
 
-class NoWorkspace : public platform::Workspace {
-public:
-    bool openURL(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-};
-
-class NoPrinter : public PrintPresenter {
-public:
-    bool runPrintPanel(QPrinter&) override { return false; }
-};
-
-// Counts the host's paints.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
-template <typename Done> void runLoopUntil(Done done, double seconds)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < seconds * 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// The program's window with a picture open.
+// The program's window with a picture open, its paints counted.
 struct Editor {
-    QTemporaryDir dir;
-    platform::RealClock clock;
-    platform::FakePresenters presenters;
-    NoWorkspace workspace;
-    NoPrinter printer;
-    platform::Services services{platform::UserDefaults::standard(), platform::NotificationCenter::defaultCenter(),
-                                clock, presenters, workspace};
-    std::unique_ptr<MainInterface> ui;
-    PaintCounter paints;
+    bench::OpenProgram program{bench::photo(1000, 700)};
+    bench::PaintCounter paints;
 
     Editor()
     {
-        platform::UserDefaults::standard().useFile(dir.path() + "/defaults.ini");
-        platform::Clock::setShared(&clock);
-        ui = loadMainInterface(services, defaultMetrics, printer);
-        const QString photo = dir.path() + "/photo.png";
-        bench::photo(1000, 700).save(photo);
-        presenters.scriptOpenPanel({photo});
-        SuperView& c = canvas();
-        c.btnload->action()(c.btnload);
-        runLoopUntil([&] { return !c.isLoading(); }, 60);
-        runLoopUntil([] { return false; }, 0.5);
-        ui->host->installEventFilter(&paints);
+        bench::runLoopFor(0.5);
+        program.ui->host->installEventFilter(&paints);
     }
-    ~Editor()
-    {
-        ui->host->removeEventFilter(&paints);
-        ui.reset();
-        platform::Clock::setShared(nullptr);
-        platform::UserDefaults::standard().useFile(QString());
-    }
-    SuperView& canvas() const { return *ui->editor->canvas; }
-    AssetCollectionView& layer() const { return *ui->editor->acv; }
+    ~Editor() { program.ui->host->removeEventFilter(&paints); }
+    SuperView& canvas() const { return program.canvas(); }
+    AssetCollectionView& layer() const { return *program.editor().acv; }
 
     // A new object in the full style with `text`, at `origin` in the layer, not selected.
     SlideCarrierView& addObject(const QString& text, Point origin)
@@ -141,7 +75,7 @@ struct Editor {
         QApplication::sendPostedEvents();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (paints.count == before)
-            static_cast<QWidget*>(ui->host)->repaint();
+            static_cast<QWidget*>(program.ui->host)->repaint();
     }
 };
 
@@ -221,8 +155,7 @@ BENCHMARK(BM_Keystroke)->Iterations(50)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    bench::useScratchHome(home);
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv);

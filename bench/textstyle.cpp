@@ -4,8 +4,8 @@
 // gallery folders, and adding a folder of 200 photographs to the fill-image browser ("ms" there is
 // the time until control is back with the event loop; "thumbs_ms" until the last thumbnail arrived
 // from the worker).
-#include "BenchServices.h"
 #include "BenchSupport.h"
+#include "ProgramSupport.h"
 #include "controller/IMEffectController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"

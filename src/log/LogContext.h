@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <sys/time.h>
@@ -46,11 +47,15 @@ struct LogContext {
     char* write_pos = nullptr;
     pthread_mutex_t buffer_lock;
     bool buffered = false;
+    bool write_through = false;
     pthread_t writer;
     std::deque<LogEntry> queue;
     pthread_mutex_t queue_lock;
     pthread_cond_t queue_signal;
     bool stop = false;
+    // Held while a text is written, taken under the queue lock: a text reaches the file in the order it
+    // left the queue, whichever thread writes it.
+    std::mutex write_lock;
 };
 
 // Set between a successful log_init and log_fini; the level threshold.
@@ -77,7 +82,16 @@ void local_now(struct timeval* now, struct tm* local);
 // The value a rotation cycle compares: minute, hour or day of the year; -1 for no cycle.
 int period_of(int cycle, const struct tm& local);
 
-// Queues the buffered text for the writer; the caller holds the buffer lock.
+// Hands the buffered text over: queued for the writer, or written at once when the logger writes
+// through. The caller holds the buffer lock.
 void log_flush_buffer(LogContext* context);
+
+// Writes `length` bytes of `text` with one write call; a short write is reported on the standard error
+// stream.
+void write_text(int fd, const char* text, size_t length);
+
+// Opens "<base>/log/<prefix>.log" for appending into `fd`, making the "log" folder when missing. 0, or
+// the error number after reporting what failed.
+int open_log_file(const char* base_path, const char* filename_prefix, int* fd);
 
 } // namespace logger_internal

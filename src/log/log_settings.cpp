@@ -53,6 +53,33 @@ int allocate_name(char** name)
 
 } // namespace
 
+namespace logger_internal {
+
+int open_log_file(const char* base_path, const char* filename_prefix, int* fd)
+{
+    char folder[kNameSize * 2];
+    char path[kNameSize * 2];
+    char what[kNameSize * 3];
+    snprintf(folder, sizeof folder, "%s/log", base_path);
+    snprintf(path, sizeof path, "%s/log/%s.log", base_path, filename_prefix);
+    if (mkdir(folder, 0755) != 0 && errno != EEXIST) {
+        const int err = errno;
+        snprintf(what, sizeof what, "mkdir \"%s\"", folder);
+        report_failure(what, err, false);
+        return err ? err : 1;
+    }
+    *fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (*fd < 0) {
+        const int err = errno;
+        snprintf(what, sizeof what, "open log file \"%s\" to write", path);
+        report_failure(what, err, false);
+        return err ? err : EACCES;
+    }
+    return 0;
+}
+
+} // namespace logger_internal
+
 int log_set_level(const char* name)
 {
     if (not_started())
@@ -95,6 +122,16 @@ int log_set_rotate_cycle(const char* name)
     return 1;
 }
 
+int log_set_write_through(bool write_through)
+{
+    if (not_started())
+        return 1;
+    lock_buffer(g_context);
+    g_context->write_through = write_through;
+    unlock_buffer(g_context);
+    return 0;
+}
+
 int log_set_buffered(bool buffered)
 {
     if (not_started())
@@ -117,24 +154,9 @@ int log_set_file(const char* base_path, const char* filename_prefix)
         fprintf(stderr, "full file name of log file can not be longer than %d\n", kLongestFileName + 1);
         return 1;
     }
-    char folder[kNameSize * 2];
-    char path[kNameSize * 2];
-    char what[kNameSize * 3];
-    snprintf(folder, sizeof folder, "%s/log", base_path);
-    snprintf(path, sizeof path, "%s/log/%s.log", base_path, filename_prefix);
-    if (mkdir(folder, 0755) != 0 && errno != EEXIST) {
-        const int err = errno;
-        snprintf(what, sizeof what, "mkdir \"%s\"", folder);
-        report_failure(what, err, false);
-        return err ? err : 1;
-    }
-    const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int err = errno;
-        snprintf(what, sizeof what, "open log file \"%s\" to write", path);
-        report_failure(what, err, false);
-        return err ? err : EACCES;
-    }
+    int fd = -1;
+    if (const int err = open_log_file(base_path, filename_prefix, &fd))
+        return err;
     auto out = std::make_shared<LogDescriptor>(fd, true);
     lock_buffer(g_context);
     int err = allocate_name(&g_context->base_path);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace logger_internal;
@@ -18,6 +20,19 @@ void log_flush_buffer(LogContext* context)
 {
     if (context->write_pos == context->buffer_start)
         return;
+    if (context->write_through) {
+        // Texts queued before the logger wrote through go first, then this one, all on this thread.
+        std::deque<LogEntry> earlier;
+        pthread_mutex_lock(&context->queue_lock);
+        earlier.swap(context->queue);
+        const std::lock_guard<std::mutex> writing(context->write_lock);
+        pthread_mutex_unlock(&context->queue_lock);
+        for (const LogEntry& entry : earlier)
+            write_text(entry.out->fd, entry.text.data(), entry.text.size());
+        write_text(context->out->fd, context->buffer_start, context->write_pos - context->buffer_start);
+        context->write_pos = context->buffer_start;
+        return;
+    }
     LogEntry entry{std::string(context->buffer_start, context->write_pos), context->out};
     pthread_mutex_lock(&context->queue_lock);
     context->queue.push_back(std::move(entry));
@@ -103,6 +118,25 @@ int rename_without_replacing(const char* from, const char* to)
     return 0;
 }
 
+// A log file removed, renamed or replaced since it was opened is opened again under its name, the
+// folder made again when missing: lines keep reaching the file the logger was given, not a file
+// nobody can find any more. Text still in the buffer goes to the new file.
+void follow_file_name(LogContext* context)
+{
+    if (!context->out->is_file || !context->base_path)
+        return;
+    char path[kPathSize];
+    snprintf(path, sizeof path, "%s/log/%s.log", context->base_path, context->filename_prefix);
+    struct stat opened;
+    struct stat named;
+    if (fstat(context->out->fd, &opened) == 0 && stat(path, &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino)
+        return;
+    int fd = -1;
+    if (open_log_file(context->base_path, context->filename_prefix, &fd) == 0)
+        context->out = std::make_shared<LogDescriptor>(fd, true);
+}
+
 // The caller has queued the buffer: those texts stay bound to the old file whatever happens here.
 void rotate(LogContext* context, const struct tm& local)
 {
@@ -155,6 +189,7 @@ int log_write(int level, const char* level_name, bool flush_now, const char* fil
 
     LogContext* context = g_context;
     lock_buffer(context);
+    follow_file_name(context);
     struct timeval now;
     struct tm local;
     local_now(&now, &local);

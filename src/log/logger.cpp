@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <unistd.h>
 
@@ -53,10 +54,7 @@ void report_call_failure(const char* call, int line, int err, bool line_feed)
 
 void write_entry(const LogEntry& entry)
 {
-    errno = 0;
-    const ssize_t written = write(entry.out->fd, entry.text.data(), entry.text.size());
-    if (written != static_cast<ssize_t>(entry.text.size()))
-        report_call_failure("write", __LINE__, written < 0 && errno ? errno : EIO, true);
+    write_text(entry.out->fd, entry.text.data(), entry.text.size());
     if (entry.out->is_file && fsync(entry.out->fd) != 0)
         report_call_failure("fsync", __LINE__, errno ? errno : EIO, true);
 }
@@ -72,9 +70,11 @@ void* log_thread_main(void* argument)
         while (context->queue.empty() && !context->stop)
             pthread_cond_wait(&context->queue_signal, &context->queue_lock);
         stop = context->stop;
+        std::unique_lock<std::mutex> writing(context->write_lock, std::defer_lock);
         if (!context->queue.empty()) {
             entry = std::move(context->queue.front());
             context->queue.pop_front();
+            writing.lock();
         }
         pthread_mutex_unlock(&context->queue_lock);
         if (entry.out)
@@ -130,6 +130,14 @@ int start_writer(LogContext* context)
 }
 
 } // namespace
+
+void write_text(int fd, const char* text, size_t length)
+{
+    errno = 0;
+    const ssize_t written = write(fd, text, length);
+    if (written != static_cast<ssize_t>(length))
+        report_call_failure("write", __LINE__, written < 0 && errno ? errno : EIO, true);
+}
 
 bool not_started()
 {
@@ -274,6 +282,11 @@ void log_fini()
     pthread_mutex_destroy(&context->buffer_lock);
     g_context = nullptr;
     delete context;
+}
+
+bool log_started()
+{
+    return g_started;
 }
 
 void log_set_clock(log_clock_fn clock)

@@ -3,9 +3,10 @@
 #include <sys/time.h>
 
 // A small line logger: lines are formatted into a 1 MiB buffer, handed to a detached writer thread
-// that appends them to "<base>/log/<prefix>.log", and the file is renamed when the rotation period
-// (minute, hour or day of local time) changes. One logger per process, between log_init and log_fini.
-// Diagnostics go to the standard error stream; nothing here ends the program.
+// (or, writing through, written by the caller) that appends them to "<base>/log/<prefix>.log", and the
+// file is renamed when the rotation period (minute, hour or day of local time) changes. One logger per
+// process, between log_init and log_fini. Diagnostics go to the standard error stream; nothing here
+// ends the program.
 
 // 0 when started, 1 when already started, otherwise an error number.
 int log_init();
@@ -25,6 +26,14 @@ int log_set_rotate_cycle(const char* name);
 // Buffered: lines collect until the buffer is full or the logger stops. Otherwise (the default after
 // log_init) each line goes to the writer at once.
 int log_set_buffered(bool buffered);
+
+// Write-through: every hand-over is written on the calling thread before the call returns, without
+// synchronising the file, so a line is in the file once log_write is back and a crash after it loses
+// nothing. Otherwise (the default after log_init) the writer thread writes and synchronises.
+int log_set_write_through(bool write_through);
+
+// Whether a logger runs: between a successful log_init and log_fini.
+bool log_started();
 
 // Appends one line (header, at most 2047 bytes of text, line feed). 0 when written or filtered out by
 // the level; 1 when not started or the text is too long for the buffer. Call it

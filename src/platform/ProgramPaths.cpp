@@ -26,9 +26,11 @@ QString& resourcesOverride()
     return path;
 }
 
-QString executablePath()
+// Resolved once: the running program does not change, and every log line asks for its name.
+const QString& executablePath()
 {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    static const QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return path;
 }
 
 } // namespace

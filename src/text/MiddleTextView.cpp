@@ -172,7 +172,7 @@ void MiddleTextView::changeFont(const FontManager& manager)
 void MiddleTextView::layOut()
 {
     log("calulateBoundRect init beging");
-    if (const std::optional<TextLayoutResult> layout = layoutText(string_t_, font_t_, align_t_)) {
+    if (const std::optional<TextLayoutResult>& layout = layouts_.layout(string_t_, font_t_, align_t_)) {
         letters_t_ = layout->letters;
         boundRect_t_ = layout->bound;
     }

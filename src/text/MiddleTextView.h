@@ -2,6 +2,7 @@
 
 #include "platform/View.h"
 #include "render/TextArtStyle.h"
+#include "render/TextLayoutMemo.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -142,6 +143,8 @@ private:
     float yScale_t_ = 1;
     platform::Rect boundRect_t_;
     QPainterPath letters_t_;
+    // Font and alignment setters lay the text out again only when something the layout uses changed.
+    TextLayoutMemo layouts_;
     int selectedIndex_t_ = -1;
     bool isSelected_t_ = false;
 };

@@ -41,6 +41,7 @@ void SlideCarrierView::awakeFromNib()
     log("SlideNnView awakeFromNib begin");
     style_ = TextArtStyle();
     letters_t_ = QPainterPath();
+    ++lettersSerial_;
     boundRect_t_ = frame();
     font_t_ = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font_t_.setPointSizeF(36);
@@ -67,16 +68,21 @@ platform::Rect SlideCarrierView::calulateBoundRect()
     log("SlideNnView calulateBoundRect begin");
     if (textstring_.isEmpty()) {
         letters_t_ = QPainterPath();
+        ++lettersSerial_;
         xScale_t_ = 1;
         yScale_t_ = 1;
         boundRect_t_.size.width -= kMargins;
         boundRect_t_.size.height -= kMargins;
         return boundRect_t_;
     }
-    const std::optional<TextLayoutResult> layout = layoutText(textstring_, font_t_, align_t_);
+    const std::optional<TextLayoutResult>& layout = layouts_.layout(textstring_, font_t_, align_t_);
     if (!layout)
         return platform::Rect(0, 0, 80, 200);
-    letters_t_ = layout->letters;
+    // A kept layout leaves the outlines as they are, unless they were cleared since.
+    if (layouts_.fresh() || letters_t_ != layout->letters) {
+        letters_t_ = layout->letters;
+        ++lettersSerial_;
+    }
     numberofLines_ = layout->numberofLines;
     log("SlideNnView calulateBoundRect end");
     return layout->bound;
@@ -170,9 +176,19 @@ void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
         return;
     const QPaintDevice* device = g.painter().device();
     const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
-    const QImage art = createImage(ratio, ratio);
+    const QImage& art = artAt(ratio);
     if (!art.isNull())
         g.drawImage(boundRect_t_, art);
+}
+
+const QImage& SlideCarrierView::artAt(float ratio)
+{
+    const bool same = drawn_ && drawn_->letters == lettersSerial_ && drawn_->ratio == ratio &&
+                      drawn_->bound == boundRect_t_ && drawn_->xScale == xScale_t_ && drawn_->yScale == yScale_t_ &&
+                      drawn_->style == style_;
+    if (!same)
+        drawn_ = DrawnArt{style_, lettersSerial_, boundRect_t_, xScale_t_, yScale_t_, ratio, createImage(ratio, ratio)};
+    return drawn_->image;
 }
 
 TextStyleFields SlideCarrierView::styleFields() const

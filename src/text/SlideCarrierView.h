@@ -2,12 +2,14 @@
 
 #include "platform/View.h"
 #include "render/TextArtSnapshot.h"
+#include "render/TextLayoutMemo.h"
 #include "render/TextStyleRecord.h"
 
 #include <QFont>
 #include <QPainterPath>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class FontManager;
 class SlideImageView;
@@ -146,6 +148,20 @@ public:
 private:
     // Lays out, scales the natural size, adds the margins and sizes the view.
     void relayoutKeepingScales(bool setFontSize);
+    // The art drawn at `ratio`, rendered again only when something it is drawn from changed.
+    const QImage& artAt(float ratio);
+
+    // The art last drawn and what it was drawn from, so a repaint that changes none of it (the outline's
+    // ants, a neighbour's move, a push that changed nothing) reuses it.
+    struct DrawnArt {
+        TextArtStyle style;
+        quint64 letters = 0;
+        platform::Rect bound;
+        float xScale = 1;
+        float yScale = 1;
+        float ratio = 1;
+        QImage image;
+    };
 
     int nphototype_ = 2;
     bool isselected_ = false;
@@ -166,4 +182,9 @@ private:
     int selectedIndex_t_ = -1;
     bool isSelected_t_ = false;
     TextArtStyle style_;
+    // The setters lay the text out again only when the text, font or alignment really changed.
+    TextLayoutMemo layouts_;
+    // Counts the changes of the glyph outlines, which the drawn art is keyed by.
+    quint64 lettersSerial_ = 0;
+    std::optional<DrawnArt> drawn_;
 };

@@ -38,6 +38,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // The program's log entry keeps a logger running between its lines: these tests start their own.
+        log_fini();
         base = dir.path().toStdString();
         log_set_clock(&LogFixture::fakeClock);
         setTime(2024, 5, 6, 10, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <thread>
+#include <vector>
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
@@ -127,4 +128,76 @@ TEST_F(LoggerFileTest, ALongHeaderNearTheBufferEndStaysWhole)
     ASSERT_EQ(lines.size(), full_lines + 3);
     EXPECT_TRUE(lines.last().endsWith(QString::fromStdString(" " + level + " - 0123456789"))) << lines.last().size();
     EXPECT_TRUE(lines.last().startsWith("[2024-05-06 10:00:00:000]"));
+}
+
+// Writing through, a line is in the file as soon as log_write is back, with the logger still running;
+// texts the writer thread still had queued when the switch came are written first.
+TEST_F(LoggerFileTest, WritingThroughPutsEachLineInTheFileAtOnceAfterWhatWasQueued)
+{
+    start();
+    for (int i = 0; i < 200; ++i)
+        writeText("INFO", "queued " + std::to_string(i) + std::string(2000, 'q'));
+    ASSERT_EQ(log_set_write_through(true), 0);
+    QStringList expected;
+    for (int i = 0; i < 200; ++i)
+        expected << QStringLiteral("queued %1").arg(i) + QString(2000, 'q');
+    for (int i = 0; i < 20; ++i) {
+        writeText("INFO", "through " + std::to_string(i));
+        expected << QStringLiteral("through %1").arg(i);
+        ASSERT_EQ(textsOf(logPath("p.log")), expected);
+    }
+    log_fini();
+    EXPECT_EQ(textsOf(logPath("p.log")), expected);
+}
+
+TEST_F(LoggerFileTest, WritingThroughFromSeveralThreadsKeepsEachThreadsOrder)
+{
+    start();
+    ASSERT_EQ(log_set_write_through(true), 0);
+    constexpr int kThreads = 4;
+    constexpr int kLines = 300;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i)
+                writeText("INFO", std::to_string(t) + " " + std::to_string(i) + " " + std::string(100 + t, 'x'));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    const QStringList texts = textsOf(logPath("p.log"));
+    log_fini();
+
+    ASSERT_EQ(texts.size(), kThreads * kLines);
+    int next[kThreads] = {};
+    for (const QString& text : texts) {
+        const QStringList parts = text.split(QLatin1Char(' '));
+        ASSERT_EQ(parts.size(), 3) << text.toStdString();
+        const int t = parts[0].toInt();
+        EXPECT_EQ(parts[1].toInt(), next[t]++) << text.toStdString();
+        EXPECT_EQ(parts[2], QString(100 + t, 'x'));
+    }
+}
+
+// A log file deleted (with its folder) or renamed while the logger runs: the next line goes to a new
+// file under the logger's name. Buffered text not yet written goes to the new file too.
+TEST_F(LoggerFileTest, ALogFileRemovedOrRenamedIsMadeAgainUnderItsName)
+{
+    start();
+    ASSERT_EQ(log_set_rotate_cycle("NONE"), 0);
+    ASSERT_EQ(log_set_write_through(true), 0);
+    writeText("INFO", "first");
+    ASSERT_TRUE(QDir(dir.path() + "/log").removeRecursively());
+    writeText("INFO", "after removal");
+    ASSERT_TRUE(QFile::rename(logPath("p.log"), logPath("old.log")));
+    writeText("INFO", "after renaming");
+    EXPECT_EQ(textsOf(logPath("old.log")), QStringList{"after removal"});
+    EXPECT_EQ(textsOf(logPath("p.log")), QStringList{"after renaming"});
+
+    ASSERT_EQ(log_set_write_through(false), 0);
+    ASSERT_EQ(log_set_buffered(true), 0);
+    writeText("INFO", "buffered");
+    ASSERT_TRUE(QFile::remove(logPath("p.log")));
+    writeText("INFO", "buffered last");
+    log_fini();
+    EXPECT_EQ(textsOf(logPath("p.log")), QStringList({"buffered", "buffered last"}));
 }

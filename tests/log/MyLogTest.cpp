@@ -1,4 +1,5 @@
 #include "modal/MyLog.h"
+#include "log/logger.h"
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
@@ -26,7 +27,12 @@ protected:
         // The program makes its own folder at start-up; the logger makes only the "log" folder in it.
         ASSERT_TRUE(QDir().mkpath(platform::programFolderPath()));
     }
-    void TearDown() override { platform::setApplicationSupportOverride(previous); }
+    void TearDown() override
+    {
+        // The entry keeps its logger running between calls; the next test starts from nothing.
+        log_fini();
+        platform::setApplicationSupportOverride(previous);
+    }
 
     static QStringList logLines()
     {
@@ -80,12 +86,51 @@ TEST_F(MyLogTest, ConcurrentCallsEachWriteTheirWholeLine)
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), kThreads * kCalls);
     for (int t = 0; t < kThreads; ++t) {
+        int previousAt = -1;
         for (int i = 0; i < kCalls; ++i) {
             const QString line =
                 QStringLiteral(" INFO - thread %1 call %2 ").arg(t).arg(i) + QString(300, QChar('a' + t));
-            EXPECT_EQ(lines.filter(line).size(), 1) << line.toStdString();
+            const QStringList found = lines.filter(line);
+            EXPECT_EQ(found.size(), 1) << line.toStdString();
+            // Each thread's lines keep the order of its calls.
+            const int at = found.isEmpty() ? -1 : int(lines.indexOf(found.front()));
+            EXPECT_GT(at, previousAt) << line.toStdString();
+            previousAt = at;
         }
     }
+}
+
+// Each line is in the file once the call is back, whatever happens to the program after it; a log
+// folder removed while the program runs is made again by the next line.
+TEST_F(MyLogTest, EachLineIsInTheFileWhenTheCallReturns)
+{
+    for (int i = 0; i < 30; ++i) {
+        if (i == 20) {
+            ASSERT_TRUE(QDir(platform::logFolderPath()).removeRecursively());
+        }
+        const QString text = QStringLiteral("line %1").arg(i);
+        ASSERT_TRUE(saveMyLog(text));
+        const QStringList lines = logLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.back().endsWith(" INFO - " + text)) << lines.back().toStdString();
+        EXPECT_EQ(lines.size(), i < 20 ? i + 1 : i - 19);
+    }
+}
+
+// The program folder can change while the program runs (tests move it): the next line goes to the
+// log file in the new one.
+TEST_F(MyLogTest, LinesFollowTheProgramFolder)
+{
+    ASSERT_TRUE(saveMyLog("here"));
+    QTemporaryDir other;
+    platform::setApplicationSupportOverride(other.path());
+    ASSERT_TRUE(QDir().mkpath(platform::programFolderPath()));
+    ASSERT_TRUE(saveMyLog("there"));
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines()[0].endsWith(" INFO - there"));
+    platform::setApplicationSupportOverride(dir.path());
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines()[0].endsWith(" INFO - here"));
 }
 
 TEST_F(MyLogTest, AnUnwritableLogFolderReturnsNoAndLaterCallsWork)

@@ -29,6 +29,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toUtf8());
     qputenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toUtf8());
     platform::setApplicationSupportOverride(data);
+    // As the program's own start does: its folder and the log folder in it exist before anything logs.
+    QDir().mkpath(platform::logFolderPath());
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "platform/Event.h"
 #include "platform/UndoManager.h"
+#include "render/TextLayout.h"
 #include "text/MiddleTextView.h"
 
 #include <QCoreApplication>
@@ -166,4 +167,23 @@ TEST(MiddleTextView, OnlyASingleClickGoesUp)
         view.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, {1, 1}, clicks));
     EXPECT_EQ(parent.presses, 1);
     view.removeFromSuperview();
+}
+
+// The mirror sizes itself from its text's layout: a new font or alignment gives the new layout's size
+// (times the scales), and the same font again the same size.
+TEST(MiddleTextView, FontAndAlignmentChangesSizeTheMirrorAfresh)
+{
+    Mirror m;
+    m.view.setYScale_t(2);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    for (const double points : {20.0, 40.0, 40.0}) {
+        font.setPointSizeF(points);
+        m.view.setFont_t(font);
+        const std::optional<TextLayoutResult> fresh = layoutText(QStringLiteral("please input"), font, 0);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(m.view.boundRect_t().size, platform::Size(fresh->bound.size.width, fresh->bound.size.height * 2))
+            << points;
+    }
+    m.view.setAlign_t(2);
+    EXPECT_EQ(m.view.boundRect_t().size.width, layoutText(QStringLiteral("please input"), font, 2)->bound.size.width);
 }

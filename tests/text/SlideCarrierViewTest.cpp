@@ -1,8 +1,12 @@
 #include "text/SlideCarrierView.h"
 
+#include "platform/BitmapContext.h"
+#include "render/TextLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <functional>
 
 namespace {
 
@@ -18,6 +22,24 @@ QFont dejaVu(double points)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     return f;
+}
+
+// What the view draws for a paint of its whole frame, and what a fresh render of its present state
+// draws in the same place.
+QImage drawn(SlideCarrierView& view)
+{
+    const platform::Size size = view.frame().size;
+    auto context = platform::BitmapContext::create(int(size.width), int(size.height));
+    view.draw(context->graphics(), view.bounds());
+    return context->finish();
+}
+
+QImage rendered(const SlideCarrierView& view)
+{
+    const platform::Size size = view.frame().size;
+    auto context = platform::BitmapContext::create(int(size.width), int(size.height));
+    context->graphics().drawImage(view.boundRect_t(), view.createImage(1, 1));
+    return context->finish();
 }
 
 } // namespace
@@ -85,4 +107,89 @@ TEST(SlideCarrierView, TextFontAndAlignmentKeepTheScales)
     view->setAlign_t(2);
     EXPECT_EQ(view->align_t(), 2);
     EXPECT_EQ(view->frame().size, view->boundRect_t().size);
+}
+
+// The view lays its text out again only when the text, font or alignment changed: after every change
+// below its outlines and size are those of a fresh layout, and a setter given what the view already has
+// leaves both as they were.
+TEST(SlideCarrierView, EveryRealChangeOfTextFontOrAlignmentIsLaidOutAgain)
+{
+    auto view = woken();
+    view->setFont_t(dejaVu(36));
+    view->setString_t("one\ntwo");
+    QFont bold = dejaVu(36);
+    bold.setBold(true);
+    QFont italic = dejaVu(36);
+    italic.setItalic(true);
+    const struct {
+        const char* what;
+        std::function<void(SlideCarrierView&)> change;
+    } changes[] = {
+        {"a letter, same length", [](SlideCarrierView& v) { v.setString_t("one\ntwp"); }},
+        {"the line break moved", [](SlideCarrierView& v) { v.setString_t("onet\nwp"); }},
+        {"alignment centre", [](SlideCarrierView& v) { v.setAlign_t(1); }},
+        {"alignment right", [](SlideCarrierView& v) { v.setAlign_t(2); }},
+        {"bold, same family and size", [&](SlideCarrierView& v) { v.setFont_t(bold); }},
+        {"italic instead", [&](SlideCarrierView& v) { v.setFont_t(italic); }},
+        {"another size", [](SlideCarrierView& v) { v.setFont_t(dejaVu(20)); }},
+        {"the first text again", [](SlideCarrierView& v) { v.setString_t("one\ntwo"); }},
+    };
+    for (const auto& c : changes) {
+        const QPainterPath before = view->letters_t();
+        c.change(*view);
+        const std::optional<TextLayoutResult> fresh = layoutText(view->textstring(), view->font_t(), view->align_t());
+        ASSERT_TRUE(fresh) << c.what;
+        EXPECT_NE(view->letters_t(), before) << c.what;
+        EXPECT_EQ(view->letters_t(), fresh->letters) << c.what;
+        EXPECT_EQ(view->numberofLines(), fresh->numberofLines) << c.what;
+        EXPECT_NEAR(view->boundRect_t().size.width, fresh->bound.size.width * view->xScale_t() + 25, 1e-3) << c.what;
+        EXPECT_NEAR(view->boundRect_t().size.height, fresh->bound.size.height * view->yScale_t() + 25, 1e-3) << c.what;
+
+        // The same values again change nothing.
+        const QPainterPath letters = view->letters_t();
+        const platform::Rect frame = view->frame();
+        view->setString_t(view->textstring());
+        view->setFont_t(view->font_t());
+        view->setAlign_t(view->align_t());
+        EXPECT_EQ(view->letters_t(), letters) << c.what;
+        EXPECT_EQ(view->frame(), frame) << c.what;
+    }
+}
+
+// A paint reuses the art it drew last only while nothing it is drawn from changed: after each change
+// the view draws what a fresh render of its state gives.
+TEST(SlideCarrierView, ThePaintedArtFollowsEveryChange)
+{
+    auto view = woken();
+    view->setNphototype(3);
+    view->setFont_t(dejaVu(30));
+    view->setString_t("Art");
+    view->setIsStroke_t(true);
+    QImage last = drawn(*view);
+    ASSERT_EQ(last, rendered(*view));
+    EXPECT_EQ(drawn(*view), last);
+    const struct {
+        const char* what;
+        std::function<void(SlideCarrierView&)> change;
+    } changes[] = {
+        {"text", [](SlideCarrierView& v) { v.setString_t("Arc"); }},
+        {"stroke colour", [](SlideCarrierView& v) { v.setStrokeColor_t(TextArtColor::rgb(1, 0, 0)); }},
+        {"stroke width", [](SlideCarrierView& v) { v.setStrokeWidth_t(6); }},
+        {"fill colour", [](SlideCarrierView& v) { v.setNoGradientColor_t(TextArtColor::rgb(0, 0, 1)); }},
+        {"alignment",
+         [](SlideCarrierView& v) {
+             v.setString_t("Arc\nA");
+             v.setAlign_t(2);
+         }},
+        {"font", [](SlideCarrierView& v) { v.setFont_t(dejaVu(24)); }},
+        {"width scale", [](SlideCarrierView& v) { v.setXScale_t(1.5f); }},
+        {"frame", [](SlideCarrierView& v) { v.setvRect(platform::Rect(0, 0, 260, 140)); }},
+    };
+    for (const auto& c : changes) {
+        c.change(*view);
+        const QImage now = drawn(*view);
+        EXPECT_NE(now, last) << c.what;
+        EXPECT_EQ(now, rendered(*view)) << c.what;
+        last = now;
+    }
 }
