@@ -1,7 +1,8 @@
 // Writes the window chrome pictures and the tool icons into a resources folder:
 //   generate_chrome <resources folder>
-// Everything is drawn here from code, so the output is the same on every run. Icons are drawn on a
-// 24-point grid at 1x and 2x, in three tones: normal, hover (brighter) and disabled (dimmed).
+// Everything is drawn here from code, so the output is the same on every run and every machine. Icons
+// are drawn on a 24-point grid at 1x and 2x, in three tones: normal, hover (brighter) and disabled
+// (dimmed).
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -34,9 +36,30 @@ private:
     unsigned state_ = 20261214u;
 };
 
+// Premultiplied pixels back to straight colour, rounded to the nearest value. Qt's own conversion picks
+// a routine for the processor it runs on, and those round some half-covered edge pixels differently,
+// so the files would change from one machine to the next.
+QImage unpremultiplied(const QImage& image)
+{
+    QImage straight(image.size(), QImage::Format_ARGB32);
+    straight.setDotsPerMeterX(image.dotsPerMeterX());
+    straight.setDotsPerMeterY(image.dotsPerMeterY());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(in[x]);
+            const auto channel = [a](int c) { return a == 0 ? 0 : std::min(255, (c * 255 + a / 2) / a); };
+            out[x] = qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), a);
+        }
+    }
+    return straight;
+}
+
 bool save(const QImage& image, const QString& path, int quality = -1)
 {
-    if (image.save(path, nullptr, quality))
+    const QImage written = image.format() == QImage::Format_ARGB32_Premultiplied ? unpremultiplied(image) : image;
+    if (written.save(path, nullptr, quality))
         return true;
     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     return false;

@@ -108,7 +108,7 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->mail = std::make_unique<platform::MailComposer>(services.presenters());
     e->flk = std::make_unique<flickr>(services, platform::makeWebArea(services.workspace()));
     e->fb = std::make_unique<sharefacebook>(services, platform::makeWebArea(services.workspace()));
-    e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services.presenters());
+    e->sharing = std::make_unique<ExportSharing>(*e->flk, *e->fb, *e->mail, services);
     e->tiltShiftPanel = std::make_unique<TiltShiftPanel>(*e->canvas, *e->myview, *e->tiltshiftargmentview);
     e->tiltShiftTool = std::make_unique<TiltShiftTool>(*e->myview, e->imageview.get());
     e->undoManager = std::make_unique<platform::UndoManager>();

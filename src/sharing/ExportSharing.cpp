@@ -1,7 +1,9 @@
 #include "sharing/ExportSharing.h"
 
 #include "platform/MailComposer.h"
+#include "platform/PolledJob.h"
 #include "platform/Presenters.h"
+#include "platform/Services.h"
 #include "sharing/ExportWindowController.h"
 #include "sharing/ShareCopy.h"
 #include "sharing/flickr.h"
@@ -9,15 +11,17 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 constexpr float kDefaultQuality = 0.9f;
 } // namespace
 
-ExportSharing::ExportSharing(flickr& flk, sharefacebook& fb, platform::MailComposer& mail,
-                             platform::Presenters& presenters)
-    : flk_(flk), fb_(fb), mail_(mail), presenters_(presenters)
+ExportSharing::ExportSharing(flickr& flk, sharefacebook& fb, platform::MailComposer& mail, platform::Services& services)
+    : flk_(flk), fb_(fb), mail_(mail), services_(services)
 {}
+
+ExportSharing::~ExportSharing() = default;
 
 void ExportSharing::setEpwc(ExportWindowController& epwc)
 {
@@ -32,23 +36,48 @@ void ExportSharing::setEpwc(ExportWindowController& epwc)
     epwc.placeShareViews(fb_.webview(), fb_.progress(), fb_.progressIndicator());
 }
 
-QString ExportSharing::writeCopy()
+void ExportSharing::writeCopy(CopyDone done)
 {
-    IMEffectController* imec = epwc_ ? epwc_->imec() : nullptr;
-    if (!imec)
-        return {};
-    const ExportQualityLink* quality = epwc_->qualityview;
-    const ShareCopy::Result copy =
-        ShareCopy::write(*imec, epwc_->mailSizeIsCustom(), epwc_->mailOutputSize(), quality ? quality->nFormat() : 0,
-                         quality ? quality->nQuality() : kDefaultQuality);
-    if (copy.ok())
-        return copy.path;
-    platform::AlertSpec alert;
-    alert.message = QStringLiteral("The picture could not be prepared for sending.");
-    alert.informativeText = copy.error;
-    alert.defaultButton = QStringLiteral("OK");
-    presenters_.runAlert(alert);
-    return {};
+    waitingCopies_.push_back(std::move(done));
+    startNextCopy();
+}
+
+void ExportSharing::startNextCopy()
+{
+    while (!copyJob_ && !waitingCopies_.empty()) {
+        CopyDone done = std::move(waitingCopies_.front());
+        waitingCopies_.pop_front();
+        IMEffectController* imec = epwc_ ? epwc_->imec() : nullptr;
+        if (!imec)
+            continue;
+        const ExportQualityLink* quality = epwc_->qualityview;
+        // Taken now, so the copy is the picture as it was asked for, whatever the user does meanwhile.
+        auto copy = std::make_shared<ShareCopy>(*imec, epwc_->mailSizeIsCustom(), epwc_->mailOutputSize(),
+                                                quality ? quality->nFormat() : 0,
+                                                quality ? quality->nQuality() : kDefaultQuality);
+        copyDone_ = std::move(done);
+        copyJob_ = std::make_unique<platform::PolledJob<ShareCopy::Result>>(
+            services_.clock(), CopyPollSeconds, [copy] { return copy->write(); },
+            [this](const ShareCopy::Result& result) { copyEnded(result); });
+    }
+}
+
+void ExportSharing::copyEnded(const ShareCopy::Result& copy)
+{
+    // Gone before anything modal runs, so a request made meanwhile starts its own copy at once.
+    copyJob_.reset();
+    const CopyDone done = std::exchange(copyDone_, {});
+    if (copy.ok()) {
+        if (done)
+            done(copy.path);
+    } else {
+        platform::AlertSpec alert;
+        alert.message = QStringLiteral("The picture could not be prepared for sending.");
+        alert.informativeText = copy.error;
+        alert.defaultButton = QStringLiteral("OK");
+        services_.presenters().runAlert(alert);
+    }
+    startNextCopy();
 }
 
 void ExportSharing::senderToEmail()
@@ -57,18 +86,17 @@ void ExportSharing::senderToEmail()
         return;
     epwc_->ibupload->hide();
     epwc_->ibfblogout->hide();
-    if (const QString path = writeCopy(); !path.isEmpty())
-        mail_.compose(path);
+    writeCopy([this](const QString& path) { mail_.compose(path); });
 }
 
-bool ExportSharing::getTempImage()
+void ExportSharing::getTempImage(std::function<void()> send)
 {
-    const QString path = writeCopy();
-    if (path.isEmpty())
-        return false;
-    flk_.setFlkimgstr(path);
-    fb_.setFbimgstr(path);
-    return true;
+    writeCopy([this, send = std::move(send)](const QString& path) {
+        flk_.setFlkimgstr(path);
+        fb_.setFbimgstr(path);
+        if (send)
+            send();
+    });
 }
 
 void ExportSharing::showLoginSheet()

@@ -1,37 +1,58 @@
 #pragma once
 
 #include "sharing/ExportWindowControllerLinks.h"
+#include "sharing/ShareCopy.h"
 
 #include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
 
 class flickr;
 class sharefacebook;
 
 namespace platform {
 class MailComposer;
-class Presenters;
+class Services;
+template <class Result> class PolledJob;
 } // namespace platform
 
 // Mail and uploads for the export sheet: the copy of the picture, the message in the desktop's mail
 // program, and the photo-sharing and social-network upload objects, whose views lie over the sheet's
-// web area. Main thread only; the copy is rendered there while the interface waits.
+// web area. Main thread only, except the copy's render, which runs on a worker thread from a
+// snapshot taken before it starts, so a large picture does not hold up the window.
 class ExportSharing : public ExportSharingLink {
 public:
-    ExportSharing(flickr& flk, sharefacebook& fb, platform::MailComposer& mail, platform::Presenters& presenters);
+    // How often the main thread looks for the end of the copy's render.
+    static constexpr double CopyPollSeconds = 0.1;
+
+    ExportSharing(flickr& flk, sharefacebook& fb, platform::MailComposer& mail, platform::Services& services);
+    ~ExportSharing() override;
+    ExportSharing(const ExportSharing&) = delete;
+    ExportSharing& operator=(const ExportSharing&) = delete;
 
     void setEpwc(ExportWindowController& epwc) override;
     void senderToEmail() override;
     void senderToFlickr() override;
     void senderToFacebook() override;
-    bool getTempImage() override;
+    void getTempImage(std::function<void()> send) override;
     void fbUpload() override;
     void flkUpload() override;
     void fbLogout() override;
     void sheetClosed() override;
 
+    // A copy is being written, or waits for the one before it.
+    bool isPreparingCopy() const { return copyJob_ != nullptr || !waitingCopies_.empty(); }
+
 private:
-    // Writes the copy; its path, or empty once the user has been told why there is none.
-    QString writeCopy();
+    using CopyDone = std::function<void(const QString& path)>;
+
+    // Writes the copy, then hands its path to `done` on the main thread; when there is none the user
+    // is told why and `done` does not run. There is one copy file, so a request made while a copy is
+    // being written waits for it to end and then writes its own.
+    void writeCopy(CopyDone done);
+    void startNextCopy();
+    void copyEnded(const ShareCopy::Result& copy);
     // The sheet as a login shows it: web area, upload and logout buttons shown, the information text
     // and both objects' own views hidden until their page has loaded.
     void showLoginSheet();
@@ -39,6 +60,9 @@ private:
     flickr& flk_;
     sharefacebook& fb_;
     platform::MailComposer& mail_;
-    platform::Presenters& presenters_;
+    platform::Services& services_;
     ExportWindowController* epwc_ = nullptr;
+    std::unique_ptr<platform::PolledJob<ShareCopy::Result>> copyJob_;
+    CopyDone copyDone_;
+    std::deque<CopyDone> waitingCopies_;
 };

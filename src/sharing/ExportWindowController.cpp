@@ -169,14 +169,13 @@ void ExportWindowController::upload(QObject*)
 {
     if (!sharing)
         return;
+    // The link owns the copy's render, so it outlives every call it makes back.
     switch (services_.defaults().integerForKey(SaveModelKey)) {
     case SocialNetwork:
-        if (sharing->getTempImage())
-            sharing->fbUpload();
+        sharing->getTempImage([link = sharing] { link->fbUpload(); });
         break;
     case PhotoSharing:
-        if (sharing->getTempImage())
-            sharing->flkUpload();
+        sharing->getTempImage([link = sharing] { link->flkUpload(); });
         break;
     default:
         break;

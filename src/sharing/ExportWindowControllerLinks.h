@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class ExportWindowController;
 class QImage;
 class QWidget;
@@ -47,9 +49,10 @@ public:
     virtual void senderToEmail() = 0;
     virtual void senderToFlickr() = 0;
     virtual void senderToFacebook() = 0;
-    // Writes the copy that is uploaded and hands its path to both upload objects; false (the user told)
-    // when it could not be written, and then nothing may be sent.
-    virtual bool getTempImage() = 0;
+    // Writes the copy that is uploaded, hands its path to both upload objects and then runs `send`, on
+    // the main thread; when it could not be written the user is told and nothing may be sent, so `send`
+    // does not run.
+    virtual void getTempImage(std::function<void()> send) = 0;
     virtual void fbUpload() = 0;
     virtual void flkUpload() = 0;
     virtual void fbLogout() = 0;

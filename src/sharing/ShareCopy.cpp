@@ -3,7 +3,6 @@
 #include "controller/IMEffectController.h"
 #include "platform/ProgramPaths.h"
 #include "platform/TempImageFolder.h"
-#include "render/SaveJob.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,18 +16,23 @@ QString copyPath()
 }
 } // namespace
 
-ShareCopy::Result ShareCopy::write(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality)
+ShareCopy::ShareCopy(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality) : imec_(imec)
+{
+    // Like a save to disk, the original size is the picture's own, which follows every crop and turn.
+    request_.snapshot = customsize ? imec.saveSnapshot(true, size) : imec.saveSnapshot(false, {});
+    request_.path = copyPath();
+    request_.nFormat = nFormat;
+    request_.nQuality = nQuality;
+}
+
+ShareCopy::Result ShareCopy::write()
 {
     Result result;
     if (!platform::TempImageFolder::make(&result.error))
         return result;
-    SaveJob::Request request;
-    // Like a save to disk, the original size is the picture's own, which follows every crop and turn.
-    request.snapshot = customsize ? imec.saveSnapshot(true, size) : imec.saveSnapshot(false, {});
-    request.path = copyPath();
-    request.nFormat = nFormat;
-    request.nQuality = nQuality;
-    SaveJob job([&imec](const RenderSnapshot& snapshot) { return imec.renderSaveImage(snapshot); }, std::move(request));
+    IMEffectController* imec = &imec_;
+    SaveJob job([imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); },
+                std::move(request_));
     job.run();
     if (!job.result().ok) {
         result.error = job.result().error;

@@ -6,6 +6,7 @@
 #include "support/FakeWebArea.h"
 #include "support/WaitUntil.h"
 
+#include "modal/IMEffectModule.h"
 #include "platform/MailComposer.h"
 #include "platform/ProgramPaths.h"
 #include "platform/TempImageFolder.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -60,7 +62,7 @@ protected:
                                QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1'\n").arg(mailRecord).toUtf8());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         mail = std::make_unique<platform::MailComposer>(presenters, program);
-        sharing = std::make_unique<ExportSharing>(*flk, *fb, *mail, presenters);
+        sharing = std::make_unique<ExportSharing>(*flk, *fb, *mail, *services);
         ewc->sharing = sharing.get();
         ewc->awakeFromNib();
         ewc->upSizeForOutput({300, 200});
@@ -72,11 +74,35 @@ protected:
 
     void TearDown() override
     {
+        if (engine.owns_lock())
+            engine.unlock();
+        sharing.reset();
         ewc.reset();
         ExportFixture::TearDown();
     }
 
     static QString copyPath() { return platform::TempImageFolder::path() + "/Untitled.jpg"; }
+
+    // Runs the copy's poll until every requested copy has ended.
+    void finishCopies()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (sharing->isPreparingCopy() && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            clock.advance(ExportSharing::CopyPollSeconds);
+        }
+        ASSERT_FALSE(sharing->isPreparingCopy());
+    }
+
+    // Requests the uploaded copy and waits for it; whether it was handed on for sending.
+    bool writeUploadCopy()
+    {
+        bool sent = false;
+        sharing->getTempImage([&] { sent = true; });
+        finishCopies();
+        return sent;
+    }
 
     void chooseMailSize(const QString& width)
     {
@@ -113,6 +139,15 @@ protected:
         ASSERT_TRUE(fb->accesstoken().has_value());
     }
 
+    // Keeps the copy's render from finishing until `engine` is unlocked. The engine is started first:
+    // its start takes the lock too.
+    void holdEngine()
+    {
+        IMEffectModule::sharedIMEffectModule();
+        engine = std::unique_lock(IMEffectModule::engineLock());
+    }
+
+    std::unique_lock<std::recursive_mutex> engine;
     testsupport::FakePhotoService photo{ApiKey, Secret};
     testsupport::FakeSocialNetwork social;
     platform::Window window{platform::Rect(0, 0, 800, 600)};
@@ -149,7 +184,7 @@ TEST_F(ExportSharingTest, TheCopyHasTheMailSizeAndTheChosenFormat)
         if (!c.width.isEmpty())
             chooseMailSize(c.width);
         quality.format = c.format;
-        ASSERT_TRUE(sharing->getTempImage()) << c.why;
+        ASSERT_TRUE(writeUploadCopy()) << c.why;
         EXPECT_EQ(flk->flkimgstr(), copyPath()) << c.why;
         EXPECT_EQ(fb->fbimgstr(), copyPath()) << c.why;
         QImageReader reader(copyPath());
@@ -172,6 +207,7 @@ TEST_F(ExportSharingTest, MailAttachesTheCopyAndHidesTheUploadButtons)
     quality.format = imageformat::jpeg;
     choose(ewc->btnemail);
     EXPECT_TRUE(presenters.openSheets().empty()) << "mail closes the sheet";
+    finishCopies();
     ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));
     QFile record(mailRecord);
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
@@ -193,6 +229,7 @@ TEST_F(ExportSharingTest, ACopyThatCannotBeWrittenStopsMailAndUploads)
     testsupport::writeFile(platform::TempImageFolder::path(), "in the folder's place");
     presenters.scriptAlert(platform::AlertDefault);
     choose(ewc->btnemail);
+    finishCopies();
     ASSERT_EQ(presenters.alerts().size(), 1u);
     EXPECT_EQ(presenters.alerts()[0].message, "The picture could not be prepared for sending.");
     EXPECT_TRUE(presenters.alerts()[0].informativeText.contains("tempimage"));
@@ -203,6 +240,7 @@ TEST_F(ExportSharingTest, ACopyThatCannotBeWrittenStopsMailAndUploads)
     logInToPhotoSharing();
     presenters.scriptAlert(platform::AlertDefault);
     ewc->upload();
+    finishCopies();
     EXPECT_EQ(presenters.alerts().size(), 2u);
     EXPECT_EQ(presenters.alerts().back().message, "The picture could not be prepared for sending.");
     testsupport::waitUntil([] { return false; }, 100);
@@ -222,6 +260,7 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
     quality.format = imageformat::png;
     presenters.scriptAlert(platform::AlertAlternate);
     ewc->upload();
+    finishCopies();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !presenters.alerts().empty(); }));
     EXPECT_EQ(presenters.alerts().back().message, "Upload image");
     ASSERT_EQ(photo.uploads, 1);
@@ -235,12 +274,77 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
     quality.format = imageformat::jpeg;
     presenters.scriptAlert(platform::AlertAlternate);
     ewc->upload();
+    finishCopies();
     ASSERT_TRUE(testsupport::waitUntil([&] { return presenters.alerts().size() == 2; }));
     EXPECT_EQ(presenters.alerts().back().informativeText,
               "Image uploaded successfully! Do you want to go to facebook?");
     EXPECT_EQ(social.uploads, 1);
     EXPECT_EQ(social.lastContentType, "image/jpeg");
     EXPECT_FALSE(QFileInfo::exists(copyPath()));
+}
+
+// The copy is rendered on a worker thread: while the engine is held here the render cannot finish, yet
+// the request returns, the window's timers fire and the user's turn reaches neither the copy nor the mail.
+TEST_F(ExportSharingTest, TheCopyIsRenderedOffTheMainThreadWhileTheWindowGoesOn)
+{
+    controller->setNeffectselectedindex(2); // a look the engine draws
+    quality.format = imageformat::png;
+    holdEngine();
+    choose(ewc->btnemail);
+    EXPECT_TRUE(sharing->isPreparingCopy());
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ticked; }));
+    controller->btnRotation();
+    for (int i = 0; i < 5; ++i)
+        clock.advance(ExportSharing::CopyPollSeconds);
+    EXPECT_TRUE(sharing->isPreparingCopy()) << "the render waits for the engine";
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    EXPECT_FALSE(QFileInfo::exists(mailRecord));
+    engine.unlock();
+
+    finishCopies();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));
+    const QImage copy = platform::readImageFile(copyPath()).image.convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        controller->getDarkImage(2, testsupport::cornerImage(300, 200)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copy, expected) << "the picture as it was when the mail was asked for";
+    EXPECT_TRUE(presenters.alerts().empty());
+}
+
+// There is one copy file: a request made while a copy is written waits, then writes its own copy, so
+// each sender gets the size it asked for; one whose copy fails does not stop the next.
+TEST_F(ExportSharingTest, ARequestWhileACopyIsWrittenWaitsForIt)
+{
+    std::vector<QSize> sent;
+    auto send = [&] { sent.push_back(QImageReader(copyPath()).size()); };
+    controller->setNeffectselectedindex(2);
+    holdEngine();
+    sharing->getTempImage(send);
+    chooseMailSize("150");
+    sharing->getTempImage(send);
+    engine.unlock();
+    finishCopies();
+    EXPECT_EQ(sent, (std::vector<QSize>{{300, 200}, {150, 100}}));
+
+    // The first copy finds a file in its folder's place, which is gone by the time the user has read why.
+    sent.clear();
+    platform::TempImageFolder::remove();
+    testsupport::writeFile(platform::TempImageFolder::path(), "in the folder's place");
+    presenters.scriptAlert(platform::AlertDefault, [] { QFile::remove(platform::TempImageFolder::path()); });
+    sharing->getTempImage(send);
+    chooseMailSize("60");
+    sharing->getTempImage(send);
+    finishCopies();
+    ASSERT_EQ(presenters.alerts().size(), 1u);
+    EXPECT_EQ(presenters.alerts()[0].message, "The picture could not be prepared for sending.");
+    EXPECT_EQ(sent, std::vector<QSize>{QSize(60, 40)});
+
+    // A copy still being written when the sharing side goes is waited for and dropped.
+    sharing->getTempImage(send);
+    ewc->sharing = nullptr;
+    sharing.reset();
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 } // namespace

@@ -30,10 +30,11 @@ public:
     void senderToEmail() override { calls << "senderToEmail"; }
     void senderToFlickr() override { calls << "senderToFlickr"; }
     void senderToFacebook() override { calls << "senderToFacebook"; }
-    bool getTempImage() override
+    void getTempImage(std::function<void()> send) override
     {
         calls << "getTempImage";
-        return copyWritten;
+        if (copyWritten)
+            send();
     }
     void fbUpload() override { calls << "fbUpload"; }
     void flkUpload() override { calls << "flkUpload"; }
