@@ -385,8 +385,9 @@ TEST(TextObjectController, TheZoomSliderZoomsTheBrowserWhereverItStands)
         EXPECT_TRUE(platform::rectContainsRect(w.imageView.bounds(), zoom.frame()));
         for (const platform::View* other : std::initializer_list<const platform::View*>{
                  &w.imageSelected, &w.openButton, &w.pattenSizeSlider, &w.textureButton, &w.userImagesButton}) {
-            if (!other->isHidden())
+            if (!other->isHidden()) {
                 EXPECT_FALSE(platform::rectIntersectsRect(zoom.frame(), other->frame()));
+            }
         }
     };
     in.mirror.setDisPlayMode_t(1);
