@@ -122,21 +122,9 @@ protected:
         return QPoint(int(r.midX()), int(defaultMetrics.windowHeight - r.midY()));
     }
 
-    // A press, drag and release of the left button on the window, from `from` to `to` in its
-    // (y-up) coordinates.
     void mouseDrag(platform::Point from, platform::Point to)
     {
-        const auto send = [this](QEvent::Type type, platform::Point at, Qt::MouseButtons held) {
-            const QPointF local(at.x, defaultMetrics.windowHeight - at.y);
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, local, ui->host->mapToGlobal(local), button, held, Qt::NoModifier);
-            event.setTimestamp(++mouseTime);
-            QApplication::sendEvent(ui->host, &event);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        send(QEvent::MouseMove, {(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton);
-        send(QEvent::MouseMove, to, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        shellfakes::mouseDrag(ui->host, defaultMetrics.windowHeight, mouseTime, from, to);
     }
 
     // Saves through the Save tool to `name` and gives the written file's size.

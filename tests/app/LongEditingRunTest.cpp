@@ -201,16 +201,7 @@ protected:
 
     void mouseDrag(platform::Point from, platform::Point to)
     {
-        const auto send = [this](QEvent::Type type, platform::Point at, Qt::MouseButtons held) {
-            const QPointF local(at.x, defaultMetrics.windowHeight - at.y);
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, local, ui->host->mapToGlobal(local), button, held, Qt::NoModifier);
-            event.setTimestamp(++mouseTime);
-            QApplication::sendEvent(ui->host, &event);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        send(QEvent::MouseMove, to, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        shellfakes::mouseDrag(ui->host, defaultMetrics.windowHeight, mouseTime, from, to);
     }
 
     // A crop drawn over the upper left part of the picture and confirmed; gives the labelled size of

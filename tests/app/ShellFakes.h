@@ -3,13 +3,17 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
+#include "platform/Geometry.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 #include "sharing/PrintPresenter.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 // Stand-ins for the desktop and the print panel, and the services built from them.
@@ -68,5 +72,23 @@ struct Services {
         platform::Clock::setShared(nullptr);
     }
 };
+
+// The left button pressed on the window at `from`, dragged through the midpoint to `to` and released;
+// points are in the window's y-up coordinates. Each event is stamped from `clock`, which a test moves
+// on by a second or more to keep two drags from reading as a double click.
+inline void mouseDrag(QWidget* host, double windowHeight, qulonglong& clock, platform::Point from, platform::Point to)
+{
+    const auto send = [&](QEvent::Type type, platform::Point at, Qt::MouseButtons held) {
+        const QPointF local(at.x, windowHeight - at.y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, host->mapToGlobal(local), button, held, Qt::NoModifier);
+        event.setTimestamp(++clock);
+        QApplication::sendEvent(host, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, {(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
 
 } // namespace shellfakes
