@@ -1,0 +1,31 @@
+# Fails when a file in src/ includes a header of a folder above its own on the layer line
+#   pixels, platform ← log ← modal ← render ← effects ← text ← controller ← canvas ← sharing ← app
+# (pixels sits below platform: it includes nothing of ours). Run as: cmake -DSRC=<src folder> -P CheckLayers.cmake
+set(layers pixels platform log modal render effects text controller canvas sharing app)
+
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(faults "")
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" folder "${file}")
+  list(FIND layers "${folder}" own)
+  if(own EQUAL -1)
+    string(APPEND faults "\n  ${file}: its folder '${folder}' is not on the layer line")
+    continue()
+  endif()
+  file(STRINGS ${SRC}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target "${line}")
+    list(FIND layers "${target}" theirs)
+    if(theirs EQUAL -1)
+      continue()
+    endif()
+    if(theirs GREATER own)
+      string(APPEND faults "\n  ${file} includes ${target}/ (above ${folder})")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes that point up the layer line:${faults}")
+endif()
+message(STATUS "Every include in ${SRC} points down the layer line (${layers})")
