@@ -1,5 +1,6 @@
 // Test main for every test program: a QApplication on the offscreen platform, scratch data folders of
 // its own, and the image library pointed at our policy before anything starts it.
+#include "platform/MemorySettings.h"
 #include "platform/ProgramPaths.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv)
 {
+    // The allocator settings hold only for pools made after them, so they come first, as in the program.
+    platform::applyMemorySettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     setenv("TZ", "UTC", 1);
