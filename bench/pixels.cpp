@@ -4,12 +4,15 @@
 #include "BenchSupport.h"
 #include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
+#include "pixels/GaussianBlur.h"
 #include "render/EffectData.h"
 #include "render/EffectStep.h"
 
 #include <QImage>
 
+#include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,53 @@ void BM_LookAtSaveSize(benchmark::State& state)
 BENCHMARK(BM_LookAtSaveSize)
     ->DenseRange(0, int(std::size(kLooks)) - 1)
     ->ArgName("look")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// One Gaussian blur (code 73) of a 24-megapixel photo at sigmas around where our blur takes over from the
+// library's kernel.
+void BM_GaussianBlur(benchmark::State& state)
+{
+    static const QImage source = bench::photo(kWidth, kHeight);
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    EngineParams params;
+    params.neffectfunction = 73;
+    params.radius = 0;
+    params.sigma = float(state.range(0));
+    for (auto _ : state) {
+        std::lock_guard lock(IMEffectModule::engineLock());
+        engine.setUsesOwnPixelCode(state.range(1) != 0);
+        const QImage result = engine.run(params, source);
+        engine.setUsesOwnPixelCode(true);
+        benchmark::DoNotOptimize(result.constBits());
+    }
+}
+
+BENCHMARK(BM_GaussianBlur)
+    ->ArgNames({"sigma", "own"})
+    ->ArgsProduct({{2, 3, 4, 6, 8, 33}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// Our recursive Gaussian alone on a 24-megapixel buffer of 16-bit values: the same time at every sigma.
+void BM_RecursiveGaussian(benchmark::State& state)
+{
+    std::vector<std::uint16_t> values(std::size_t(kWidth) * kHeight * 4);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::uint16_t((i * 2654435761u) >> 16);
+    for (auto _ : state)
+        pixels::gaussianBlur({values.data(), kWidth, kHeight, kWidth}, double(state.range(0)),
+                             {true, true, true, false});
+    benchmark::DoNotOptimize(values.data());
+}
+
+BENCHMARK(BM_RecursiveGaussian)
+    ->ArgName("sigma")
+    ->Arg(2)
+    ->Arg(33)
+    ->Arg(330)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -21,13 +21,14 @@ constexpr std::size_t kGreen = offsetof(PixelPacket, green) / sizeof(Quantum);
 constexpr std::size_t kRed = offsetof(PixelPacket, red) / sizeof(Quantum);
 constexpr std::size_t kOpacity = offsetof(PixelPacket, opacity) / sizeof(Quantum);
 
-// The library cuts its kernel at the radius; the recursive blur has no end. It stands in where the cut
-// leaves out less than a level.
+// The library cuts its kernel at the radius, or where a tap falls below one 16-bit level: about 3 sigmas at
+// a sigma of 300, 2.6 at 1000. The recursive blur has no end; it stands in where the cut leaves out little
+// enough of the Gaussian (past 2.5 sigmas, 1.2 %) that a hard black and white edge moves by a level or so.
 bool ownBlurFits(const IMEffectModule& engine, double radius, double sigma)
 {
     sigma = std::fabs(sigma);
     return engine.usesOwnPixelCode() && sigma >= kOwnBlurSigma &&
-           pixels::BlurKernel(radius, sigma).reach() >= 3 * sigma;
+           pixels::BlurKernel(radius, sigma).reach() >= 2.5 * sigma;
 }
 
 // The wand's picture as 16-bit values in the library's own buffer, or nothing where the library keeps

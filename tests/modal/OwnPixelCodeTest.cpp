@@ -154,9 +154,9 @@ TEST_F(OwnPixelCodeTest, VignetteMatchesTheLibrary)
 TEST_F(OwnPixelCodeTest, WideBlursMatchTheLibrary)
 {
     // Gaussian blurs and unsharp masks from the narrowest sigma our recursive blur takes to one wider than
-    // the small pictures; the channel codes on the engine's first mask (red, unsynchronised) and on the
-    // default channels; a radius that keeps the kernel whole and one that cuts it short (left to the
-    // library); the catalogue's gains and a threshold.
+    // the small pictures (up to the save's unsharp mask of Clarity, whose kernel the library cuts at 3 sigmas); the
+    // channel codes on the engine's first mask (red, unsynchronised) and on the default channels; a radius that keeps
+    // the kernel whole and one that cuts it short (left to the library); the catalogue's gains and a threshold.
     expectLikeTheLibrary({{73, 0, 4, 0, 0},
                           {73, 0, 9.5f, 0, 0},
                           {18, 0, 40, 0, 0},
@@ -166,7 +166,8 @@ TEST_F(OwnPixelCodeTest, WideBlursMatchTheLibrary)
                           {224, 0, 16, 3.5f, 0},
                           {224, 0, 60, 0.8f, 0},
                           {225, 0, 24, 1.2f, 0},
-                          {224, 0, 8, 2.5f, 0.05f}});
+                          {224, 0, 8, 2.5f, 0.05f},
+                          {224, 0, 330, 0.8f, 0}});
     engine.setImchannel(kDefaultChannels);
     expectLikeTheLibrary({{19, 0, 12, 0, 0}, {225, 0, 14, 1.6f, 0}});
     // Our blur is not the library's kernel bit for bit: the two paths really differ.
