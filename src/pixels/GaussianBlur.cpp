@@ -135,15 +135,6 @@ private:
     int lanes_;
 };
 
-std::uint16_t toValue(double v)
-{
-    if (v <= 0.0)
-        return 0;
-    if (v >= 65535.0)
-        return 65535;
-    return std::uint16_t(v + 0.5);
-}
-
 // Scratch for one worker: the line in, the line out and the two recursions.
 struct Scratch {
     Scratch(int length, int lanes)
@@ -168,7 +159,7 @@ void blurRows(Image16 image, const Recursion& r, const ValueMask& values)
                 for (int x = 0; x < image.width; ++x)
                     for (int c = 0; c < 4; ++c)
                         if (values[std::size_t(c)])
-                            row[x * 4 + c] = toValue(scratch->out[std::size_t(x * 4 + c)]);
+                            row[x * 4 + c] = toValue16(scratch->out[std::size_t(x * 4 + c)]);
             }
         };
     });
@@ -198,7 +189,7 @@ void blurColumns(Image16 image, const Recursion& r, const ValueMask& values)
                     const double* out = scratch->out.data() + std::size_t(y) * lanes;
                     for (int i = 0; i < lanes; ++i)
                         if (values[std::size_t(i % 4)])
-                            row[i] = toValue(out[i]);
+                            row[i] = toValue16(out[i]);
                 }
             }
         };

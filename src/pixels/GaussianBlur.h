@@ -14,6 +14,16 @@ struct Image16 {
     std::ptrdiff_t stride;
 };
 
+// A value in 16-bit units rounded to the nearest, clamped to the range.
+inline std::uint16_t toValue16(double v)
+{
+    if (v <= 0.0)
+        return 0;
+    if (v >= 65535.0)
+        return 65535;
+    return std::uint16_t(v + 0.5);
+}
+
 // Which of the four values of each pixel a filter changes.
 using ValueMask = std::array<bool, 4>;
 

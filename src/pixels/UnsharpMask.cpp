@@ -13,15 +13,6 @@ namespace {
 
 constexpr int kRowsPerTask = 32;
 
-std::uint16_t clampToValue(double v)
-{
-    if (v <= 0.0)
-        return 0;
-    if (v >= 65535.0)
-        return 65535;
-    return std::uint16_t(v + 0.5);
-}
-
 } // namespace
 
 bool unsharpMask(Image16 image, double sigma, ValueMask values, double gain, double threshold)
@@ -50,7 +41,7 @@ bool unsharpMask(Image16 image, double sigma, ValueMask values, double gain, dou
                 const double v = row[i];
                 const double difference = v - double(soft[i]);
                 if (!(std::fabs(2.0 * difference) < limit))
-                    row[i] = clampToValue(v + difference * gain);
+                    row[i] = toValue16(v + difference * gain);
             }
         }
     });
