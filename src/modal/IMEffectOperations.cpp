@@ -1,5 +1,7 @@
 #include "IMEffectOperations.h"
 
+#include "WandBlur.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -133,8 +135,8 @@ constexpr EffectOperation kOperations[] = {
     {13, "MagickAutoGammaImageChannel", false, [](Call c) { return MagickAutoGammaImageChannel(c.wand, ch(c)); }},
     {16, "MagickBlackThresholdImage", false, [](Call c) { return MagickBlackThresholdImage(c.wand, colour1(c)); }},
     {17, "MagickBlueShiftImage", false, [](Call c) { return MagickBlueShiftImage(c.wand, r(c)); }},
-    {18, "MagickBlurImage", false, [](Call c) { return MagickBlurImage(c.wand, r(c), s(c)); }},
-    {19, "MagickBlurImageChannel", false, [](Call c) { return MagickBlurImageChannel(c.wand, ch(c), r(c), s(c)); }},
+    {18, "MagickBlurImage", false, [](Call c) { return blurWand(c.engine, c.wand, DefaultChannels, r(c), s(c)); }},
+    {19, "MagickBlurImageChannel", false, [](Call c) { return blurWand(c.engine, c.wand, ch(c), r(c), s(c)); }},
     {20, "MagickBorderImage", false,
      [](Call c) { return MagickBorderImage(c.wand, colour1(c), effectSize(r(c)), effectSize(s(c))); }},
     {21, "MagickBrightnessContrastImage", false,
@@ -194,7 +196,8 @@ constexpr EffectOperation kOperations[] = {
     {72, "MagickGammaImageChannel", false, [](Call c) { return MagickGammaImageChannel(c.wand, ch(c), r(c)); }},
     // The same Gaussian in two one-dimensional passes: the library's two-dimensional kernel costs the
     // square of the blur's length, which a full-size render multiplies by its pixel scale.
-    {73, "MagickGaussianBlurImage", false, [](Call c) { return MagickBlurImage(c.wand, r(c), s(c)); }},
+    {73, "MagickGaussianBlurImage", false,
+     [](Call c) { return blurWand(c.engine, c.wand, DefaultChannels, r(c), s(c)); }},
     {95, "MagickHaldClutImageChannel", true,
      [](Call c) { return MagickHaldClutImageChannel(c.wand, ch(c), c.second); }},
     {98, "MagickImplodeImage", false, [](Call c) { return MagickImplodeImage(c.wand, r(c)); }},
@@ -295,9 +298,9 @@ constexpr EffectOperation kOperations[] = {
      [](Call c) { return MagickThresholdImageChannel(c.wand, ch(c), r(c)); }},
     {223, "MagickUniqueImageColors", false, [](Call c) { return MagickUniqueImageColors(c.wand); }},
     {224, "MagickUnsharpMaskImage", false,
-     [](Call c) { return MagickUnsharpMaskImage(c.wand, r(c), s(c), b(c), k(c)); }},
+     [](Call c) { return unsharpMaskWand(c.engine, c.wand, DefaultChannels, r(c), s(c), b(c), k(c)); }},
     {225, "MagickUnsharpMaskImageChannel", false,
-     [](Call c) { return MagickUnsharpMaskImageChannel(c.wand, ch(c), r(c), s(c), b(c), k(c)); }},
+     [](Call c) { return unsharpMaskWand(c.engine, c.wand, ch(c), r(c), s(c), b(c), k(c)); }},
     // The vignette has no channel variant: the mask plays no part.
     {226, "MagickVignetteImage", false,
      [](Call c) { return MagickVignetteImage(c.wand, r(c), s(c), effectInt(b(c)), effectInt(k(c))); }},

@@ -1,5 +1,6 @@
 #include "IMEffectModule.h"
 #include "IMEffectRecipesSteps.h"
+#include "WandBlur.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +37,13 @@ bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, do
     const double scale = engine.pixelScale();
     if (brighten)
         MagickBrightnessContrastImageChannel(wand, DefaultChannels, -3, 3);
-    MagickBlurImage(wand, 0, kSoftening * scale);
+    blurWand(engine, wand, DefaultChannels, 0, kSoftening * scale);
     MagickWand* lines = CloneMagickWand(wand);
     if (!lines)
         return false;
     // After the grey pass every pixel is grey, so negating the grey values negates the whole picture.
     MagickNegateImage(lines, MagickTrue);
-    MagickBlurImage(lines, 0, strokeWidth * scale);
+    blurWand(engine, lines, DefaultChannels, 0, strokeWidth * scale);
     const bool ok = MagickCompositeImage(wand, lines, ColorDodgeCompositeOp, 0, 0) != MagickFalse;
     DestroyMagickWand(lines);
     MagickLevelImage(wand, 0, gamma, QuantumRange);
@@ -91,7 +92,7 @@ bool doSketch4(IMEffectModule& engine, MagickWand* wand)
     MagickWand* soft = CloneMagickWand(wand);
     if (!soft)
         return false;
-    MagickBlurImage(soft, 3 * engine.pixelScale(), engine.pixelScale());
+    blurWand(engine, soft, DefaultChannels, 3 * engine.pixelScale(), engine.pixelScale());
     MagickCompositeImage(wand, soft, MultiplyCompositeOp, 0, 0);
     DestroyMagickWand(soft);
     MagickLevelImage(wand, 5610, 1, 61200);

@@ -140,7 +140,11 @@ double thumbnailScale(const QImage& currentimage, int width, int height)
 {
     if (currentimage.width() < 1 || currentimage.height() < 1 || width < 1 || height < 1)
         return 1.0;
-    return std::max(double(width) / currentimage.width(), double(height) / currentimage.height());
+    // A picture a few pixels wide is enlarged many times over: its thumbnail holds no detail finer than
+    // those enlarged pixels, yet a length scaled with them could outgrow the thumbnail, and kernels such as
+    // the emboss cost the square of their length.
+    return std::min(kLargestThumbnailScale,
+                    std::max(double(width) / currentimage.width(), double(height) / currentimage.height()));
 }
 
 BrowserLists build(const BrowserRebuildJob& job, const QImage& currentimage, IMEffectModule& engine,

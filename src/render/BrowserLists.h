@@ -40,8 +40,12 @@ BrowserRebuildJob rebuildJob(const EffectData& catalogue, int width, int height,
 // cut starts where the proportions put it. Null when any size is 0.
 QImage thumbnailBase(const QImage& currentimage, int width, int height);
 
+// The largest pixel scale a thumbnail gets, however small the picture it is enlarged from.
+inline constexpr double kLargestThumbnailScale = 4.0;
+
 // The engine's pixel scale for thumbnails cut from `currentimage` (the display copy): how far
-// thumbnailBase reduces it, so a look's lengths shrink with the picture. 1 when any size is 0.
+// thumbnailBase reduces it, so a look's lengths shrink with the picture, up to kLargestThumbnailScale for
+// an enlargement. 1 when any size is 0.
 double thumbnailScale(const QImage& currentimage, int width, int height);
 
 // Builds the lights, then the borders, then the effects (rendered from `currentimage` through the

@@ -59,6 +59,9 @@ const std::vector<Picture>& pictures()
     return all;
 }
 
+// The library's default channels: red, green, blue and the flag that synchronises them with alpha.
+constexpr int kDefaultChannels = 134217719;
+
 struct Difference {
     double mean[4] = {};
     int max[4] = {};
@@ -146,6 +149,40 @@ TEST_F(OwnPixelCodeTest, VignetteMatchesTheLibrary)
                           {226, 0, 80, 0, 0},
                           {226, 3, 10, 0, 0},
                           {226, 0, 5, 20, 12}});
+}
+
+TEST_F(OwnPixelCodeTest, WideBlursMatchTheLibrary)
+{
+    // Gaussian blurs and unsharp masks from the narrowest sigma our recursive blur takes to one wider than
+    // the small pictures (up to the save's unsharp mask of Clarity, whose kernel the library cuts at 3 sigmas); the
+    // channel codes on the engine's first mask (red, unsynchronised) and on the default channels; a radius that keeps
+    // the kernel whole and one that cuts it short (left to the library); the catalogue's gains and a threshold.
+    expectLikeTheLibrary({{73, 0, 4, 0, 0},
+                          {73, 0, 9.5f, 0, 0},
+                          {18, 0, 40, 0, 0},
+                          {19, 0, 12, 0, 0},
+                          {73, 40, 8, 0, 0},
+                          {73, 6, 8, 0, 0},
+                          {224, 0, 16, 3.5f, 0},
+                          {224, 0, 60, 0.8f, 0},
+                          {225, 0, 24, 1.2f, 0},
+                          {224, 0, 8, 2.5f, 0.05f},
+                          {224, 0, 330, 0.8f, 0}});
+    engine.setImchannel(kDefaultChannels);
+    expectLikeTheLibrary({{19, 0, 12, 0, 0}, {225, 0, 14, 1.6f, 0}});
+    // Our blur is not the library's kernel bit for bit: the two paths really differ.
+    const QImage photo = pictures()[1].image;
+    EXPECT_NE(render({73, 0, 9.5f, 0, 0}, photo, true), render({73, 0, 9.5f, 0, 0}, photo, false));
+}
+
+TEST_F(OwnPixelCodeTest, SketchesWithWideStrokesMatchTheLibrary)
+{
+    const QImage source = pictures()[1].image;
+    for (int code : {251, 252, 254, 255}) {
+        SCOPED_TRACE(code);
+        const QImage library = render({code, 0, 1, 0, 0}, source, false);
+        expectCloseToTheLibrary(render({code, 0, 1, 0, 0}, source, true), library);
+    }
 }
 
 TEST_F(OwnPixelCodeTest, ModulateMatchesTheLibrary)

@@ -1,8 +1,8 @@
 // Each render passes the engine the scale of its picture against the display copy, so a blur looks the
 // same in the browser, on the screen and in the saved file.
 #include "CatalogueLooks.h"
-#include "render/BrowserLists.h"
 #include "modal/TextureCache.h"
+#include "render/BrowserLists.h"
 #include "render/FullSizeRender.h"
 #include "render/LayerStack.h"
 #include "render/RenderLayers.h"
@@ -112,10 +112,12 @@ TEST(ThumbnailScale, IsHowFarTheDisplayCopyIsReduced)
         double expected;
     };
     const Case cases[] = {
-        {{1000, 700}, 94.0 / 700}, // wider than 120:94: the height decides
+        {{1000, 700}, 94.0 / 700},  // wider than 120:94: the height decides
         {{700, 1000}, 120.0 / 700}, // taller: the width decides
         {{240, 188}, 0.5},
-        {{60, 47}, 2}, // a tiny picture is enlarged
+        {{60, 47}, 2}, // a small picture is enlarged
+        {{8, 8}, 4},   // a tiny one no more than four times
+        {{1, 1}, 4},
         {{0, 0}, 1},
     };
     for (const Case& c : cases)

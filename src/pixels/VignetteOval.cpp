@@ -1,8 +1,10 @@
-#include "VignetteOval.h"
+#include "pixels/VignetteOval.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+namespace pixels {
 
 namespace {
 
@@ -127,3 +129,5 @@ VignetteOval::VignetteOval(int width, int height, double radiusX, double radiusY
         }
     }
 }
+
+} // namespace pixels

@@ -1,8 +1,10 @@
-#include "BlurKernel.h"
+#include "pixels/BlurKernel.h"
 
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+
+namespace pixels {
 
 namespace {
 
@@ -19,14 +21,16 @@ std::size_t optimalWidth(double radius, double sigma)
         return 3;
     const double alpha = 1.0 / (2.0 * gamma * gamma);
     const double beta = 1.0 / (std::sqrt(2.0 * std::numbers::pi) * gamma);
+    // Each wider kernel adds its two new edge taps to the sum, so the search costs the width, not its square.
+    double normalize = 0;
+    for (std::ptrdiff_t i = -1; i <= 1; ++i)
+        normalize += std::exp(-double(i * i) * alpha) * beta;
     std::size_t width = 5;
     for (;; width += 2) {
         const auto j = std::ptrdiff_t(width - 1) / 2;
-        double normalize = 0;
-        for (std::ptrdiff_t i = -j; i <= j; ++i)
-            normalize += std::exp(-double(i * i) * alpha) * beta;
-        const double value = std::exp(-double(j * j) * alpha) * beta / normalize;
-        if (value < kQuantumScale || value < kEpsilon)
+        const double edge = std::exp(-double(j * j) * alpha) * beta;
+        normalize += 2 * edge;
+        if (edge / normalize < kQuantumScale || edge / normalize < kEpsilon)
             break;
     }
     return width - 2;
@@ -71,3 +75,5 @@ double BlurKernel::cumulative(int offset) const
         return 1.0;
     return cumulative_[std::size_t(offset + reach_)];
 }
+
+} // namespace pixels

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace pixels {
+
 // The one-dimensional Gaussian the image library blurs with, tap for tap: its width rule (from the radius,
 // or else the narrowest kernel whose edge weight falls below one 16-bit level) and its values (each tap
 // the sum of three samples a third of a pixel apart, normalised to 1). A sigma of 0 gives the identity.
@@ -21,3 +23,5 @@ private:
     std::vector<double> taps_;
     std::vector<double> cumulative_;
 };
+
+} // namespace pixels

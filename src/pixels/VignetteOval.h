@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace pixels {
+
 // The white oval the library's vignette draws on black before blurring it: an ellipse filled and stroked
 // one pixel wide, both antialiased by the distance from each pixel's centre to the outline, in the
 // library's drawing coordinates (pixel centres on whole numbers). Kept row by row as a run of fully
@@ -30,3 +32,5 @@ private:
     int width_;
     std::vector<Row> rows_;
 };
+
+} // namespace pixels
