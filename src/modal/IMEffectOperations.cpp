@@ -134,7 +134,8 @@ MagickBooleanType motionBlur(Call c, ChannelType channels)
 MagickBooleanType emboss(Call c)
 {
     if (c.engine.usesOwnPixelCode())
-        return embossWand(c.wand, r(c), s(c)) ? MagickTrue : MagickFalse;
+        if (const std::optional<bool> done = embossWand(c.wand, r(c), s(c)))
+            return *done ? MagickTrue : MagickFalse;
     return MagickEmbossImage(c.wand, r(c), s(c));
 }
 

@@ -13,9 +13,11 @@ namespace {
 constexpr int kBlue = 0;
 constexpr int kGreen = 1;
 constexpr int kRed = 2;
+constexpr int kOpacity = 3;
 static_assert(offsetof(PixelPacket, blue) == kBlue * sizeof(Quantum) &&
                   offsetof(PixelPacket, green) == kGreen * sizeof(Quantum) &&
-                  offsetof(PixelPacket, red) == kRed * sizeof(Quantum) && sizeof(Quantum) == 2 &&
+                  offsetof(PixelPacket, red) == kRed * sizeof(Quantum) &&
+                  offsetof(PixelPacket, opacity) == kOpacity * sizeof(Quantum) && sizeof(Quantum) == 2 &&
                   sizeof(PixelPacket) == 4 * sizeof(Quantum),
               "the filters read pixels as four interleaved 16-bit channels");
 
@@ -57,13 +59,19 @@ std::optional<bool> motionBlurWand(MagickWand* wand, ChannelType channels, doubl
     return done;
 }
 
-bool embossWand(MagickWand* wand, double radius, double sigma)
+std::optional<bool> embossWand(MagickWand* wand, double radius, double sigma)
 {
-    return withPixels(wand,
-                      [&](const pixels::Picture16& picture) {
-                          pixels::embossConvolve(picture, kColourPlaces, radius, sigma);
-                      }) &&
-           MagickEqualizeImageChannel(wand, ChannelType(AllChannels & ~SyncChannels)) != MagickFalse;
+    bool opaque = true;
+    const bool done = withPixels(wand, [&](const pixels::Picture16& picture) {
+        const std::uint16_t* end = picture.at(0, picture.height);
+        for (const std::uint16_t* p = picture.pixels; p != end && opaque; p += 4)
+            opaque = p[kOpacity] == 0;
+        if (opaque)
+            pixels::embossConvolve(picture, kColourPlaces, radius, sigma);
+    });
+    if (!opaque)
+        return std::nullopt;
+    return done && MagickEqualizeImageChannel(wand, ChannelType(AllChannels & ~SyncChannels)) != MagickFalse;
 }
 
 bool oilPaintWand(MagickWand* wand, double radius)

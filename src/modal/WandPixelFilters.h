@@ -14,8 +14,9 @@
 std::optional<bool> motionBlurWand(MagickWand* wand, ChannelType channels, double radius, double sigma, double angle);
 
 // MagickEmbossImage: the convolution here, the equalisation by the library (each channel on its own, the
-// opacity too, as the emboss does it).
-bool embossWand(MagickWand* wand, double radius, double sigma);
+// opacity too, as the emboss does it). Left to the library for a picture with any transparency, whose
+// colours its convolution weights by their alpha.
+std::optional<bool> embossWand(MagickWand* wand, double radius, double sigma);
 
 // MagickOilPaintImage.
 bool oilPaintWand(MagickWand* wand, double radius);
