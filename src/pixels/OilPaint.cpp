@@ -20,50 +20,60 @@ std::uint8_t binOf(const std::uint16_t* pixel, int red, int green, int blue)
     return std::uint8_t(((q + 128u) - ((q + 128u) >> 8)) >> 8);
 }
 
-// The histogram of one square, kept while it slides one column at a time.
+// The histogram of one square, kept while it slides one column at a time, with how many bins hold each
+// count, so the top count and the number of bins at it follow every change at once.
 class SlidingHistogram {
 public:
+    explicit SlidingHistogram(int area) : binsWith_(std::size_t(area) + 1) {}
+
     void clear()
     {
         counts_.fill(0);
+        std::fill(binsWith_.begin(), binsWith_.end(), 0);
+        binsWith_[0] = 256;
         top_ = 0;
-        atTop_ = 0;
+        topBin_ = -1;
     }
 
     void add(std::uint8_t bin)
     {
         const unsigned c = ++counts_[bin];
+        --binsWith_[c - 1];
+        ++binsWith_[c];
         if (c > top_) {
             top_ = c;
-            atTop_ = 1;
+            topBin_ = bin;
         } else if (c == top_) {
-            ++atTop_;
+            topBin_ = -1;
         }
     }
 
     void remove(std::uint8_t bin)
     {
         const unsigned c = counts_[bin]--;
-        if (c == top_ && --atTop_ == 0) {
-            top_ = 0;
-            for (const unsigned n : counts_)
-                if (n > top_) {
-                    top_ = n;
-                    atTop_ = 1;
-                } else if (n == top_) {
-                    ++atTop_;
-                }
+        --binsWith_[c];
+        ++binsWith_[c - 1];
+        if (c == top_) {
+            if (binsWith_[c] == 0) {
+                --top_; // this bin, and perhaps others, now hold the top count
+                topBin_ = binsWith_[top_] == 1 ? bin : -1;
+            } else {
+                topBin_ = -1;
+            }
         }
     }
 
     unsigned count(std::uint8_t bin) const { return counts_[bin]; }
     unsigned top() const { return top_; }
-    unsigned binsAtTop() const { return atTop_; }
+    unsigned binsAtTop() const { return binsWith_[top_]; }
+    // The one bin at the top count when it is known without a search, else -1.
+    int knownTopBin() const { return binsAtTop() == 1 ? topBin_ : -1; }
 
 private:
     std::array<unsigned, 256> counts_{};
+    std::vector<unsigned> binsWith_;
     unsigned top_ = 0;
-    unsigned atTop_ = 0;
+    int topBin_ = -1;
 };
 
 } // namespace
@@ -92,39 +102,50 @@ void oilPaint(const Picture16& picture, double radius, int red, int green, int b
 
     std::vector<std::uint16_t> result(w * std::size_t(p.height) * 4);
     parallelRowsWith(p.height, 4, [&] {
-        return [&, histogram = SlidingHistogram(), seen = std::array<unsigned, 256>{}, stamp = 0u](int first,
-                                                                                                   int last) mutable {
+        // lastAt[v * 256 + bin]: the square's last place (as a place in columnAt) holding `bin` in row v.
+        return [&, histogram = SlidingHistogram(side * side), lastAt = std::vector<int>(std::size_t(side) * 256),
+                top = std::vector<std::uint8_t>()](int first, int last) mutable {
             for (int y = first; y < last; ++y) {
                 const int* rows = rowAt.data() + y; // rows[v] is the square's row v
                 const auto binAt = [&](int u, int v) {
                     return bins[std::size_t(rows[v]) * w + std::size_t(columnAt[std::size_t(u)])];
                 };
+                const auto enter = [&](int u) {
+                    for (int v = 0; v < side; ++v) {
+                        const std::uint8_t bin = binAt(u, v);
+                        histogram.add(bin);
+                        lastAt[std::size_t(v) * 256 + bin] = u;
+                    }
+                };
                 histogram.clear();
-                for (int v = 0; v < side; ++v)
-                    for (int u = 0; u < side; ++u)
-                        histogram.add(binAt(u, v));
+                std::fill(lastAt.begin(), lastAt.end(), -1);
+                for (int u = 0; u < side; ++u)
+                    enter(u);
                 for (int x = 0; x < p.width; ++x) {
-                    if (x > 0)
-                        for (int v = 0; v < side; ++v) {
+                    if (x > 0) {
+                        for (int v = 0; v < side; ++v)
                             histogram.remove(binAt(x - 1, v));
-                            histogram.add(binAt(x - 1 + side, v));
+                        enter(x - 1 + side);
+                    }
+                    top.clear();
+                    if (histogram.knownTopBin() >= 0)
+                        top.push_back(std::uint8_t(histogram.knownTopBin()));
+                    for (int bin = 0; bin < 256 && top.size() < histogram.binsAtTop(); ++bin)
+                        if (histogram.count(std::uint8_t(bin)) == histogram.top())
+                            top.push_back(std::uint8_t(bin));
+                    // Each top bin reached the top count at its last place in reading order (the lowest row
+                    // holding it, the rightmost place there); the earliest of those places wins.
+                    int winnerU = 0, winnerV = -1;
+                    for (const std::uint8_t bin : top) {
+                        int v = side - 1;
+                        while (lastAt[std::size_t(v) * 256 + bin] < x)
+                            --v;
+                        const int u = lastAt[std::size_t(v) * 256 + bin];
+                        if (winnerV < 0 || v < winnerV || (v == winnerV && u < winnerU)) {
+                            winnerV = v;
+                            winnerU = u;
                         }
-                    // Read backwards, each bin at the top count is met first at its last place; the one
-                    // met last of them reached the count first.
-                    const unsigned top = histogram.top();
-                    unsigned left = histogram.binsAtTop();
-                    ++stamp;
-                    int winnerU = 0, winnerV = 0;
-                    for (int v = side - 1; v >= 0 && left > 0; --v)
-                        for (int u = x + side - 1; u >= x && left > 0; --u) {
-                            const std::uint8_t bin = binAt(u, v);
-                            if (histogram.count(bin) == top && seen[bin] != stamp) {
-                                seen[bin] = stamp;
-                                --left;
-                                winnerU = u;
-                                winnerV = v;
-                            }
-                        }
+                    }
                     const std::uint16_t* from = p.at(columnAt[std::size_t(winnerU)], rows[winnerV]);
                     std::memcpy(result.data() + (std::size_t(y) * w + std::size_t(x)) * 4, from, 8);
                 }
