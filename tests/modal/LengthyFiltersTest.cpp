@@ -3,6 +3,7 @@
 // beyond them (both the direct sums of short kernels and the recursions of long ones), every channel may
 // differ by a mean of at most 0.5 and a maximum of at most 3 levels.
 #include "IMEffectEngineFixture.h"
+#include "PictureDifference.h"
 #include "modal/EngineParams.h"
 #include "pixels/KernelWidth.h"
 #include "support/PixelChecks.h"
@@ -54,28 +55,6 @@ const std::vector<Picture>& pictures()
         {"500x3", photoLike(500, 3)},
     };
     return all;
-}
-
-struct Difference {
-    double mean[4] = {};
-    int max[4] = {};
-};
-
-Difference difference(const QImage& a, const QImage& b)
-{
-    Difference d;
-    const double count = double(a.width()) * a.height();
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            for (int c = 0; c < 4; ++c) {
-                const int diff = std::abs(int((pa[x] >> (8 * c)) & 0xffu) - int((pb[x] >> (8 * c)) & 0xffu));
-                d.mean[c] += diff / count;
-                d.max[c] = std::max(d.max[c], diff);
-            }
-    }
-    return d;
 }
 
 struct Step {

@@ -74,12 +74,13 @@ double meanLevel(const QImage& image)
     return sum / (3.0 * image.width() * image.height());
 }
 
-// Whether any step of the effect runs on the engine's own pixel code: the vignette, modulate, sepia and
-// the looks with a saturation step. Every other effect takes the same path either way.
+// Whether any step of the effect runs on the engine's own pixel code: the vignette, modulate, sepia,
+// the looks with a saturation step, emboss, motion blur, oil paint and the ink sketch's erosion. Every
+// other effect takes the same path either way.
 bool usesOwnPixelCode(const Effect& effect)
 {
-    static const QSet<int> codes{110, 157, 226, 301, 302, 303, 304, 305, 306, 307, 308, 309,
-                                 401, 402, 403, 404, 406, 407, 411, 415, 416, 417, 418};
+    static const QSet<int> codes{53,  110, 113, 114, 121, 157, 226, 253, 301, 302, 303, 304, 305, 306,
+                                 307, 308, 309, 401, 402, 403, 404, 406, 407, 411, 415, 416, 417, 418};
     for (const EffectStepPtr& step : effect)
         if (codes.contains(step->effectFunction()))
             return true;
