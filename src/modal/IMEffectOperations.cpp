@@ -1,12 +1,14 @@
 #include "IMEffectOperations.h"
 
 #include "WandBlur.h"
+#include "WandPixelFilters.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 size_t effectSize(float value)
 {
@@ -119,6 +121,32 @@ MagickBooleanType polaroid(Call c)
     return done;
 }
 
+// Motion blur, emboss and oil paint cost the square of their length (or more) in the library, and a
+// full-size render multiplies lengths by its pixel scale: our own filters give the library's result at
+// a cost that does not grow with the length.
+MagickBooleanType motionBlur(Call c, ChannelType channels)
+{
+    if (c.engine.usesOwnPixelCode())
+        if (const std::optional<bool> done = motionBlurWand(c.wand, channels, r(c), s(c), b(c)))
+            return *done ? MagickTrue : MagickFalse;
+    return MagickMotionBlurImageChannel(c.wand, channels, r(c), s(c), b(c));
+}
+
+MagickBooleanType emboss(Call c)
+{
+    if (c.engine.usesOwnPixelCode())
+        if (const std::optional<bool> done = embossWand(c.wand, r(c), s(c)))
+            return *done ? MagickTrue : MagickFalse;
+    return MagickEmbossImage(c.wand, r(c), s(c));
+}
+
+MagickBooleanType oilPaint(Call c)
+{
+    if (c.engine.usesOwnPixelCode())
+        return oilPaintWand(c.wand, r(c)) ? MagickTrue : MagickFalse;
+    return MagickOilPaintImage(c.wand, r(c));
+}
+
 constexpr EffectOperation kOperations[] = {
     {5, "MagickAdaptiveThresholdImage", false,
      [](Call c) { return MagickAdaptiveThresholdImage(c.wand, effectSize(r(c)), effectSize(s(c)), effectInt(b(c))); }},
@@ -159,7 +187,7 @@ constexpr EffectOperation kOperations[] = {
     {50, "MagickDistortImage", false,
      [](Call c) { return MagickDistortImage(c.wand, n<DistortImageMethod>(c), 4, c.list4.data(), f1(c)); }},
     {52, "MagickEdgeImage", false, [](Call c) { return MagickEdgeImage(c.wand, r(c)); }},
-    {53, "MagickEmbossImage", false, [](Call c) { return MagickEmbossImage(c.wand, r(c), s(c)); }},
+    {53, "MagickEmbossImage", false, emboss},
     {56, "MagickEqualizeImage", false, [](Call c) { return MagickEqualizeImage(c.wand); }},
     {57, "MagickEqualizeImageChannel", false, [](Call c) { return MagickEqualizeImageChannel(c.wand, ch(c)); }},
     {58, "MagickEvaluateImage", false,
@@ -208,12 +236,11 @@ constexpr EffectOperation kOperations[] = {
     {106, "MagickMagnifyImage", false, [](Call c) { return MagickMagnifyImage(c.wand); }},
     {108, "MagickMinifyImage", false, [](Call c) { return MagickMinifyImage(c.wand); }},
     {110, "MagickModulateImage", false, [](Call c) { return MagickModulateImage(c.wand, r(c), s(c), b(c)); }},
-    {113, "MagickMotionBlurImage", false, [](Call c) { return MagickMotionBlurImage(c.wand, r(c), s(c), b(c)); }},
-    {114, "MagickMotionBlurImageChannel", false,
-     [](Call c) { return MagickMotionBlurImageChannel(c.wand, ch(c), r(c), s(c), b(c)); }},
+    {113, "MagickMotionBlurImage", false, [](Call c) { return motionBlur(c, DefaultChannels); }},
+    {114, "MagickMotionBlurImageChannel", false, [](Call c) { return motionBlur(c, ch(c)); }},
     {115, "MagickNegateImage", false, [](Call c) { return MagickNegateImage(c.wand, f1(c)); }},
     {116, "MagickNegateImageChannel", false, [](Call c) { return MagickNegateImageChannel(c.wand, ch(c), f1(c)); }},
-    {121, "MagickOilPaintImage", false, [](Call c) { return MagickOilPaintImage(c.wand, r(c)); }},
+    {121, "MagickOilPaintImage", false, oilPaint},
     {122, "MagickOpaquePaintImage", false,
      [](Call c) { return MagickOpaquePaintImage(c.wand, colour1(c), colour2(c), r(c), f1(c)); }},
     {123, "MagickOpaquePaintImageChannel", false,

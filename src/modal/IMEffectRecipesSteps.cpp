@@ -2,6 +2,7 @@
 
 #include "IMEffectModule.h"
 #include "PixelModulate.h"
+#include "WandPixelFilters.h"
 
 namespace recipes {
 namespace {
@@ -49,8 +50,13 @@ bool runLook(IMEffectModule& engine, MagickWand* wand, const Look& look)
     return ok;
 }
 
-void erode(MagickWand* wand, ssize_t iterations)
+void erode(const IMEffectModule& engine, MagickWand* wand, ssize_t iterations)
 {
+    // The iterations grow with the pixel scale; our running minimum does not.
+    if (engine.usesOwnPixelCode()) {
+        erodeWand(wand, iterations);
+        return;
+    }
     GeometryInfo geometry{};
     geometry.rho = geometry.sigma = geometry.xi = geometry.psi = geometry.chi = 1;
     KernelInfo* kernel = AcquireKernelBuiltIn(SquareKernel, &geometry);

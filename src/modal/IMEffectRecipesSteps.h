@@ -112,6 +112,6 @@ bool greyPass(MagickWand* wand, Grey grey);
 bool opacityPass(MagickWand* wand, double opacity);
 
 // Erodes with a 3 x 3 square.
-void erode(MagickWand* wand, ssize_t iterations);
+void erode(const IMEffectModule& engine, MagickWand* wand, ssize_t iterations);
 
 } // namespace recipes

@@ -78,7 +78,7 @@ bool doSketch3(IMEffectModule& engine, MagickWand* wand)
     if (!lines)
         return false;
     MagickNegateImage(lines, MagickTrue);
-    erode(lines, std::max<ssize_t>(1, std::lround(3 * engine.pixelScale())));
+    erode(engine, lines, std::max<ssize_t>(1, std::lround(3 * engine.pixelScale())));
     const bool ok = MagickCompositeImage(wand, lines, ModulusAddCompositeOp, 0, 0) != MagickFalse;
     DestroyMagickWand(lines);
     return ok;

@@ -2,6 +2,7 @@
 // table of pictures, at the catalogue's parameters and at their extremes, every channel may differ by a
 // mean of at most 0.5 and a maximum of at most 3 levels.
 #include "IMEffectEngineFixture.h"
+#include "PictureDifference.h"
 #include "support/TestSupport.h"
 
 #include <QImage>
@@ -61,29 +62,6 @@ const std::vector<Picture>& pictures()
 
 // The library's default channels: red, green, blue and the flag that synchronises them with alpha.
 constexpr int kDefaultChannels = 134217719;
-
-struct Difference {
-    double mean[4] = {};
-    int max[4] = {};
-};
-
-Difference difference(const QImage& a, const QImage& b)
-{
-    Difference d;
-    const double count = double(a.width()) * a.height();
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            for (int c = 0; c < 4; ++c) {
-                const int va = int((pa[x] >> (8 * c)) & 0xffu);
-                const int vb = int((pb[x] >> (8 * c)) & 0xffu);
-                d.mean[c] += std::abs(va - vb) / count;
-                d.max[c] = std::max(d.max[c], std::abs(va - vb));
-            }
-    }
-    return d;
-}
 
 struct Step {
     int code;

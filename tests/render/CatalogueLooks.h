@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -83,6 +84,48 @@ inline double meanDifference(const QImage& a, const QImage& b)
                    std::abs(qBlue(p[x]) - qBlue(q[x]));
     }
     return sum / (3.0 * a.width() * a.height());
+}
+
+// How far apart two pictures look once each one's overall brightness and contrast are set aside: the
+// mean difference of their lumas, each measured from its own mean in units of its own spread (48 levels
+// to a spread, about a photograph's), plus the mean difference of their colour (red and blue less luma).
+// Two looks that differ only by a tone curve (a grey look and the same grey a little brighter) come out
+// close here however far apart their plain mean difference puts them.
+inline double toneAndColourDifference(const QImage& a, const QImage& b)
+{
+    struct Tone {
+        double mean = 0, spread = 1;
+    };
+    const auto luma = [](QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); };
+    const double n = double(a.width()) * a.height();
+    const auto toneOf = [&](const QImage& image) {
+        double sum = 0, squares = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const double l = luma(p[x]);
+                sum += l;
+                squares += l * l;
+            }
+        }
+        const double mean = sum / n;
+        return Tone{mean, std::max(1.0, std::sqrt(std::max(0.0, squares / n - mean * mean)))};
+    };
+    const Tone ta = toneOf(a), tb = toneOf(b);
+    constexpr double kSpread = 48;
+    double tone = 0, colour = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const double la = luma(p[x]), lb = luma(q[x]);
+            tone += std::abs((la - ta.mean) / ta.spread - (lb - tb.mean) / tb.spread) * kSpread;
+            colour +=
+                (std::abs((qRed(p[x]) - la) - (qRed(q[x]) - lb)) + std::abs((qBlue(p[x]) - la) - (qBlue(q[x]) - lb))) /
+                2;
+        }
+    }
+    return (tone + colour) / n;
 }
 
 } // namespace cataloguelooks

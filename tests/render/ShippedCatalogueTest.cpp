@@ -74,12 +74,13 @@ double meanLevel(const QImage& image)
     return sum / (3.0 * image.width() * image.height());
 }
 
-// Whether any step of the effect runs on the engine's own pixel code: the vignette, modulate, sepia and
-// the looks with a saturation step. Every other effect takes the same path either way.
+// Whether any step of the effect runs on the engine's own pixel code: the vignette, modulate, sepia,
+// the looks with a saturation step, emboss, motion blur, oil paint and the ink sketch's erosion. Every
+// other effect takes the same path either way.
 bool usesOwnPixelCode(const Effect& effect)
 {
-    static const QSet<int> codes{110, 157, 226, 301, 302, 303, 304, 305, 306, 307, 308, 309,
-                                 401, 402, 403, 404, 406, 407, 411, 415, 416, 417, 418};
+    static const QSet<int> codes{53,  110, 113, 114, 121, 157, 226, 253, 301, 302, 303, 304, 305, 306,
+                                 307, 308, 309, 401, 402, 403, 404, 406, 407, 411, 415, 416, 417, 418};
     for (const EffectStepPtr& step : effect)
         if (codes.contains(step->effectFunction()))
             return true;
@@ -269,12 +270,17 @@ TEST_F(ShippedCatalogue, NoCategoryHoldsMoreThanAQuarter)
         EXPECT_LE(4 * it.value(), int(data_.effectarray().size())) << it.key().toStdString() << " " << it.value();
 }
 
-// Every look must be told apart from the original and from every other look on the canvas. Averaging
-// never increases a mean absolute difference, so a pair far enough apart after 4 x 4 area averaging is
-// far enough apart at canvas size; only the others are compared pixel by pixel.
+// Every look must be told apart from the original and from every other look on the canvas, and not only
+// by a change of overall tone: two grey looks a little brighter or darker than each other look alike
+// however far apart their pixels are (a look whose very point is its tone, like a brightening, stands
+// clear of the original by twice the plain bound). Averaging never increases a mean absolute
+// difference, and the rounding of the averages adds at most one level, so a pair far enough apart after
+// 4 x 4 area averaging is far enough apart at canvas size; only the others are compared pixel by pixel.
 TEST_F(ShippedCatalogue, EveryLookDiffersFromTheOriginalAndFromEveryOtherOnTheCanvas)
 {
     constexpr double kLeast = 8;
+    constexpr double kToneOnly = 2 * kLeast;
+    constexpr double kLeastBeyondTone = 3.5;
     const QImage photo = cataloguelooks::demoPhoto(cataloguelooks::kCanvasLongSide);
     ASSERT_FALSE(photo.isNull());
     std::vector<QString> names{QStringLiteral("Original")};
@@ -290,10 +296,14 @@ TEST_F(ShippedCatalogue, EveryLookDiffersFromTheOriginalAndFromEveryOtherOnTheCa
         small.push_back(cataloguelooks::areaAverage(look, 4));
     for (std::size_t i = 0; i < looks.size(); ++i)
         for (std::size_t j = i + 1; j < looks.size(); ++j) {
-            if (cataloguelooks::meanDifference(small[i], small[j]) >= kLeast)
+            if (cataloguelooks::meanDifference(small[i], small[j]) >= kToneOnly + 1)
                 continue;
             const double d = cataloguelooks::meanDifference(looks[i], looks[j]);
+            const std::string pair = names[i].toStdString() + " / " + names[j].toStdString();
             if (d < kLeast)
-                ADD_FAILURE() << names[i].toStdString() << " / " << names[j].toStdString() << ": " << d;
+                ADD_FAILURE() << pair << ": " << d;
+            else if (d < kToneOnly && cataloguelooks::toneAndColourDifference(looks[i], looks[j]) < kLeastBeyondTone)
+                ADD_FAILURE() << pair << " differ by little more than their tone: "
+                              << cataloguelooks::toneAndColourDifference(looks[i], looks[j]);
         }
 }
