@@ -22,6 +22,7 @@ class EffectsViewController;
 class EffectCarriedView;
 class EffectData;
 class TextStyleGalleries;
+class SlideCarrierView;
 class MyView;
 class QObject;
 class TextureCache;
@@ -256,6 +257,13 @@ public:
     void doCancelTiltShiftView();
 
 private:
+    // The text panel set the selected objects' font or alignment: a mirror that holds the selected
+    // object takes both as one undo step, so the inspector's next change keeps them and Undo takes
+    // them back.
+    void mirrorTakesPanelFont();
+    // The text panel shows `view`'s font and alignment, and the outline its size.
+    void showPanelFont(const SlideCarrierView& view);
+
     // The source of the adjustment variants: the light layer, else the effect layer, else the base.
     const QImage& adjustmentSource() const;
     // The adjustment stages over the source, the vignette only with `withVignette`.
