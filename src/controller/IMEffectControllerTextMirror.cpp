@@ -199,6 +199,6 @@ void IMEffectController::setUpTextObjectWindow(QObject*)
         inspector.upTextView2(mirror);
         upTextNodeViewToMiddleTextView();
     }
-    inspector.setImec(text_.outlets.undoManager);
+    inspector.setImec(text_.outlets.undoManager, this);
     inspector.showWindow();
 }
