@@ -166,14 +166,13 @@ void TextStyleGalleries::removeTextStyle(QObject*)
         platform::beep(); // built-in styles stay
         return;
     }
+    // The icon goes too when the style file is already gone: left alone it would stay listed.
     const QFileInfo info(xml);
-    if (info.exists() || info.isSymLink()) {
-        if (!QFile::remove(xml)) {
-            fail(kWriteError);
-            return;
-        }
-        QFile::remove(TextStyleFile::iconPath(xml));
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(xml)) {
+        fail(kWriteError);
+        return;
     }
+    QFile::remove(TextStyleFile::iconPath(xml));
     // Listing again brings back a built-in style the removed copy stood in for.
     gallery.gatherContents();
 }

@@ -144,13 +144,20 @@ TEST_F(TextStyleGalleriesTest, AtLaunchEveryGalleryListsItsFolderAndTheAllKindIs
 TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTheirBuiltInsPlace)
 {
     const QString b = root_ + "/b", u = root_ + "/u";
+    const QByteArray icon = testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG");
     writeStyle(b, "beta", 1);
     writeStyle(b, "alpha", 1);
+    writeStyle(b, "gamma", 1);
     testsupport::writeFile(b + "/notes.txt", "x");
-    testsupport::writeFile(b + "/upper.PNG", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
-    testsupport::writeFile(b + "/lonely.png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
+    testsupport::writeFile(b + "/upper.PNG", icon);
+    testsupport::writeFile(b + "/lonely.png", icon);
     writeStyle(u, "beta", 2);
     writeStyle(u, "aardvark", 2);
+    // A user icon whose style file does not read hides no built-in and is no style of its own.
+    testsupport::writeFile(u + "/gamma.png", icon);
+    testsupport::writeFile(u + "/gamma.xml", "<root><SpriteObject");
+    writeStyle(u, "pipe", 2);
+    QFile::remove(u + "/pipe.png");
     ASSERT_EQ(mkfifo(QFile::encodeName(u + "/pipe.png").constData(), 0600), 0);
     QStringList names;
     std::vector<bool> icons;
@@ -158,7 +165,8 @@ TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTh
         names << QDir(root_).relativeFilePath(entry.textstyle_path);
         icons.push_back(!entry.textstyle_icon.isNull());
     }
-    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/lonely.xml", "u/aardvark.xml", "u/pipe.xml"}));
+    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/gamma.xml", "u/aardvark.xml", "u/pipe.xml"}))
+        << "an icon without a style file is left out";
     EXPECT_EQ(icons, std::vector<bool>({true, true, true, true, false})) << "a pipe is listed, never read";
     EXPECT_TRUE(TextStyleLibrary::list(root_ + "/missing", QString()).empty());
 }
@@ -227,15 +235,17 @@ TEST_F(TextStyleGalleriesTest, AStyleThatCannotBeReadChangesNothingAndIsLogged)
          "<root><SpriteObject strTextTypeFace_t=\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"/></root>",
          1},
     };
-    for (const Case& c : cases) {
-        const QString base = TextStyleLibrary::userFolder(2) + "/" + c.name;
-        QDir().mkpath(TextStyleLibrary::userFolder(2));
-        testsupport::writeFile(base + ".png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
-        if (!c.xml.isEmpty())
-            testsupport::writeFile(base + ".xml", c.xml);
-    }
+    // Listed while they read; spoilt afterwards.
+    for (const Case& c : cases)
+        writeStyle(TextStyleLibrary::userFolder(2), c.name, 1);
     all().gatherContents();
     ASSERT_EQ(all().count(), 5);
+    for (const Case& c : cases) {
+        const QString xml = TextStyleLibrary::userFolder(2) + "/" + c.name + ".xml";
+        QFile::remove(xml);
+        if (!c.xml.isEmpty())
+            testsupport::writeFile(xml, c.xml);
+    }
     object()->setStrokeWidth_t(9);
     for (int i = 2; i < 5; ++i) {
         log_.clear();
@@ -373,13 +383,14 @@ TEST_F(TextStyleGalleriesTest, RemoveDeletesAUserStyleAndRefusesABuiltIn)
     EXPECT_TRUE(QFileInfo::exists(builtIn("textstyle001.xml")));
     EXPECT_EQ(all().count(), 2);
 
-    // A user style whose XML is gone keeps its icon, and so its place.
+    // A user style whose XML went away after it was listed goes with its icon.
     galleries_->addTextStyle();
     QFile::remove(user("textstyle003.xml"));
     press(all(), 2);
     galleries_->removeTextStyle();
-    EXPECT_TRUE(QFileInfo::exists(user("textstyle003.png")));
-    EXPECT_EQ(all().count(), 3);
+    EXPECT_FALSE(QFileInfo::exists(user("textstyle003.png")));
+    EXPECT_EQ(all().count(), 2);
+    EXPECT_EQ(beeps_.count(), 1);
 }
 
 TEST_F(TextStyleGalleriesTest, FillAndOutlineStylesApplyOnlyTheirPart)
