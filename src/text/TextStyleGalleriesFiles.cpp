@@ -9,6 +9,7 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
 #include "text/StyleIcon.h"
+#include "text/TextStyleCollectionView.h"
 #include "text/TextStyleLibrary.h"
 #include "text/TextStyleViewController.h"
 #include "text/TextViewBox.h"
@@ -153,6 +154,8 @@ void TextStyleGalleries::addTextStyle(QObject*)
     entries.push_back({xml, TextStyleLibrary::readIcon(TextStyleFile::iconPath(xml))});
     gallery.deselectAll();
     gallery.updateIcons(std::move(entries));
+    // The new style comes last, maybe past the end of what the gallery shows.
+    gallery.getCollectionView()->scrollToItem(gallery.count() - 1);
 }
 
 void TextStyleGalleries::removeTextStyle(QObject*)
