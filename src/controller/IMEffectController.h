@@ -15,6 +15,7 @@
 #include <functional>
 
 class AssetCollectionViewNode;
+class AttachedWindow;
 class BrowserView;
 class DropDownButton;
 class CanvasLink;
@@ -29,6 +30,7 @@ class TextureCache;
 
 namespace platform {
 class Services;
+class TextField;
 class View;
 } // namespace platform
 
@@ -151,6 +153,12 @@ public:
     void randomEffectImageItem(int position);
     void availableEffectBtn();
     void invalidationEffectBtn();
+    // The callout's content and the text field inside it, as the interface makes them.
+    void setCalloutOutlets(platform::View* view, platform::TextField* textField);
+    // Shows the callout: a fresh one in place of any that is open, holding the content view, its arrow
+    // below the point 100 points in from the main window's top-right corner; it takes the keys.
+    void btnChooseKind(QObject* sender = nullptr);
+    AttachedWindow* attachedWindow() const { return selection_.attachedWindow.get(); }
 
     // The adjustment half (IMEffectControllerAdjustments.cpp). The three copies of the values: the
     // defaults, the working values every render reads and the panels write, and the committed ones.
