@@ -25,9 +25,11 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/MyView.h"
+#include "platform/Button.h"
 #include "platform/HostWidget.h"
 #include "platform/MailComposer.h"
 #include "platform/Services.h"
+#include "platform/TextField.h"
 #include "platform/UndoManager.h"
 #include "platform/WebAreaFactory.h"
 #include "platform/Window.h"
@@ -89,6 +91,14 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
     e->browserview = std::make_unique<BrowserView>(m.browserFrame(), services);
     for (auto* button : {&e->ibkindmenueffect, &e->ibkindmenulight, &e->ibkindmenuborder})
         *button = std::make_unique<DropDownButton>(e->browserview->kindButtonFrame());
+    // In the band above the tabs, at their right end.
+    const platform::Rect kinds = e->browserview->kindButtonFrame();
+    e->btnchoosekind = std::make_unique<platform::Button>(
+        platform::Rect(kinds.maxX() - 64, m.browserFrame().size.height - 30, 64, 24));
+    e->btnchoosekind->setTitle(QStringLiteral("Note"));
+    e->calloutview = std::make_unique<platform::View>(platform::Rect(0, 0, 220, 28));
+    e->callouttext = std::make_unique<platform::TextField>(platform::Rect(0, 0, 220, 28));
+    e->calloutview->addSubview(e->callouttext.get());
     e->canvasParts = makeCanvasInterface(m.toolbarFrame().size);
     e->cropParts = makeCropInterface(*e->canvas, services, {m.panelSlotFrame().size.width, CropBarHeight});
     e->acv = std::make_unique<AssetCollectionView>(m.pictureAreaFrame());
@@ -177,6 +187,9 @@ void connectEffects(EditorInterface& e)
     for (DropDownButton* button : {e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get()})
         e.browserview->addSubview(button);
     imec.setKindButtons(e.ibkindmenueffect.get(), e.ibkindmenulight.get(), e.ibkindmenuborder.get());
+    e.browserview->addSubview(e.btnchoosekind.get());
+    e.btnchoosekind->setAction([&imec](QObject* sender) { imec.btnChooseKind(sender); });
+    imec.setCalloutOutlets(e.calloutview.get(), e.callouttext.get());
     // A turn refits the canvas only while no option panel is open.
     imec.setOptionPanels(e.effectargumentview.get(), e.textargmentview.get(), e.tiltshiftargmentview.get(),
                          e.vignetteargmentview.get());

@@ -40,10 +40,12 @@ struct CanvasInterface;
 struct CropInterface;
 
 namespace platform {
+class Button;
 class HostWidget;
 class MailComposer;
 class UndoManager;
 class Services;
+class TextField;
 class View;
 } // namespace platform
 
@@ -60,6 +62,10 @@ struct EditorInterface {
     std::unique_ptr<DropDownButton> ibkindmenueffect;
     std::unique_ptr<DropDownButton> ibkindmenulight;
     std::unique_ptr<DropDownButton> ibkindmenuborder;
+    // The callout's button above the browser's tabs, and the callout's content with its text field.
+    std::unique_ptr<platform::Button> btnchoosekind;
+    std::unique_ptr<platform::View> calloutview;
+    std::unique_ptr<platform::TextField> callouttext;
     std::unique_ptr<CanvasInterface> canvasParts;
     std::unique_ptr<CropInterface> cropParts;
     std::unique_ptr<AssetCollectionView> acv;

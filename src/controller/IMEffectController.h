@@ -15,6 +15,7 @@
 #include <functional>
 
 class AssetCollectionViewNode;
+class AttachedWindow;
 class BrowserView;
 class DropDownButton;
 class CanvasLink;
@@ -22,12 +23,14 @@ class EffectsViewController;
 class EffectCarriedView;
 class EffectData;
 class TextStyleGalleries;
+class SlideCarrierView;
 class MyView;
 class QObject;
 class TextureCache;
 
 namespace platform {
 class Services;
+class TextField;
 class View;
 } // namespace platform
 
@@ -150,6 +153,12 @@ public:
     void randomEffectImageItem(int position);
     void availableEffectBtn();
     void invalidationEffectBtn();
+    // The callout's content and the text field inside it, as the interface makes them.
+    void setCalloutOutlets(platform::View* view, platform::TextField* textField);
+    // Shows the callout: a fresh one in place of any that is open, holding the content view, its arrow
+    // below the point 100 points in from the main window's top-right corner; it takes the keys.
+    void btnChooseKind(QObject* sender = nullptr);
+    AttachedWindow* attachedWindow() const { return selection_.attachedWindow.get(); }
 
     // The adjustment half (IMEffectControllerAdjustments.cpp). The three copies of the values: the
     // defaults, the working values every render reads and the panels write, and the committed ones.
@@ -256,6 +265,13 @@ public:
     void doCancelTiltShiftView();
 
 private:
+    // The text panel set the selected objects' font or alignment: a mirror that holds the selected
+    // object takes both as one undo step, so the inspector's next change keeps them and Undo takes
+    // them back.
+    void mirrorTakesPanelFont();
+    // The text panel shows `view`'s font and alignment, and the outline its size.
+    void showPanelFont(const SlideCarrierView& view);
+
     // The source of the adjustment variants: the light layer, else the effect layer, else the base.
     const QImage& adjustmentSource() const;
     // The adjustment stages over the source, the vignette only with `withVignette`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/AttachedWindow.h"
 #include "modal/TextureCache.h"
 #include "platform/Menu.h"
 #include "platform/NotificationCenter.h"
@@ -13,6 +14,11 @@
 class BrowserView;
 class DropDownButton;
 class EffectsViewController;
+
+namespace platform {
+class TextField;
+class View;
+} // namespace platform
 
 // What the effect controller's selection half keeps besides the selection itself: its outlets, the
 // category menus it builds from the catalogue, the random generator, and the browser rebuild's job,
@@ -46,6 +52,10 @@ struct IMEffectControllerSelectionState {
     std::unique_ptr<platform::Menu> kindmenueffect;
     std::unique_ptr<platform::Menu> kindmenulight;
     std::unique_ptr<platform::Menu> kindmenuborder;
+    // The callout: its content, the text field inside it, and the open callout window.
+    platform::View* view = nullptr;
+    platform::TextField* textField = nullptr;
+    std::unique_ptr<AttachedWindow> attachedWindow;
     // The process's generator unless a test scripts it.
     std::function<int()> rand = [] { return std::rand(); };
 

@@ -8,6 +8,7 @@
 #include "platform/PostScriptName.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
+#include "text/MiddleTextView.h"
 #include "text/SlideCarrierView.h"
 #include "text/TextViewForFont.h"
 
@@ -220,8 +221,10 @@ void IMEffectController::fontChangeWithFont(const QFont& font)
         view->setFont_t(font);
         showAlign(text_.outlets.fontaligntbtn, view->align_t());
     }
-    if (!views.empty())
+    if (!views.empty()) {
         setIsChanges(true);
+        mirrorTakesPanelFont();
+    }
     if (text_.outlets.textPanel)
         text_.outlets.textPanel->updateShapeViewState();
 }
@@ -258,6 +261,27 @@ void IMEffectController::fontChangeAlignt(int align)
         view->setNeedsDisplay();
         showAlign(text_.outlets.fontaligntbtn, view->align_t());
     }
-    if (!views.empty())
+    if (!views.empty()) {
         setIsChanges(true);
+        mirrorTakesPanelFont();
+    }
+}
+
+void IMEffectController::mirrorTakesPanelFont()
+{
+    MiddleTextView* mirror = text_.outlets.textview;
+    AssetCollectionViewNode* node = getSelectTextNodeView();
+    // A closed gate means the mirror is loaded afresh when the inspector opens.
+    if (!mirror || !node || !text_.btextviewdonotupdatetextnode || node->serial() != text_.mirrorNode)
+        return;
+    const SlideCarrierView* view = node->rootView();
+    mirror->setFontAndAlign_t(view->font_t(), view->align_t());
+}
+
+void IMEffectController::showPanelFont(const SlideCarrierView& view)
+{
+    showFontName(text_.outlets.btntextfont, view.font_t());
+    showAlign(text_.outlets.fontaligntbtn, view.align_t());
+    if (text_.outlets.textPanel)
+        text_.outlets.textPanel->updateShapeViewState();
 }

@@ -146,8 +146,11 @@ void IMEffectController::upTextNodeViewFromMiddleTextView()
     if (TextInspectorLink* inspector = text_.toc.get())
         inspector->setTextView2(mirror);
     view->setNeedsDisplay();
-    if (view->style_t() != styleBefore || view->font_t() != fontBefore || view->align_t() != alignBefore ||
-        view->strtexttypeface_t() != faceBefore)
+    const bool fontChanged = view->font_t() != fontBefore || view->align_t() != alignBefore;
+    // An undo of the text panel's font or alignment: the panel and the outline follow the object.
+    if (fontChanged)
+        showPanelFont(*view);
+    if (fontChanged || view->style_t() != styleBefore || view->strtexttypeface_t() != faceBefore)
         setIsChanges(true);
 }
 
@@ -196,6 +199,6 @@ void IMEffectController::setUpTextObjectWindow(QObject*)
         inspector.upTextView2(mirror);
         upTextNodeViewToMiddleTextView();
     }
-    inspector.setImec(text_.outlets.undoManager);
+    inspector.setImec(text_.outlets.undoManager, this);
     inspector.showWindow();
 }

@@ -124,6 +124,7 @@ void ImageSelected::addImagesWithPath(const QString& path, bool recursive)
         addAnImageWithPath(path);
         return;
     }
+    // Without QDir::Hidden the dot-files stay out: thumbnails and metadata that other programs leave.
     const QDir folder(path);
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -102,7 +102,8 @@ void MiddleTextView::setYOffset_t(const float& y)
 
 void MiddleTextView::setDistance_tAndShadowAngle_t(const QVariantMap& polar)
 {
-    const QVariantMap old{{QStringLiteral("distance_t"), distance_t_}, {QStringLiteral("shadowAngle_t"), shadowAngle_t_}};
+    const QVariantMap old{{QStringLiteral("distance_t"), distance_t_},
+                          {QStringLiteral("shadowAngle_t"), shadowAngle_t_}};
     registerUndo([this, old] { setDistance_tAndShadowAngle_t(old); },
                  [this, polar] { setDistance_tAndShadowAngle_t(polar); });
     distance_t_ = polar.value(QStringLiteral("distance_t")).toFloat();
@@ -157,6 +158,18 @@ void MiddleTextView::setAlign_t(int align)
 void MiddleTextView::setFont_t(const QFont& font)
 {
     font_t_ = font;
+    layOut();
+    push();
+}
+
+void MiddleTextView::setFontAndAlign_t(const QFont& font, int align)
+{
+    const QFont oldFont = font_t_;
+    const int oldAlign = align_t_;
+    registerUndo([this, oldFont, oldAlign] { setFontAndAlign_t(oldFont, oldAlign); },
+                 [this, font, align] { setFontAndAlign_t(font, align); });
+    font_t_ = font;
+    align_t_ = align;
     layOut();
     push();
 }

@@ -104,6 +104,8 @@ public:
     void setAlign_t(int align);
     void setFont_t(const QFont& font);
     void changeFont(const FontManager& manager);
+    // The text panel's font and alignment: one undo step for both, then the push.
+    void setFontAndAlign_t(const QFont& font, int align);
 
     // Plain stores.
     float xRep_t() const { return style_.xRep_t; }

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 class MiddleTextView;
+class TextEntryDocument;
 
 namespace platform {
 class UndoManager;
@@ -19,9 +20,10 @@ public:
     virtual void upTextView2(MiddleTextView* mirror) = 0;
     // The mirror again (or none): with one, every control re-reads its value from it.
     virtual void setTextView2(MiddleTextView* mirror) = 0;
-    // Binds the inspector to the opening controller, whose undo list its Edit commands run; it then
+    // Binds the inspector to the opening controller, whose undo list its Edit commands run and which
+    // takes the font panel's changes the inspector asks for (as from the text panel's entry); it then
     // prepares its image browser for the mirror and refreshes its controls.
-    virtual void setImec(platform::UndoManager* undoManager) = 0;
+    virtual void setImec(platform::UndoManager* undoManager, TextEntryDocument* fonts) = 0;
 
     // The inspector's window, in y-up screen coordinates.
     virtual platform::Size windowSize() const = 0;

@@ -1,5 +1,6 @@
 #include "text/TextObjectController.h"
 
+#include "platform/FontManager.h"
 #include "platform/FontPanel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenters.h"
@@ -8,6 +9,7 @@
 #include "platform/UndoManager.h"
 #include "render/EffectData.h"
 #include "text/MiddleTextView.h"
+#include "text/TextEntryDocument.h"
 #include "text/TextObjectWindow.h"
 
 #include <QDir>
@@ -50,6 +52,8 @@ TextObjectController::TextObjectController(platform::Services& services)
 TextObjectController::~TextObjectController()
 {
     services_.notifications().removeObserver(this);
+    // The font panel may still send its changes here.
+    platform::FontManager::shared().clearTarget(this);
 }
 
 TextObjectWindow& TextObjectController::window()
@@ -280,9 +284,10 @@ void TextObjectController::reread(MiddleTextView& m)
     w.yScalerSlider.setDoubleValue(m.yScale_t());
 }
 
-void TextObjectController::setImec(platform::UndoManager* undoManager)
+void TextObjectController::setImec(platform::UndoManager* undoManager, TextEntryDocument* fonts)
 {
     undoManager_ = undoManager;
+    fonts_ = fonts;
     TextObjectWindow& w = window();
     if (!textView2_)
         return;
@@ -408,6 +413,12 @@ void TextObjectController::btnTextWindowClose(QObject*)
 
 void TextObjectController::btnSelectFont(QObject*)
 {
+    platform::FontManager& manager = platform::FontManager::shared();
+    if (textView2_)
+        manager.setSelectedFont(textView2_->font_t(), false);
+    if (TextEntryDocument* fonts = fonts_)
+        manager.setTarget(this,
+                          [fonts](platform::FontManager& m) { fonts->fontChange(m.convertFont(m.selectedFont())); });
     platform::FontPanel& panel = platform::FontPanel::shared();
     panel.setValidModes(platform::FontPanel::FaceMode | platform::FontPanel::CollectionMode);
     panel.makeKeyAndOrderFront();

@@ -10,6 +10,7 @@
 class QObject;
 class MiddleTextView;
 class TextObjectWindow;
+class TextEntryDocument;
 
 namespace platform {
 class Presenters;
@@ -37,9 +38,9 @@ public:
     // TextInspectorLink
     void upTextView2(MiddleTextView* mirror) override;
     void setTextView2(MiddleTextView* mirror) override;
-    // Keeps the undo list for the window's undo keys, then prepares the image browser for the
-    // mirror's fill; the mirror's push re-reads the controls.
-    void setImec(platform::UndoManager* undoManager) override;
+    // Keeps the undo list for the window's undo keys and the receiver of font changes, then prepares
+    // the image browser for the mirror's fill; the mirror's push re-reads the controls.
+    void setImec(platform::UndoManager* undoManager, TextEntryDocument* fonts) override;
     platform::Size windowSize() const override;
     void setWindowFrameOrigin(platform::Point origin) override;
     void showWindow() override;
@@ -52,6 +53,8 @@ public:
 
     // Window.
     void btnTextWindowClose(QObject* sender = nullptr);
+    // Shows the font panel on the mirror's font; its changes go to the controller that bound the
+    // inspector, which gives them to every selected text object.
     void btnSelectFont(QObject* sender = nullptr);
 
     // Fill.
@@ -147,5 +150,6 @@ private:
     std::unique_ptr<TextObjectWindow> window_;
     MiddleTextView* textView2_ = nullptr;
     platform::UndoManager* undoManager_ = nullptr;
+    TextEntryDocument* fonts_ = nullptr;
     QString texturesFolder_;
 };

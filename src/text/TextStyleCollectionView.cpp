@@ -1,6 +1,7 @@
 #include "text/TextStyleCollectionView.h"
 
 #include "platform/Event.h"
+#include "text/TextStyleScroller.h"
 #include "text/TextViewBox.h"
 
 #include <algorithm>
@@ -12,7 +13,12 @@ constexpr double kCell = TextStyleCollectionView::IconSide + TextStyleCollection
 constexpr double kLineScroll = 24;
 } // namespace
 
-TextStyleCollectionView::TextStyleCollectionView(const platform::Rect& frame) : platform::View(frame) {}
+TextStyleCollectionView::TextStyleCollectionView(const platform::Rect& frame)
+    : platform::View(frame), scroller_(std::make_unique<TextStyleScroller>(*this))
+{
+    addSubview(scroller_.get());
+    place();
+}
 
 TextStyleCollectionView::~TextStyleCollectionView() = default;
 
@@ -23,6 +29,9 @@ void TextStyleCollectionView::setItems(std::vector<std::unique_ptr<TextViewBox>>
     boxes_ = std::move(boxes);
     for (const auto& box : boxes_)
         addSubview(box.get());
+    // Over the icons, where it takes the presses.
+    scroller_->removeFromSuperview();
+    addSubview(scroller_.get());
     offset_ = 0;
     place();
 }
@@ -32,24 +41,43 @@ bool TextStyleCollectionView::scrollsSideways() const
     return bounds().height() < 2 * kCell;
 }
 
+// Rows leave the scroll bar's strip at the right edge free.
 int TextStyleCollectionView::columns() const
 {
-    return std::max(1, int(std::floor((bounds().width() + Gap) / kCell)));
+    return std::max(1, int(std::floor((bounds().width() - TextStyleScroller::Thickness + Gap) / kCell)));
+}
+
+double TextStyleCollectionView::shownLength() const
+{
+    return scrollsSideways() ? bounds().width() : bounds().height();
 }
 
 double TextStyleCollectionView::scrollRange() const
 {
     const int count = int(boxes_.size());
     if (scrollsSideways())
-        return std::max(0.0, count * kCell - Gap - bounds().width());
+        return std::max(0.0, count * kCell - Gap - shownLength());
     const int rows = (count + columns() - 1) / columns();
-    return std::max(0.0, rows * kCell - Gap - bounds().height());
+    return std::max(0.0, rows * kCell - Gap - shownLength());
 }
 
 void TextStyleCollectionView::scrollTo(double offset)
 {
     offset_ = std::clamp(offset, 0.0, scrollRange());
     place();
+}
+
+void TextStyleCollectionView::scrollToItem(int index)
+{
+    if (index < 0 || index >= int(boxes_.size()))
+        return;
+    const int slot = scrollsSideways() ? index : index / columns();
+    const double start = slot * kCell;
+    const double end = start + IconSide;
+    if (start < offset_)
+        scrollTo(start);
+    else if (end > offset_ + shownLength())
+        scrollTo(end - shownLength());
 }
 
 void TextStyleCollectionView::scrollWheel(const platform::Event& event)
@@ -87,5 +115,10 @@ void TextStyleCollectionView::place()
         }
         boxes_[i]->setFrameOrigin(origin);
     }
+    const platform::Rect b = bounds();
+    constexpr double t = TextStyleScroller::Thickness;
+    scroller_->setFrame(row ? platform::Rect(0, 1, b.width(), t) : platform::Rect(b.width() - t, 0, t, b.height()));
+    scroller_->setHidden(scrollRange() <= 0);
+    scroller_->setNeedsDisplay();
     setNeedsDisplay();
 }

@@ -16,9 +16,9 @@
 
 namespace {
 
-// The panel: the gallery above a row of controls.
+// The panel: the gallery, three whole rows of icons, above a row of controls.
 constexpr double kPanelWidth = 340;
-constexpr double kPanelHeight = 250;
+constexpr double kPanelHeight = 270;
 constexpr double kMargin = 8;
 constexpr double kButtonHeight = 26;
 const platform::Rect kPanelGallery(kMargin, 2 * kMargin + kButtonHeight, kPanelWidth - 2 * kMargin,

@@ -9,6 +9,7 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
 #include "text/StyleIcon.h"
+#include "text/TextStyleCollectionView.h"
 #include "text/TextStyleLibrary.h"
 #include "text/TextStyleViewController.h"
 #include "text/TextViewBox.h"
@@ -153,6 +154,8 @@ void TextStyleGalleries::addTextStyle(QObject*)
     entries.push_back({xml, TextStyleLibrary::readIcon(TextStyleFile::iconPath(xml))});
     gallery.deselectAll();
     gallery.updateIcons(std::move(entries));
+    // The new style comes last, maybe past the end of what the gallery shows.
+    gallery.getCollectionView()->scrollToItem(gallery.count() - 1);
 }
 
 void TextStyleGalleries::removeTextStyle(QObject*)
@@ -166,14 +169,13 @@ void TextStyleGalleries::removeTextStyle(QObject*)
         platform::beep(); // built-in styles stay
         return;
     }
+    // The icon goes too when the style file is already gone: left alone it would stay listed.
     const QFileInfo info(xml);
-    if (info.exists() || info.isSymLink()) {
-        if (!QFile::remove(xml)) {
-            fail(kWriteError);
-            return;
-        }
-        QFile::remove(TextStyleFile::iconPath(xml));
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(xml)) {
+        fail(kWriteError);
+        return;
     }
+    QFile::remove(TextStyleFile::iconPath(xml));
     // Listing again brings back a built-in style the removed copy stood in for.
     gallery.gatherContents();
 }

@@ -28,10 +28,20 @@ QStringList iconNames(const QString& folder)
     return names;
 }
 
+QString xmlFor(const QString& folder, const QString& pngName)
+{
+    return platform::joinPath(folder, QFileInfo(pngName).completeBaseName() + QStringLiteral(".xml"));
+}
+
+// An icon whose style file is gone or unreadable is no style: a press on it could only fail.
+bool readable(const QString& folder, const QString& pngName)
+{
+    return TextStyleFile::read(xmlFor(folder, pngName)).has_value();
+}
+
 TextStyleEntry entryFor(const QString& folder, const QString& pngName)
 {
-    const QString base = QFileInfo(pngName).completeBaseName();
-    return {platform::joinPath(folder, base + QStringLiteral(".xml")), readIcon(platform::joinPath(folder, pngName))};
+    return {xmlFor(folder, pngName), readIcon(platform::joinPath(folder, pngName))};
 }
 
 bool namesAStyle(const QString& folder, const QString& base)
@@ -75,10 +85,16 @@ QString textureFolder()
 std::vector<TextStyleEntry> list(const QString& builtIn, const QString& user)
 {
     std::vector<TextStyleEntry> entries;
-    QStringList builtInNames = iconNames(builtIn);
-    for (const QString& name : builtInNames)
+    QStringList builtInNames;
+    for (const QString& name : iconNames(builtIn)) {
+        if (!readable(builtIn, name))
+            continue;
+        builtInNames.append(name);
         entries.push_back(entryFor(builtIn, name));
+    }
     for (const QString& name : iconNames(user)) {
+        if (!readable(user, name))
+            continue;
         const qsizetype shadowed = builtInNames.indexOf(name);
         if (shadowed >= 0)
             entries[size_t(shadowed)] = entryFor(user, name);

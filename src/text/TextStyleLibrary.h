@@ -19,8 +19,9 @@ QString textureFolder();
 
 // The styles of a gallery: the built-in folder's, then the user folder's, each sorted by name. A
 // style is any file whose extension is exactly "png"; its entry names the ".xml" of the same base
-// name. A user style with a built-in's base name takes that built-in's place, so a saved copy of a
-// built-in shows where the built-in was. A folder that cannot be listed adds nothing.
+// name, and is listed only when that file reads as a style. A user style with a built-in's base name
+// takes that built-in's place, so a saved copy of a built-in shows where the built-in was. A folder
+// that cannot be listed adds nothing.
 std::vector<TextStyleEntry> list(const QString& builtIn, const QString& user);
 
 // The icon of a style file as the gallery shows it: a null picture when it is not a regular file or

@@ -56,7 +56,10 @@ public:
         textView2 = mirror;
         ++rereads;
     }
-    void setImec(platform::UndoManager* undo) override { bound = undo != nullptr; }
+    void setImec(platform::UndoManager* undo, TextEntryDocument* fonts) override
+    {
+        bound = undo != nullptr && fonts != nullptr;
+    }
     platform::Size windowSize() const override { return {240, 500}; }
     void setWindowFrameOrigin(platform::Point at) override { origin = at; }
     void showWindow() override

@@ -1,6 +1,6 @@
+#include "text/ImageSelected.h"
 #include "support/TestSupport.h"
 #include "support/WaitUntil.h"
-#include "text/ImageSelected.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ std::vector<QString> paths(const ImageSelected& browser)
 
 } // namespace
 
-TEST(ImageSelected, AFileAndAFolderGiveOneItemPerEntryInOrderOneLevelDeep)
+TEST(ImageSelected, AFileAndAFolderGiveOneItemPerVisibleEntryInOrderOneLevelDeep)
 {
     QTemporaryDir scratch;
     const QString root = testsupport::makeTempFolder(scratch);
@@ -37,6 +37,10 @@ TEST(ImageSelected, AFileAndAFolderGiveOneItemPerEntryInOrderOneLevelDeep)
     picture(QDir(folder).filePath("b-inner"), "deep.jpg");
     const QString a = picture(folder, "a.jpg");
     const QString c = picture(folder, "c.jpg");
+    // Hidden entries are no pictures the user chose: a dot-file, a dot-folder, a hidden pipe.
+    picture(folder, ".a-thumbnail.jpg");
+    ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(".cache")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(QDir(folder).filePath(".pipe.jpg")).constData(), 0600), 0);
 
     ImageSelected browser;
     browser.setTextMode(false);

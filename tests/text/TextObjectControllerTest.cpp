@@ -1,15 +1,18 @@
 #include "text/TextObjectController.h"
 #include "platform/Event.h"
+#include "platform/FontManager.h"
 #include "platform/FontPanel.h"
 #include "platform/UndoManager.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include "text/MiddleTextView.h"
+#include "text/TextEntryDocument.h"
 #include "text/TextObjectWindow.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +24,17 @@ using platform::Point;
 
 namespace {
 
+// Takes the font panel's changes, as the text controller does.
+struct FontReceiver : TextEntryDocument {
+    std::vector<QFont> fonts;
+    void textDidChangeCustom(TextViewForFont&) override {}
+    void fontChange(const std::optional<QFont>& font) override
+    {
+        if (font)
+            fonts.push_back(*font);
+    }
+};
+
 // The inspector over a mirror whose push does what the text controller's copy does: hand the
 // mirror back for a re-read. Textures come from a folder of three small pictures.
 struct Inspector {
@@ -28,6 +42,7 @@ struct Inspector {
     QTemporaryDir scratch;
     QString textures;
     platform::UndoManager undo;
+    FontReceiver fonts;
     MiddleTextView mirror;
     std::unique_ptr<TextObjectController> toc = std::make_unique<TextObjectController>(fakes);
     TextObjectWindow* w = nullptr;
@@ -51,7 +66,7 @@ struct Inspector {
         });
         w = &toc->window();
         toc->upTextView2(&mirror);
-        toc->setImec(&undo);
+        toc->setImec(&undo, &fonts);
         step();
     }
     ~Inspector() { EXPECT_TRUE(fakes.presenters.allScriptsUsed()); }
@@ -446,7 +461,7 @@ TEST(TextObjectController, TheUsersFilesAndFoldersAreListedOnceInTheOrderChosen)
     in.mirror.setImagePath_t(QDir(folder).filePath("c.jpg"));
     for (int i = 0; i < 2; ++i) {
         in.toc->upTextView2(&in.mirror);
-        in.toc->setImec(&in.undo);
+        in.toc->setImec(&in.undo, &in.fonts);
     }
     EXPECT_EQ(w.imageSelected.urls(), (QStringList{single, folder}));
     EXPECT_EQ(w.imageSelected.images().size(), 4u);
@@ -481,6 +496,30 @@ TEST(TextObjectController, TheWindowUndoesWithTheSharedKeysClosesToHiddenAndOpen
     EXPECT_EQ(platform::FontPanel::shared().validModes(), 5);
     EXPECT_TRUE(platform::FontPanel::shared().isVisible());
     platform::FontPanel::shared().orderOut();
+}
+
+TEST(TextObjectController, TheFontPanelItOpensSendsItsChangesToTheBindingController)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")))
+        GTEST_SKIP() << "DejaVu Serif is not installed";
+    platform::FontManager& manager = platform::FontManager::shared();
+    // Nobody has asked for the panel's changes yet: the text panel's font button was never pressed.
+    const int nobody = 0;
+    manager.setTarget(&nobody, {});
+    auto in = std::make_unique<Inspector>();
+    QFont shown(QStringLiteral("DejaVu Sans"));
+    shown.setPointSize(44);
+    in->mirror.setFont_t(shown);
+    in->toc->btnSelectFont();
+    EXPECT_EQ(manager.selectedFont(), shown) << "the panel starts on the mirror's font";
+    manager.chooseFamily(QStringLiteral("DejaVu Serif"));
+    ASSERT_EQ(in->fonts.fonts.size(), 1u);
+    EXPECT_EQ(in->fonts.fonts[0].family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(in->fonts.fonts[0].pointSize(), 44);
+    platform::FontPanel::shared().orderOut();
+
+    in.reset();
+    manager.chooseFamily(QStringLiteral("DejaVu Sans")); // reaches no inspector that is gone
 }
 
 TEST(TextObjectController, GoingAwayWhileAFieldIsBeingEditedSendsNothing)

@@ -15,6 +15,7 @@
 #include "text/SlideCarrierView.h"
 #include "text/TextStyleCollectionView.h"
 #include "text/TextStyleLibrary.h"
+#include "text/TextStyleScroller.h"
 #include "text/TextStyleViewController.h"
 #include "text/TextStyleWindow.h"
 #include "text/TextViewBox.h"
@@ -139,18 +140,26 @@ TEST_F(TextStyleGalleriesTest, AtLaunchEveryGalleryListsItsFolderAndTheAllKindIs
     EXPECT_EQ(all().getCollectionView()->frame(), platform::Rect(375, 2, 220, 102));
     EXPECT_TRUE(all().getCollectionView()->scrollsSideways());
     EXPECT_EQ(all().box(1)->frame().size, platform::Size(72, 72));
+    EXPECT_DOUBLE_EQ(galleries_->textsvcin().getCollectionView()->frame().height(), 3 * 74 - 2) << "whole rows";
 }
 
 TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTheirBuiltInsPlace)
 {
     const QString b = root_ + "/b", u = root_ + "/u";
+    const QByteArray icon = testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG");
     writeStyle(b, "beta", 1);
     writeStyle(b, "alpha", 1);
+    writeStyle(b, "gamma", 1);
     testsupport::writeFile(b + "/notes.txt", "x");
-    testsupport::writeFile(b + "/upper.PNG", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
-    testsupport::writeFile(b + "/lonely.png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
+    testsupport::writeFile(b + "/upper.PNG", icon);
+    testsupport::writeFile(b + "/lonely.png", icon);
     writeStyle(u, "beta", 2);
     writeStyle(u, "aardvark", 2);
+    // A user icon whose style file does not read hides no built-in and is no style of its own.
+    testsupport::writeFile(u + "/gamma.png", icon);
+    testsupport::writeFile(u + "/gamma.xml", "<root><SpriteObject");
+    writeStyle(u, "pipe", 2);
+    QFile::remove(u + "/pipe.png");
     ASSERT_EQ(mkfifo(QFile::encodeName(u + "/pipe.png").constData(), 0600), 0);
     QStringList names;
     std::vector<bool> icons;
@@ -158,7 +167,8 @@ TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTh
         names << QDir(root_).relativeFilePath(entry.textstyle_path);
         icons.push_back(!entry.textstyle_icon.isNull());
     }
-    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/lonely.xml", "u/aardvark.xml", "u/pipe.xml"}));
+    EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/gamma.xml", "u/aardvark.xml", "u/pipe.xml"}))
+        << "an icon without a style file is left out";
     EXPECT_EQ(icons, std::vector<bool>({true, true, true, true, false})) << "a pipe is listed, never read";
     EXPECT_TRUE(TextStyleLibrary::list(root_ + "/missing", QString()).empty());
 }
@@ -227,15 +237,17 @@ TEST_F(TextStyleGalleriesTest, AStyleThatCannotBeReadChangesNothingAndIsLogged)
          "<root><SpriteObject strTextTypeFace_t=\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"/></root>",
          1},
     };
-    for (const Case& c : cases) {
-        const QString base = TextStyleLibrary::userFolder(2) + "/" + c.name;
-        QDir().mkpath(TextStyleLibrary::userFolder(2));
-        testsupport::writeFile(base + ".png", testsupport::encoded(testsupport::solidImage(72, 72, Qt::red), "PNG"));
-        if (!c.xml.isEmpty())
-            testsupport::writeFile(base + ".xml", c.xml);
-    }
+    // Listed while they read; spoilt afterwards.
+    for (const Case& c : cases)
+        writeStyle(TextStyleLibrary::userFolder(2), c.name, 1);
     all().gatherContents();
     ASSERT_EQ(all().count(), 5);
+    for (const Case& c : cases) {
+        const QString xml = TextStyleLibrary::userFolder(2) + "/" + c.name + ".xml";
+        QFile::remove(xml);
+        if (!c.xml.isEmpty())
+            testsupport::writeFile(xml, c.xml);
+    }
     object()->setStrokeWidth_t(9);
     for (int i = 2; i < 5; ++i) {
         log_.clear();
@@ -320,9 +332,19 @@ TEST_F(TextStyleGalleriesTest, AddCopiesTheFirstStyleUnderAFreeNameAndListsItLas
     EXPECT_EQ(bytesOf(user("textstyle003.xml")), bytesOf(builtIn("textstyle001.xml")));
     EXPECT_EQ(bytesOf(user("textstyle003.png")), bytesOf(builtIn("textstyle001.png")));
     EXPECT_EQ(galleries_->getSelectTextStyleIndnex(), -1);
+    EXPECT_TRUE(all().getCollectionView()->scroller()->isHidden()) << "three icons fit";
+
+    // A fourth lies past the gallery's end: the gallery scrolls to it and shows its scroll bar.
+    galleries_->addTextStyle();
+    ASSERT_EQ(all().count(), 4);
+    const TextStyleCollectionView& view = *all().getCollectionView();
+    EXPECT_GT(view.scrollOffset(), 0);
+    EXPECT_DOUBLE_EQ(all().box(3)->frame().maxX(), view.bounds().width());
+    EXPECT_FALSE(view.scroller()->isHidden());
     // It is listed again at the next launch, after the built-ins.
     all().gatherContents();
-    EXPECT_EQ(paths(all()).last(), QFileInfo(user("textstyle003.xml")).absoluteFilePath());
+    EXPECT_EQ(paths(all()).mid(2, 2), QStringList({QFileInfo(user("textstyle003.xml")).absoluteFilePath(),
+                                                   QFileInfo(user("textstyle004.xml")).absoluteFilePath()}));
 }
 
 TEST_F(TextStyleGalleriesTest, AddAndSaveThatCannotWriteBeepLogAndLeaveTheListAlone)
@@ -373,13 +395,14 @@ TEST_F(TextStyleGalleriesTest, RemoveDeletesAUserStyleAndRefusesABuiltIn)
     EXPECT_TRUE(QFileInfo::exists(builtIn("textstyle001.xml")));
     EXPECT_EQ(all().count(), 2);
 
-    // A user style whose XML is gone keeps its icon, and so its place.
+    // A user style whose XML went away after it was listed goes with its icon.
     galleries_->addTextStyle();
     QFile::remove(user("textstyle003.xml"));
     press(all(), 2);
     galleries_->removeTextStyle();
-    EXPECT_TRUE(QFileInfo::exists(user("textstyle003.png")));
-    EXPECT_EQ(all().count(), 3);
+    EXPECT_FALSE(QFileInfo::exists(user("textstyle003.png")));
+    EXPECT_EQ(all().count(), 2);
+    EXPECT_EQ(beeps_.count(), 1);
 }
 
 TEST_F(TextStyleGalleriesTest, FillAndOutlineStylesApplyOnlyTheirPart)
@@ -456,4 +479,52 @@ TEST(TextStyleCollectionView, ALowGalleryIsOneRowTheWheelScrollsAndAHighOneFills
 
     EXPECT_FALSE(grid.scrollsSideways());
     EXPECT_EQ(grid.items()[4]->frame().origin, platform::Point(0, 190 - 72 - 74)); // four to a row
+    EXPECT_TRUE(grid.scroller()->isHidden()) << "two rows fit";
+}
+
+TEST(TextStyleCollectionView, TheScrollBarPagesDragsAndLeavesTheIconsClear)
+{
+    platform::NotificationCenter centre;
+    const auto fill = [&centre](TextStyleCollectionView& view, int count) {
+        std::vector<std::unique_ptr<TextViewBox>> boxes;
+        for (int i = 0; i < count; ++i)
+            boxes.push_back(std::make_unique<TextViewBox>(platform::Rect(0, 0, 72, 72), centre));
+        view.setItems(std::move(boxes));
+    };
+    const auto at = [](platform::EventType type, double x, double y) { return platform::Event::mouse(type, {x, y}); };
+    using platform::EventType;
+
+    TextStyleCollectionView row(platform::Rect(0, 0, 220, 102));
+    fill(row, 6);
+    TextStyleScroller& bar = *row.scroller();
+    ASSERT_FALSE(bar.isHidden());
+    EXPECT_LE(bar.frame().maxY(), row.items()[0]->frame().minY()) << "along the bottom, below the icons";
+    const double range = 6 * 74 - 2 - 220;
+    EXPECT_NEAR(bar.knob().width(), 216 * 220 / (220 + range), 1e-9) << "as long as the share in view";
+    // A press on the slot past the knob shows the next three icons, one before it goes back.
+    bar.mouseDown(at(EventType::LeftMouseDown, 200, 5));
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), range);
+    EXPECT_NEAR(bar.knob().maxX(), 218, 1e-9);
+    bar.mouseDown(at(EventType::LeftMouseDown, 20, 5));
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), 0);
+    // The knob follows the pointer.
+    bar.mouseDown(at(EventType::LeftMouseDown, 50, 5));
+    bar.mouseDragged(at(EventType::LeftMouseDragged, 100, 5));
+    EXPECT_NEAR(row.scrollOffset(), 50 * (220 + range) / 220, 1e-9);
+    bar.mouseUp(at(EventType::LeftMouseUp, 100, 5));
+    row.scrollToItem(0);
+    EXPECT_DOUBLE_EQ(row.scrollOffset(), 0);
+    row.scrollToItem(4);
+    EXPECT_DOUBLE_EQ(row.items()[4]->frame().maxX(), 220) << "as little as needed";
+
+    // The panel's gallery shows three whole rows; the fourth makes it scroll, with the bar at the right.
+    TextStyleCollectionView grid(platform::Rect(0, 0, 324, 220));
+    fill(grid, 12);
+    EXPECT_TRUE(grid.scroller()->isHidden());
+    EXPECT_DOUBLE_EQ(grid.items()[11]->frame().minY(), 0);
+    fill(grid, 13);
+    ASSERT_FALSE(grid.scroller()->isHidden());
+    EXPECT_GE(grid.scroller()->frame().minX(), grid.items()[3]->frame().maxX()) << "right of the last column";
+    grid.scrollToItem(12);
+    EXPECT_DOUBLE_EQ(grid.items()[12]->frame().minY(), 0);
 }
