@@ -268,8 +268,8 @@ private:
     void showTab(int tab);
     // The cell `step` places after the first marked one becomes the selection (-1 the one before).
     void moveSelection(int step);
-    // A click on a browser cell or a step through the list is taken only while the canvas's tools are:
-    // not in crop or compare mode, nor while a panel, a load or a save holds them.
+    // A click on a browser cell is taken only while the canvas's tools are: not in crop or compare
+    // mode, nor while a panel, a load or a save holds them.
     bool takesBrowserChoice() const;
     void markCellsNamed(const QString& name);
     QString selectedName(int tab) const;
