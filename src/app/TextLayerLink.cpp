@@ -103,7 +103,11 @@ void TextLayerLink::moveTextObjects(platform::Size before, platform::Size after)
             continue;
         const platform::Size size = view->bounds().size;
         const platform::Point centre = view->pointToSuperview({size.width / 2, size.height / 2});
-        view->setFrameOrigin(CropGeometry::textObjectOrigin(centre, size, before, after));
+        const platform::Point moved = CropGeometry::textObjectCentre(centre, before, after);
+        // The origin of a turned object is not its centre less half its size: the whole turned frame
+        // moves with the centre.
+        const platform::Point origin = view->frame().origin;
+        view->setFrameOrigin({origin.x + moved.x - centre.x, origin.y + moved.y - centre.y});
     }
 }
 

@@ -119,13 +119,18 @@ Decision release(const Context& c, Flags f, const Event&)
 
 Decision move(const Context& c, const Flags& f)
 {
+    // Outside crop mode a move that is not over a handle shows the arrow: the closed hand of a press
+    // or the diagonal of handle 7 must not stay over the whole picture.
     if (c.mode == 0)
         return c.iscroping ? ignored(f) : handled(Action::ArrowCursor, f);
     if (c.inde == -1)
-        return ignored(f);
+        return c.iscroping ? ignored(f) : handled(Action::ArrowCursor, f);
     if (c.mode == 1 && c.textObjectSelected)
         return handled(Action::OutlineHandleCursor, f, true);
-    return passedOn(f);
+    Decision d = passedOn(f);
+    if (!c.iscroping)
+        d.action = Action::ArrowCursor;
+    return d;
 }
 
 } // namespace
@@ -145,13 +150,9 @@ Decision route(const Context& context, const Flags& flags, const Event& event)
     return ignored(flags);
 }
 
-OutlineCursor outlineCursor(int handle, Kind kind)
+OutlineCursor outlineCursor(int handle)
 {
-    if (handle == 7)
-        return OutlineCursor::ResizeDiagonal;
-    if (handle == -1 || kind == Kind::Release)
-        return OutlineCursor::Unchanged;
-    return OutlineCursor::Arrow;
+    return handle == 7 ? OutlineCursor::ResizeDiagonal : OutlineCursor::Arrow;
 }
 
 } // namespace canvasmouse

@@ -77,9 +77,8 @@ struct Decision {
 // The routing of one event. The crop hover of every move runs before this, whatever it decides.
 Decision route(const Context& context, const Flags& flags, const Event& event);
 
-// The outline handle's cursor: "5" over handle 7, nothing for no handle, the arrow over another
-// handle while moving (a release leaves it).
-enum class OutlineCursor { Unchanged, Arrow, ResizeDiagonal };
-OutlineCursor outlineCursor(int handle, Kind kind);
+// The outline handle's cursor: "5" over handle 7, the arrow anywhere else.
+enum class OutlineCursor { Arrow, ResizeDiagonal };
+OutlineCursor outlineCursor(int handle);
 
 } // namespace canvasmouse

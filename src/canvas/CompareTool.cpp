@@ -40,6 +40,11 @@ void CompareTool::contrast()
     EffectCarriedView* carrier = canvas_.ecview;
     if (!carrier)
         return;
+    const bool comparing = !canvas_.isContrast();
+    // The tools are held from the first frame of the animation: Open, a turn or a panel started
+    // before its end would change the picture under the comparison.
+    if (comparing)
+        canvas_.setToolsForCompare(true);
     if (canvas_.btncontrast)
         canvas_.btncontrast->setEnabled(false);
     const QImage& unedited = carrier->currentimage();
@@ -54,7 +59,6 @@ void CompareTool::contrast()
     view1_.setHidden(false);
     setLiveResize(true);
 
-    const bool comparing = !canvas_.isContrast();
     canvas_.setIsContrast(comparing);
     if (comparing) {
         const comparegeometry::CompareRects rects = comparegeometry::compareRects(

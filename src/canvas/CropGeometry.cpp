@@ -279,11 +279,11 @@ Point CropGeometry::labelOrigin(const Rect& inCanvas)
     return {inCanvas.origin.x + 5, inCanvas.maxY()};
 }
 
-Point CropGeometry::textObjectOrigin(Point centre, platform::Size object, platform::Size before, platform::Size after)
+Point CropGeometry::textObjectCentre(Point centre, platform::Size before, platform::Size after)
 {
     const double x = before.width > 0 ? centre.x / before.width * after.width : centre.x;
     const double y = before.height > 0 ? centre.y / before.height * after.height : centre.y;
-    return {x - object.width / 2, y - object.height / 2};
+    return {x, y};
 }
 
 std::optional<QSize> CropGeometry::outputSize(QSize pixels, int nRation)

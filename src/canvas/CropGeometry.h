@@ -99,10 +99,9 @@ public:
     // The label sits on the rectangle's top edge, 5 points in from its left corner.
     static platform::Point labelOrigin(const platform::Rect& inCanvas);
 
-    // Where a text object goes once a crop is confirmed: its centre keeps its fraction of the carrier,
-    // whose size goes from `before` to `after`.
-    static platform::Point textObjectOrigin(platform::Point centre, platform::Size object, platform::Size before,
-                                            platform::Size after);
+    // Where a text object's centre goes once a crop is confirmed: it keeps its fraction of the
+    // carrier, whose size goes from `before` to `after`.
+    static platform::Point textObjectCentre(platform::Point centre, platform::Size before, platform::Size after);
     // The size the export sheet offers for a picture of `pixels` turned by `nRation` degrees: swapped
     // for a quarter turn; none for a turn the picture cannot have.
     static std::optional<QSize> outputSize(QSize pixels, int nRation);

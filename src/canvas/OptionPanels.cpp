@@ -12,6 +12,7 @@
 #include "platform/ColorWell.h"
 #include "platform/DoubleSlider.h"
 
+#include <QColorDialog>
 #include <utility>
 
 OptionPanels::OptionPanels(SuperView& canvas, VignetteView& vignette, AllArgumetView& arguments, CompareTool& compare)
@@ -148,7 +149,12 @@ void OptionPanels::sliderVignetteRadius()
 
 void OptionPanels::deactivateWell()
 {
-    vignette_.btnvignettecolor->deactivate();
+    platform::ColorWell* well = vignette_.btnvignettecolor;
+    // The colour panel served the vignette's well: it goes with the vignette panel. One that serves
+    // another well (the text inspector's) stays.
+    if (well->isActive())
+        platform::ColorWell::colorPanel()->hide();
+    well->deactivate();
 }
 
 void OptionPanels::btnOKVignetteView()

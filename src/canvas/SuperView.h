@@ -173,6 +173,7 @@ public:
 
     // Loading.
     void loadImage(QObject* sender = nullptr) override;
+    void openOnDoubleClick() override;
     bool loadDroppedImage(const QString& path) override;
     void fitCarrierToPicture(platform::Size pixelSize) override;
     void carrierShowedPicture(const platform::Rect& before, bool reset) override;
@@ -305,7 +306,7 @@ private:
     void selectObjectAtPress(const platform::Event& event);
     void placeOutline(int index);
     void dragSelectedObject(const platform::Event& event);
-    void outlineHandleCursor(platform::Point inWindow, canvasmouse::Kind kind);
+    void outlineHandleCursor(platform::Point inWindow);
     // The outline follows the object's rotation, place and size.
     void alignOutline(int index);
     // The step's new text rectangle becomes the object's frame, laid out and outlined.
@@ -337,6 +338,8 @@ private:
     bool isbtnaddtext_ = false;
     bool isthreadfinish_ = false;
     bool loading_ = false;
+    // Whether Open was on at the first click of the current click series.
+    bool openAtFirstClick_ = false;
     bool tiltShiftEditing_ = false;
     int numCount_ = 1;
     platform::Point point_;

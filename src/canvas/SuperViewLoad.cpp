@@ -6,6 +6,7 @@
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "platform/Button.h"
 #include "platform/Presenters.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/Services.h"
@@ -21,6 +22,11 @@ void SuperView::loadImage(QObject*)
     // One load at a time: a second one would replace the picture under the first one's preview
     // thread and leave two polls giving the tools back.
     if (isLoading() || !ecview)
+        return;
+    // Every way in (the tool, a double click on the picture or on the empty canvas) is refused while
+    // the Open tool is off: a new picture under compare mode, crop mode, an open panel or a running
+    // save would leave that mode showing the old one or the panel half closed.
+    if (btnload && !btnload->isEnabled())
         return;
     if (imec_ && imec_->isChanges()) {
         const int answer = platform::runSaveChangesPrompt(services_.presenters());
@@ -41,6 +47,14 @@ void SuperView::loadImage(QObject*)
         }
     }
     beginLoad();
+}
+
+void SuperView::openOnDoubleClick()
+{
+    // The first click may have closed a panel (the text panel closes on a click that selects
+    // nothing) and turned Open on: a double click begun while Open was off opens nothing.
+    if (openAtFirstClick_)
+        loadImage();
 }
 
 bool SuperView::isLoading() const

@@ -8,6 +8,7 @@
 #include "canvas/ShapeView.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
+#include "platform/Button.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -79,22 +80,22 @@ void SuperView::mouseDownLoadImage()
     });
 }
 
-void SuperView::outlineHandleCursor(platform::Point inWindow, Kind kind)
+void SuperView::outlineHandleCursor(platform::Point inWindow)
 {
-    switch (canvasmouse::outlineCursor(pointInSubView(inWindow), kind)) {
+    switch (canvasmouse::outlineCursor(pointInSubView(inWindow))) {
     case canvasmouse::OutlineCursor::ResizeDiagonal:
         cropCursor(QStringLiteral("5")).set();
         break;
     case canvasmouse::OutlineCursor::Arrow:
         cropCursor(QStringLiteral("arrow")).set();
         break;
-    case canvasmouse::OutlineCursor::Unchanged:
-        break;
     }
 }
 
 void SuperView::mouseDown(const platform::Event& event)
 {
+    if (event.clickCount <= 1)
+        openAtFirstClick_ = btnload && btnload->isEnabled();
     if (activeTool_ && activeTool_->mouseDown(event))
         return;
     // The crop tool routes its own events; one it hands back goes on up.
@@ -134,7 +135,7 @@ void SuperView::mouseUp(const platform::Event& event)
     if (d.action == Action::CloseTextPanel && panels)
         panels->btnOKTextView();
     else if (d.action == Action::OutlineHandleCursor)
-        outlineHandleCursor(event.locationInWindow, Kind::Release);
+        outlineHandleCursor(event.locationInWindow);
     if (d.passOn)
         View::mouseUp(event);
     else if (platform::Window* w = window())
@@ -151,7 +152,7 @@ void SuperView::mouseMoved(const platform::Event& event)
     if (d.action == Action::ArrowCursor)
         cropCursor(QStringLiteral("arrow")).set();
     else if (d.action == Action::OutlineHandleCursor)
-        outlineHandleCursor(event.locationInWindow, Kind::Move);
+        outlineHandleCursor(event.locationInWindow);
     if (d.passOn)
         View::mouseMoved(event);
 }

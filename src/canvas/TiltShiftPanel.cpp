@@ -32,9 +32,10 @@ TiltShiftPanel::TiltShiftPanel(SuperView& canvas, MyView& editor, platform::View
     segments_ = std::make_unique<platform::SegmentedControl>(
         Rect(344, mid - 12, 150, 24), QStringList{QStringLiteral("Ellipse"), QStringLiteral("Band")});
     toggle_ = std::make_unique<platform::Button>(Rect(506, mid - 18, 36, 36));
-    cancel_ = std::make_unique<platform::Button>(Rect(572, mid - 14, 72, 28));
+    // OK before Cancel, as in the other panels.
+    ok_ = std::make_unique<platform::Button>(Rect(572, mid - 14, 72, 28));
+    cancel_ = std::make_unique<platform::Button>(Rect(652, mid - 14, 72, 28));
     cancel_->setTitle(QStringLiteral("Cancel"));
-    ok_ = std::make_unique<platform::Button>(Rect(652, mid - 14, 72, 28));
     ok_->setTitle(QStringLiteral("OK"));
     for (platform::View* control : std::initializer_list<platform::View*>{check_.get(), slider_.get(), segments_.get(),
                                                                           toggle_.get(), cancel_.get(), ok_.get()})
@@ -124,8 +125,12 @@ void TiltShiftPanel::btTiltShiftView()
     IMEffectController* imec = canvas_.imec();
     if (!imec)
         return;
+    // The editor takes the picture's place: text objects would stand over it, and one left selected
+    // would be edited unseen by the Text tool after OK.
     if (canvas_.textLayer) {
+        canvas_.textLayer->deselectAllText();
         canvas_.textLayer->setSelectMode(0);
+        canvas_.textLayer->setTextHidden(true);
         canvas_.textLayer->updateShapeViewState();
     }
     canvas_.setTiltShiftEditing(true);
@@ -236,6 +241,8 @@ void TiltShiftPanel::close()
     showEditor(false);
     canvas_.setTiltShiftEditing(false);
     canvas_.windowShouldResize();
+    if (canvas_.textLayer)
+        canvas_.textLayer->setTextHidden(false);
 }
 
 void TiltShiftPanel::btnOKTiltShiftView()

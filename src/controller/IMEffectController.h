@@ -174,7 +174,7 @@ public:
     // Not shown.
     QImage doEffectArgNoTiltShift();
     // The stages over a full-size picture with the working values, the vignette scaled from the
-    // display base's width to the picture's; the caller adds the border.
+    // display base's width to the picture's, then the tilt-shift; the caller adds the border.
     QImage doEffectArgForSave(const QImage& picture);
     // Panel operations: a value equal to the working one renders nothing.
     void sliderEffectBright(double value);
@@ -284,6 +284,9 @@ private:
     void showTab(int tab);
     // The cell `step` places after the first marked one becomes the selection (-1 the one before).
     void moveSelection(int step);
+    // A click on a browser cell is taken only while the canvas's tools are: not in crop or compare
+    // mode, nor while a panel, a load or a save holds them.
+    bool takesBrowserChoice() const;
     void markCellsNamed(const QString& name);
     QString selectedName(int tab) const;
     QString& kind(int tab);

@@ -55,7 +55,8 @@ QImage IMEffectController::showAdjusted(const QImage& picture)
 
 QImage IMEffectController::doEffectArgNoBorder()
 {
-    return showAdjusted(adjustedPicture(true));
+    // Everything the whole chain shows but the border: a committed tilt-shift stays in the preview.
+    return showAdjusted(doTiltShift(adjustedPicture(true), false));
 }
 
 QImage IMEffectController::doEffectArgNoBorderVignetteTiltShift()
@@ -71,7 +72,9 @@ QImage IMEffectController::doEffectArgNoTiltShift()
 QImage IMEffectController::doEffectArgForSave(const QImage& picture)
 {
     const double displayWidth = ecview_ ? ecview_->currentimage().width() : 0.0;
-    return render::runAdjustmentStages(picture, adjustments_.dicnewargument, render::VignetteUse{true, displayWidth});
+    return doTiltShift(
+        render::runAdjustmentStages(picture, adjustments_.dicnewargument, render::VignetteUse{true, displayWidth}),
+        true);
 }
 
 void IMEffectController::setSliderValue(double AdjustmentArguments::*field, double value)

@@ -31,9 +31,16 @@ int firstMarked(const EffectsViewController& evc)
 
 } // namespace
 
+bool IMEffectController::takesBrowserChoice() const
+{
+    // An open panel previews its own render, which a new choice would replace; and the document must
+    // not change under a running load or save.
+    return !superview_ || (!superview_->isCroppingOrComparing() && superview_->isthreadfinish());
+}
+
 void IMEffectController::updateSelectItemView(const void* object)
 {
-    if (superview_ && superview_->isCroppingOrComparing())
+    if (!takesBrowserChoice())
         return;
     if (EffectsViewController* evc = selection_.evc) {
         for (int i = 0; i < evc->count(); ++i) {
@@ -107,6 +114,10 @@ void IMEffectController::selectNextItemView()
 
 void IMEffectController::moveSelection(int step)
 {
+    // Crop mode takes the step without a render (the crop's end renders the choice); an open panel, a
+    // load or a save does not.
+    if (superview_ && !superview_->isthreadfinish())
+        return;
     EffectsViewController* evc = selection_.evc;
     const int marked = evc ? firstMarked(*evc) : -1;
     const int target = marked + step;

@@ -100,7 +100,7 @@ void EffectCarriedView::showLoadedPicture(const QImage& picture, bool flag)
 void EffectCarriedView::superviewLoadImage()
 {
     if (canvas_)
-        canvas_->loadImage(nullptr);
+        canvas_->openOnDoubleClick();
 }
 
 bool EffectCarriedView::takesDrops() const

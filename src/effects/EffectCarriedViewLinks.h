@@ -29,6 +29,9 @@ public:
     virtual void carrierShowedPicture(const platform::Rect& before, bool reset) = 0;
     // The canvas's Open command (it asks the save-changes question first).
     virtual void loadImage(QObject* sender) = 0;
+    // The second click of a double click on the picture: the Open command, unless Open was off at the
+    // pair's first click.
+    virtual void openOnDoubleClick() = 0;
     // A picture file dropped on the carrier: the canvas asks the save-changes question and loads it.
     // False when the drop is refused.
     virtual bool loadDroppedImage(const QString& path) = 0;

@@ -52,6 +52,8 @@ void EffectsViewController::setImages(const BrowserItems& items)
         cells_.push_back(std::move(cell));
     }
     layoutCells();
+    // A new list starts at its top: the old list's place would hide its first cells, "Original" first.
+    scrollview_->scrollToPoint(0);
 }
 
 void EffectsViewController::layoutCells()

@@ -73,13 +73,39 @@ int QtPresenters::alertAnswer(const QMessageBox& box)
     }
 }
 
+namespace {
+
+// The format a picture extension names, as people call it; the extension in capitals otherwise.
+QString formatName(const QString& extension)
+{
+    const QString e = extension.toLower();
+    if (e == QLatin1String("jpg") || e == QLatin1String("jpeg"))
+        return QStringLiteral("JPEG");
+    if (e == QLatin1String("tif") || e == QLatin1String("tiff"))
+        return QStringLiteral("TIFF");
+    return extension.toUpper();
+}
+
+} // namespace
+
 QString QtPresenters::nameFilter(const QStringList& extensions)
 {
+    if (extensions.isEmpty())
+        return {};
     QStringList patterns;
-    for (const QString& extension : extensions)
+    QStringList formats;
+    for (const QString& extension : extensions) {
         patterns << anyCasePattern(extension);
+        formats << formatName(extension);
+    }
     patterns.removeDuplicates();
-    return patterns.join(QLatin1Char(' '));
+    formats.removeDuplicates();
+    // "JPEG, PNG or TIFF pictures": the panels show this name and hide the patterns behind it.
+    QString name = formats.last();
+    if (formats.size() > 1)
+        name =
+            QStringList(formats.mid(0, formats.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" or ") + name;
+    return name + QStringLiteral(" pictures (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 QString QtPresenters::withRequiredExtension(const QString& path, const QStringList& types)
@@ -114,6 +140,7 @@ void QtPresenters::requireFileTypes(QFileDialog& panel, const QStringList& types
 {
     if (types.isEmpty())
         return;
+    panel.setOption(QFileDialog::HideNameFilterDetails);
     panel.setNameFilter(nameFilter(types));
     panel.setDefaultSuffix(types.first());
     // With nothing typed the panel reports its folder, which is no name to rename.
@@ -178,8 +205,10 @@ QStringList QtPresenters::openPanel(const OpenPanelSpec& spec)
     QFileDialog panel(parentForDialogs(), QString(), spec.startFolder);
     panel.setAcceptMode(QFileDialog::AcceptOpen);
     panel.setFileMode(spec.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (!spec.allowedExtensions.isEmpty())
+    if (!spec.allowedExtensions.isEmpty()) {
+        panel.setOption(QFileDialog::HideNameFilterDetails);
         panel.setNameFilter(nameFilter(spec.allowedExtensions));
+    }
     if (exec(panel) != QDialog::Accepted)
         return {};
     return panel.selectedFiles();

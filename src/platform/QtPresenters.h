@@ -26,7 +26,8 @@ public:
     static std::unique_ptr<QMessageBox> makeAlertBox(const AlertSpec& spec, QWidget* parent);
     // 1, 0 or -1 from the role of the button that closed the box; -1 when none did.
     static int alertAnswer(const QMessageBox& box);
-    // The panels' name filter for `extensions`, each matched in any case.
+    // The panels' name filter for `extensions`: the formats' names ("JPEG, PNG or TIFF pictures"), then
+    // in brackets each extension's pattern, matched in any case.
     static QString nameFilter(const QStringList& extensions);
     // `path` when it already ends in one of `types` or in its format's other spelling (any case), else
     // with ".<first type>" added.

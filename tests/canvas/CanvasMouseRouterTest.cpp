@@ -301,7 +301,13 @@ TEST(CanvasMouseRouter, MovesSetTheCursorOrPassOn)
         {"nothing selected", nullptr, event(Kind::Move), Action::ArrowCursor, false},
         {"nothing selected in crop mode keeps the crop cursor", [](Context& c, Flags&) { c.iscroping = true; },
          event(Kind::Move), Action::None, false},
-        {"no selected object", [](Context& c, Flags&) { c.mode = 1; }, event(Kind::Move), Action::None, false},
+        {"no selected object", [](Context& c, Flags&) { c.mode = 1; }, event(Kind::Move), Action::ArrowCursor, false},
+        {"no selected object in crop mode",
+         [](Context& c, Flags&) {
+             c.mode = 1;
+             c.iscroping = true;
+         },
+         event(Kind::Move), Action::None, false},
         {"one text object",
          [](Context& c, Flags&) {
              c.inde = 0;
@@ -314,22 +320,20 @@ TEST(CanvasMouseRouter, MovesSetTheCursorOrPassOn)
              c.inde = 0;
              c.mode = 1;
          },
-         event(Kind::Move), Action::None, true},
+         event(Kind::Move), Action::ArrowCursor, true},
         {"all objects",
          [](Context& c, Flags&) {
              c.inde = 0;
              c.mode = 2;
          },
-         event(Kind::Move), Action::None, true},
+         event(Kind::Move), Action::ArrowCursor, true},
     };
     for (const Case& c : cases)
         check(c);
 
-    EXPECT_EQ(outlineCursor(7, Kind::Move), OutlineCursor::ResizeDiagonal);
-    EXPECT_EQ(outlineCursor(-1, Kind::Move), OutlineCursor::Unchanged);
-    EXPECT_EQ(outlineCursor(3, Kind::Move), OutlineCursor::Arrow);
-    EXPECT_EQ(outlineCursor(7, Kind::Release), OutlineCursor::ResizeDiagonal);
-    EXPECT_EQ(outlineCursor(3, Kind::Release), OutlineCursor::Unchanged);
+    EXPECT_EQ(outlineCursor(7), OutlineCursor::ResizeDiagonal);
+    EXPECT_EQ(outlineCursor(-1), OutlineCursor::Arrow);
+    EXPECT_EQ(outlineCursor(3), OutlineCursor::Arrow);
 }
 
 // Runs events in turn, carrying the flags from one to the next as the canvas would.

@@ -386,9 +386,9 @@ TEST(CropGeometry, TheEntryRectangleFitsTheCropModeCarrier)
 
 TEST(CropGeometry, TextObjectsKeepTheirCentresFractionOfThePicture)
 {
-    EXPECT_EQ(CropGeometry::textObjectOrigin({400, 300}, {100, 40}, {800, 600}, {400, 300}), Point(150, 130));
-    EXPECT_EQ(CropGeometry::textObjectOrigin({100, 450}, {20, 10}, {800, 600}, {600, 300}), Point(65, 220));
-    EXPECT_EQ(CropGeometry::textObjectOrigin({10, 10}, {4, 2}, {0, 0}, {600, 300}), Point(8, 9));
+    EXPECT_EQ(CropGeometry::textObjectCentre({400, 300}, {800, 600}, {400, 300}), Point(200, 150));
+    EXPECT_EQ(CropGeometry::textObjectCentre({100, 450}, {800, 600}, {600, 300}), Point(75, 225));
+    EXPECT_EQ(CropGeometry::textObjectCentre({10, 10}, {0, 0}, {600, 300}), Point(10, 10));
 }
 
 TEST(CropGeometry, TheOutputSizeFollowsTheTurn)

@@ -105,7 +105,7 @@ TEST_F(ObjectSelection, APressSelectsTheTopmostObjectInItsOwnAxes)
     EXPECT_TRUE(canvas->isChange());
     EXPECT_TRUE(text.isselected(1));
     EXPECT_FALSE(text.isselected(0));
-    EXPECT_EQ(platform::Cursor::current().tag(), "closedHand");
+    EXPECT_EQ(platform::Cursor::current().tag(), "arrow") << "the press's closed hand goes with the release";
     expectOutlineAround(1);
     EXPECT_EQ(log, QStringList({"setSelectMode 1", "layoutWhenChangeNodeFrame"}));
 
@@ -148,8 +148,8 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
     EXPECT_EQ(log.filter("openTextPanel").size(), 1);
     EXPECT_EQ(canvas->inde(), 0);
 
-    // Handle 7 shows its cursor at the press, and under the pointer; another handle the arrow, the
-    // body leaves the cursor as it is.
+    // Handle 7 shows its cursor at the press, and under the pointer; anywhere else the arrow, so
+    // neither the diagonal nor the closed hand of a press on the body stays over the picture.
     press(windowPoint(0, {200, 100}));
     EXPECT_EQ(canvas->indexOfPoint(), 7);
     EXPECT_EQ(platform::Cursor::current().tag(), "5");
@@ -161,7 +161,12 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
     EXPECT_EQ(hover({200, 0}), "arrow");
     EXPECT_EQ(hover({100, 50}), "arrow");
     EXPECT_EQ(hover({200, 100}), "5");
-    EXPECT_EQ(hover({100, 50}), "5");
+    EXPECT_EQ(hover({100, 50}), "arrow");
+    press(windowPoint(0, {100, 50}));
+    EXPECT_EQ(platform::Cursor::current().tag(), "closedHand");
+    release(windowPoint(0, {100, 50}));
+    EXPECT_EQ(platform::Cursor::current().tag(), "arrow");
+    EXPECT_EQ(hover({300, 300}), "arrow");
 
     // Handle 0 deletes at the press; the drag that follows touches nothing.
     text.addObject(acv, Rect(400, 300, 100, 60));

@@ -278,9 +278,11 @@ TEST_F(OptionPanelsTest, CompareSlidesBothCopiesAndBack)
     EXPECT_EQ(ecview->frame(), rects.rect2);
     EXPECT_EQ(compare.view1().frame(), rects.rect1);
     EXPECT_EQ(imageview.frame().size, rects.rect2.size) << "the carrier's picture follows it";
-    // The tools change at the end timer, not before.
+    // The tools are held from the first frame, so nothing changes the picture under the animation;
+    // Compare comes back at the end timer.
     EXPECT_FALSE(canvas->btncontrast->isEnabled());
-    EXPECT_TRUE(canvas->btnrotation->isEnabled());
+    EXPECT_FALSE(canvas->btnrotation->isEnabled());
+    EXPECT_FALSE(canvas->btnload->isEnabled());
     clock.advance(0.01);
     EXPECT_EQ(enabledButtons(), QStringList{"contrast"});
     EXPECT_EQ(enabledMenuItems(), QStringList{"compare"});

@@ -85,6 +85,7 @@ public:
         if (onLoadImage)
             onLoadImage();
     }
+    void openOnDoubleClick() override { loadImage(nullptr); }
     bool loadDroppedImage(const QString& path) override
     {
         calls << "loadDroppedImage:" + path.section('/', -1);

@@ -42,6 +42,24 @@ TEST_F(TiltShiftController, TheSavedFileCarriesTheTiltShiftTheScreenShows)
     EXPECT_EQ(controller->getSaveImage(false, {}), carrier->frameimage());
 }
 
+// Every variant that stands for the whole picture but the border keeps the tilt-shift: the vignette's
+// preview and the stages over a full-size picture.
+TEST_F(TiltShiftController, ThePreviewWithoutTheBorderAndTheSaveStagesKeepTheTiltShift)
+{
+    showPicture(testsupport::cornerImage(300, 200));
+    switchOn();
+    controller->renderSelectionChange();
+    const QImage shown = imageview->image();
+    ASSERT_NE(shown, carrier->currentimage());
+    controller->setNborderselectedindex(3);
+    controller->renderSelectionChange();
+    ASSERT_NE(imageview->image(), shown) << "framed";
+
+    EXPECT_EQ(controller->doEffectArgNoBorder(), shown);
+    EXPECT_EQ(imageview->image(), shown);
+    EXPECT_EQ(controller->doEffectArgForSave(carrier->currentimage()), shown);
+}
+
 // The save thread works from the snapshot's mask: changing the area afterwards does not reach it.
 TEST_F(TiltShiftController, TheSaveThreadRendersFromTheSnapshotsMask)
 {

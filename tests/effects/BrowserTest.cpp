@@ -181,7 +181,8 @@ TEST(BrowserEffectsScrollViewTest, TheKnobSlotIsDrawnOnlyWhenTheListScrolls)
 TEST(BrowserEffectItemViewTest, TheSelectionMarkIsAYellowFrameInsetInTheCell)
 {
     testsupport::FakeServices fakes;
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), fakes);
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight),
+                               fakes);
     cell.setRepresentedObject({filled(Qt::black), "A", "1", "K"});
     const platform::Rect frame(7, 5, BrowserEffectItemView::kWidth - 14, BrowserEffectItemView::kHeight - 10);
     EXPECT_EQ(cell.selectLayer()->frame(), frame);
@@ -299,6 +300,31 @@ TEST(EffectsViewControllerTest, ShowsBuiltListsAndFiltersByCategory)
     EXPECT_TRUE(evc.effectimages().empty());
 }
 
+TEST(EffectsViewControllerTest, ANewListStartsAtItsTopAndAnEqualOneKeepsItsPlace)
+{
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 200), fakes);
+    BrowserItems items = tenItems();
+    items.front().browse_name = "Original";
+    for (int i = 1; i < 10; i += 2)
+        items[std::size_t(i)].xmlkind = "Odd";
+    evc.setBuiltLists(items, {}, {});
+    evc.setEffects();
+    BrowserEffectsScrollView* scroll = evc.scrollview();
+    scroll->scrollToPoint(400);
+    ASSERT_GT(scroll->documentVisibleRect().minY(), 0);
+    evc.upBrowseViewForEffect("All");
+    EXPECT_GT(scroll->documentVisibleRect().minY(), 0) << "the same list stays where it was";
+
+    // A category: its list shows from the top, "Original" included.
+    evc.upBrowseViewForEffect("Odd");
+    EXPECT_EQ(names(evc), QStringList({"Original", "1", "3", "5", "7", "9"}));
+    EXPECT_EQ(scroll->documentVisibleRect().minY(), 0);
+    scroll->scrollToPoint(400);
+    evc.upBrowseViewForEffect("All");
+    EXPECT_EQ(scroll->documentVisibleRect().minY(), 0);
+}
+
 TEST(EffectsViewControllerTest, AnEqualListKeepsItsCells)
 {
     testsupport::FakeServices fakes;
@@ -364,7 +390,8 @@ TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
 TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
 {
     testsupport::FakeServices fakes;
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), fakes);
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight),
+                               fakes);
     std::vector<const void*> posted;
     platform::NotificationCenter& centre = fakes.services.notifications();
     const auto token = centre.addObserver(this, BrowserEffectItemView::UPDTESELECTITEMVIEW, nullptr,

@@ -118,8 +118,14 @@ TEST(QtPresenters, SavedPathsEndWithTheRequiredExtension)
 TEST(QtPresenters, NameFiltersMatchEveryCase)
 {
     const QString filter = QtPresenters::nameFilter({"jpg", "jpeg", "png", "tif", "tiff"});
+    // People read the name; the patterns stand in brackets behind it, where the panel hides them.
+    ASSERT_TRUE(filter.startsWith("JPEG, PNG or TIFF pictures (")) << filter.toStdString();
+    ASSERT_TRUE(filter.endsWith(')'));
+    EXPECT_EQ(QtPresenters::nameFilter({"png"}), "PNG pictures (*.[pP][nN][gG])");
+    EXPECT_TRUE(QtPresenters::nameFilter({"jpg", "jpeg"}).startsWith("JPEG pictures ("));
+    const QString patterns = filter.section('(', 1).chopped(1);
     const auto matches = [&](const QString& name) {
-        for (const QString& pattern : filter.split(' ')) {
+        for (const QString& pattern : patterns.split(' ')) {
             const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
             if (re.match(name).hasMatch())
                 return true;
