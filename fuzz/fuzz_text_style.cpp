@@ -11,12 +11,15 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
 // A new text object's values, as the canvas makes one.
 constexpr double kMargins = 25;
 constexpr float kMinScale = 0.05f;
+// The largest bitmap side an object is drawn at here.
+constexpr double kLargestSide = 64;
 
 const QString& textureFolder()
 {
@@ -67,7 +70,11 @@ void drawApplied(const TextStyleRecord& record, TextStyleReader reader)
         snapshot.xScale = scaled(snapshot.boundRect.size.width, 1, fields.xScale_t);
         snapshot.yScale = scaled(snapshot.boundRect.size.height, 1, fields.yScale_t);
     }
-    renderTextArt(snapshot, 1, 1);
+    // As the full-size render does with an object too large for one bitmap: rendered at the largest
+    // scale that fits, here with a small cap on the bitmap.
+    const double side = std::max(snapshot.boundRect.size.width, snapshot.boundRect.size.height);
+    const float scale = side > kLargestSide ? float(kLargestSide / side) : 1.0f;
+    renderTextArt(snapshot, scale, scale);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemLog.h"
+#include "platform/Window.h"
 #include "render/FillRule.h"
 
 #include <QDir>
@@ -74,6 +75,9 @@ bool EffectCarriedView::readImage(const QString& path, std::function<void(Carrie
             cancel_.reset();
             decoded(std::move(document), opened);
         });
+    // Escape reaches the picture while it decodes; every other key passes on to the canvas as before.
+    if (imageview_ && imageview_->window())
+        imageview_->window()->makeFirstResponder(imageview_);
     return true;
 }
 

@@ -172,7 +172,8 @@ QString imageFileProblem(const QString& path, const ImageReadLimits& limits)
             return QStringLiteral("%1 cannot be read: you do not have permission to read it.").arg(name);
         return QStringLiteral("%1 cannot be opened: %2.").arg(name, file.errorString());
     }
-    const QByteArray head = file.read(kHeadBytes);
+    // Only as much as there is: QIODevice::read allocates all it is asked for.
+    const QByteArray head = file.read(qMin(file.size(), kHeadBytes));
     const std::optional<ImageReadResult> failed = imagedecode::headerFailure(head, name, limits, file.size());
     return failed ? failed->error : QString();
 }
