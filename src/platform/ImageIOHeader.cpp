@@ -199,7 +199,7 @@ void readTiff(const Bytes& b, ImageHeader& header)
         return;
     }
     const quint64 entries = number(directory, countBytes);
-    if (entries > (b.size() - directory) / entryBytes) {
+    if (entries > (b.size() - directory - quint64(countBytes)) / entryBytes) {
         header.problem = entries > 2 * b.whole() + (1u << 20) ? Problem::Damaged : Problem::Truncated;
         return;
     }

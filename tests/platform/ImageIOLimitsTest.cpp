@@ -170,6 +170,14 @@ TEST(ImageIOHeader, FormatComesFromTheFirstBytes)
     EXPECT_EQ(progressive.size, QSize(64, 48));
     EXPECT_EQ(progressive.scans, 12);
     EXPECT_EQ(progressive.problem, ImageHeader::Problem::None);
+    // A directory whose last entry runs past the end of the file (found by the fuzzer): the walk stops
+    // at the end instead of reading beyond it.
+    const QByteArray shortDirectory = QByteArray::fromBase64(
+        "SUkrAAgAAAAQAAAAAAAAAAIAAAAAAAAAAAEQAAEAAAAAAAAAoIYBAAAAAAABARAAAQAAAAAAAACghgEAAAAAAAAAAB0dHR0dHR0dHR0dHR0d"
+        "HR0dHR0dHR0dHR0dHR0dHR0dHR0dHR0dHR0dAAAAAAA=");
+    EXPECT_EQ(readImageHeader(shortDirectory.left(62)).problem, ImageHeader::Problem::Truncated);
+    EXPECT_EQ(readImageHeader(shortDirectory).size, QSize(100000, 100000));
+
     const ImageHeader deep = readImageHeader(hostile::deepPngClaiming(7, 5));
     EXPECT_EQ(deep.size, QSize(7, 5));
     EXPECT_EQ(deep.bytesPerPixel, 8);
