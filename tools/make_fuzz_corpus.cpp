@@ -77,6 +77,7 @@ Seeds pictures()
     seeds.push_back({"claims-deep.png", hostile::deepPngClaiming(13000, 12000)});
     seeds.push_back({"claims.tif", hostile::tiffClaiming(60000, 50000)});
     seeds.push_back({"claims-big.tif", hostile::bigTiffClaiming(100000, 100000)});
+    seeds.push_back({"many-strips.tif", hostile::tiffWithStrips(0x40000000)});
     seeds.push_back({"huge-chunk.png", hostile::pngWithHugeChunk()});
     seeds.push_back({"many-scans.jpg", hostile::progressiveJpeg(16, 12, 200)});
     seeds.push_back({"bad-length.jpg", hostile::jpegWithSegmentLength(1)});

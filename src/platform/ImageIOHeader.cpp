@@ -168,6 +168,35 @@ void walkPng(const Bytes& b, ImageHeader& header)
     header.problem = Problem::Truncated;
 }
 
+// The bytes one value of a TIFF field type takes; 0 for a type we do not know.
+quint64 tiffTypeSize(quint64 type)
+{
+    switch (type) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+        return 1;
+    case 3:
+    case 8:
+        return 2;
+    case 4:
+    case 9:
+    case 11:
+    case 13:
+        return 4;
+    case 5:
+    case 10:
+    case 12:
+    case 16:
+    case 17:
+    case 18:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 // The first directory's width, height and sample depth; the strips are libtiff's to check, and it
 // checks them against the file's length.
 void readTiff(const Bytes& b, ImageHeader& header)
@@ -209,6 +238,23 @@ void readTiff(const Bytes& b, ImageHeader& header)
         const quint64 tag = number(at, 2);
         const quint64 type = number(at + 2, 2);
         const quint64 value = at + (big ? 12 : 8);
+        // libtiff allocates room for an entry's values (a strip table, say) before it reads them:
+        // values the whole file could not hold are a lie.
+        if (const quint64 size = tiffTypeSize(type); size > 0) {
+            const quint64 count = number(at + 4, big ? 8 : 4);
+            if (count > b.whole() / size) {
+                header.problem = Problem::Damaged;
+                return;
+            }
+            const quint64 bytes = count * size;
+            if (bytes > quint64(offsetBytes)) {
+                const quint64 where = number(value, offsetBytes);
+                if (where > b.whole() || bytes > b.whole() - where) {
+                    header.problem = Problem::Damaged;
+                    return;
+                }
+            }
+        }
         // Short (3), long (4) or, in a BigTIFF, long8 (16); the first value sits in the entry itself.
         const int valueBytes = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
         if (valueBytes == 0)

@@ -75,6 +75,7 @@ TEST_F(ImageIOLimits, EveryKindOfHostileFileEndsQuicklyWithItsReason)
         {"claims-big.tif", hostile::bigTiffClaiming(100000, 100000), ImageReadStatus::CannotDecode,
          "is too large (100000 \u00d7 100000 pixels"},
         {"chunk.png", hostile::pngWithHugeChunk(), ImageReadStatus::CannotDecode, "is damaged"},
+        {"strips.tif", hostile::tiffWithStrips(0x40000000), ImageReadStatus::CannotDecode, "is damaged"},
         {"scans.jpg", hostile::progressiveJpeg(64, 48, 1000), ImageReadStatus::CannotDecode,
          "is damaged: it repeats its picture in 1000 scans, and a picture needs no more than 100."},
         {"more-scans.jpg", hostile::progressiveJpeg(64, 48, 5000), ImageReadStatus::CannotDecode, "5000 scans"},

@@ -103,6 +103,19 @@ QByteArray deepPngClaiming(quint32 width, quint32 height)
     return pngResized(encoded(drawing(4, 3, QImage::Format_RGBA64), "PNG"), width, height);
 }
 
+QByteArray tiffWithStrips(quint32 strips)
+{
+    QByteArray tiff = encoded(drawing(8, 6, QImage::Format_RGB32), "TIFF");
+    const qsizetype directory = qsizetype(little(tiff, 4, 4));
+    const int entries = int(little(tiff, directory, 2));
+    for (int e = 0; e < entries; ++e) {
+        const qsizetype at = directory + 2 + e * 12;
+        if (little(tiff, at, 2) == 273) // StripOffsets
+            putLittle(tiff, at + 4, strips, 4);
+    }
+    return tiff;
+}
+
 QByteArray tiffClaiming(quint32 width, quint32 height)
 {
     QByteArray tiff = encoded(drawing(8, 6, QImage::Format_RGB32), "TIFF");

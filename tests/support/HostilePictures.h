@@ -26,6 +26,8 @@ QByteArray pngWithHugeChunk();
 QByteArray deepPngClaiming(quint32 width, quint32 height);
 // A small TIFF whose first directory says width x height (at most 65535 a side).
 QByteArray tiffClaiming(quint32 width, quint32 height);
+// A small TIFF whose strip table says it holds `strips` strips.
+QByteArray tiffWithStrips(quint32 strips);
 // A BigTIFF header with one directory that says width x height and nothing else.
 QByteArray bigTiffClaiming(quint64 width, quint64 height);
 // A progressive JPEG of w x h whose last scan is repeated until the file holds `scans` scans.
