@@ -20,6 +20,7 @@ constexpr double kMargins = 25;
 constexpr float kMinScale = 0.05f;
 // The largest bitmap side an object is drawn at here.
 constexpr double kLargestSide = 64;
+constexpr int kLongestText = 8;
 
 const QString& textureFolder()
 {
@@ -60,6 +61,9 @@ void drawApplied(const TextStyleRecord& record, TextStyleReader reader)
         fields.style.imagePath_t = TextStyleFile::resolveImagePath(*fields.style.imagePath_t, textureFolder());
     if (fields.textstring.isEmpty())
         return;
+    // Every letter is drawn with its own shadow and glow: a long text costs in proportion and finds
+    // nothing a short one does not.
+    fields.textstring.truncate(kLongestText);
     QFont font(fields.fontname);
     font.setPointSize(fields.nfontsize);
     const std::optional<TextLayoutResult> layout = layoutText(fields.textstring, font, fields.align_t);
