@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/SystemLog.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@ inline void ensureApplication()
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The readers' traces would go to syslog, a message each for every input.
+    platform::setSystemLogCapture([](const QString&) {});
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
@@ -28,9 +33,13 @@ inline void ensureApplication()
     (void)app;
 }
 
+// In memory where the machine has a memory file system: a file on disk truncated and written again
+// for every input is flushed to the disk each time, and the fuzzer waits for the disk.
 inline const QTemporaryDir& scratch()
 {
-    static const QTemporaryDir dir;
+    static const QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                       ? QStringLiteral("/dev/shm/tavrin-fuzz-XXXXXX")
+                                       : QDir::tempPath() + QStringLiteral("/tavrin-fuzz-XXXXXX"));
     return dir;
 }
 

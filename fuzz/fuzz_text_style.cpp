@@ -11,12 +11,16 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
 // A new text object's values, as the canvas makes one.
 constexpr double kMargins = 25;
 constexpr float kMinScale = 0.05f;
+// The largest bitmap side an object is drawn at here.
+constexpr double kLargestSide = 64;
+constexpr int kLongestText = 8;
 
 const QString& textureFolder()
 {
@@ -57,6 +61,9 @@ void drawApplied(const TextStyleRecord& record, TextStyleReader reader)
         fields.style.imagePath_t = TextStyleFile::resolveImagePath(*fields.style.imagePath_t, textureFolder());
     if (fields.textstring.isEmpty())
         return;
+    // Every letter is drawn with its own shadow and glow: a long text costs in proportion and finds
+    // nothing a short one does not.
+    fields.textstring.truncate(kLongestText);
     QFont font(fields.fontname);
     font.setPointSize(fields.nfontsize);
     const std::optional<TextLayoutResult> layout = layoutText(fields.textstring, font, fields.align_t);
@@ -67,7 +74,11 @@ void drawApplied(const TextStyleRecord& record, TextStyleReader reader)
         snapshot.xScale = scaled(snapshot.boundRect.size.width, 1, fields.xScale_t);
         snapshot.yScale = scaled(snapshot.boundRect.size.height, 1, fields.yScale_t);
     }
-    renderTextArt(snapshot, 1, 1);
+    // As the full-size render does with an object too large for one bitmap: rendered at the largest
+    // scale that fits, here with a small cap on the bitmap.
+    const double side = std::max(snapshot.boundRect.size.width, snapshot.boundRect.size.height);
+    const float scale = side > kLargestSide ? float(kLargestSide / side) : 1.0f;
+    renderTextArt(snapshot, scale, scale);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // code, into "<folder>/<target>/". Usage: make_fuzz_corpus <folder> (the committed seeds live in
 // fuzz/corpus).
 #include "render/TextStyleFile.h"
+#include "support/HostilePictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -63,6 +64,26 @@ Seeds pictures()
     seeds.push_back({"deep.png", encoded(small.convertToFormat(QImage::Format_RGBA64), "PNG")});
     seeds.push_back({"plain.tif", encoded(small, "TIFF")});
     seeds.push_back({"alpha.tif", encoded(drawing(8, 6, true), "TIFF")});
+    seeds.push_back({"progressive.jpg", hostile::progressiveJpeg(16, 12, 10)});
+
+    // The kinds of file that once held the reader for minutes: other formats in a picture's name,
+    // sizes patched far beyond the pixels, lengths that lie, scans repeated, files cut short.
+    for (const hostile::Picture& disguised : hostile::disguised())
+        seeds.push_back({"disguised-" + disguised.name, disguised.bytes});
+    const QByteArray png = encoded(small, "PNG");
+    const QByteArray jpeg = encoded(small, "JPEG", 80);
+    seeds.push_back({"claims-huge.png", hostile::pngResized(png, 100000, 100000)});
+    seeds.push_back({"claims-line.png", hostile::pngResized(png, 20000, 1)});
+    seeds.push_back({"claims-deep.png", hostile::deepPngClaiming(13000, 12000)});
+    seeds.push_back({"claims.tif", hostile::tiffClaiming(60000, 50000)});
+    seeds.push_back({"claims-big.tif", hostile::bigTiffClaiming(100000, 100000)});
+    seeds.push_back({"many-strips.tif", hostile::tiffWithStrips(0x40000000)});
+    seeds.push_back({"huge-chunk.png", hostile::pngWithHugeChunk()});
+    seeds.push_back({"many-scans.jpg", hostile::progressiveJpeg(16, 12, 200)});
+    seeds.push_back({"bad-length.jpg", hostile::jpegWithSegmentLength(1)});
+    seeds.push_back({"long-length.jpg", hostile::jpegWithSegmentLength(0xfff0)});
+    seeds.push_back({"cut.png", png.left(png.size() * 2 / 3)});
+    seeds.push_back({"cut.jpg", jpeg.left(jpeg.size() * 2 / 3)});
     return seeds;
 }
 

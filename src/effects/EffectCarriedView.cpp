@@ -8,6 +8,7 @@
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemLog.h"
+#include "platform/Window.h"
 #include "render/FillRule.h"
 
 #include <QDir>
@@ -54,19 +55,42 @@ bool EffectCarriedView::readImage(const QString& path, std::function<void(Carrie
 {
     if (decode_)
         return false;
-    // A large photograph takes seconds to decode: the worker does it while the window keeps drawing.
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    // A large photograph takes seconds to decode: the worker does it while the window keeps drawing,
+    // bounded in time and stopped by the user's cancel.
     decode_ = std::make_unique<platform::PolledJob<CarriedDocument>>(
-        platform::Clock::shared(), kDecodePollSeconds, [path] { return EffectCarriedDocument::read(path); },
+        platform::Clock::shared(), kDecodePollSeconds,
+        [path, cancel = cancel_] {
+            platform::ImageReadLimits limits;
+            limits.cancel = cancel.get();
+            CarriedDocument document;
+            document.path = path;
+            platform::ImageReadResult read = platform::readImageFile(path, &document.bytes, limits);
+            document.image = std::move(read.image);
+            document.error = read.status == platform::ImageReadStatus::Cancelled ? QString() : read.error;
+            return document;
+        },
         [this, opened = std::move(opened)](CarriedDocument document) {
             decode_.reset();
+            cancel_.reset();
             decoded(std::move(document), opened);
         });
+    // Escape reaches the picture while it decodes; every other key passes on to the canvas as before.
+    if (imageview_ && imageview_->window())
+        imageview_->window()->makeFirstResponder(imageview_);
     return true;
+}
+
+void EffectCarriedView::cancelDecode()
+{
+    if (cancel_)
+        cancel_->store(true);
 }
 
 void EffectCarriedView::decoded(CarriedDocument document, const std::function<void(CarriedDocument)>& opened)
 {
-    if (!document.ok())
+    // A cancelled decode carries no reason: the user asked for it.
+    if (!document.ok() && !document.error.isEmpty())
         alertUnreadable(document.error);
     if (opened)
         opened(std::move(document));

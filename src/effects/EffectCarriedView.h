@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -20,8 +21,8 @@ class Presenters;
 
 // The image carrier: the view that owns the open document (EffectCarriedDocument) and shows its
 // rendered layers. It reads picture files (open panel, double click, drop) and hands them to the
-// canvas, which makes them the document; it takes each rendered layer from the render chain. Main thread only; the preview and save threads get copies of the
-// document, never the carrier.
+// canvas, which makes them the document; it takes each rendered layer from the render chain. Main thread only; the
+// preview and save threads get copies of the document, never the carrier.
 class EffectCarriedView : public platform::View {
 public:
     EffectCarriedView(const platform::Rect& frame, platform::Presenters& presenters);
@@ -43,6 +44,9 @@ public:
     bool readImage(const QString& path, std::function<void(CarriedDocument)> opened);
     // A chosen or dropped file is being decoded.
     bool isDecoding() const { return decode_ != nullptr; }
+    // Stops the decode under way (the user's Cancel, Escape on the picture): it ends at its next read
+    // and the load ends as for a file that cannot be read, without an alert. Nothing without a decode.
+    void cancelDecode();
     // Shows a decoded picture as the document's display copy, the canvas fitting the carrier to it
     // first; YES also resets the crop rectangle and disables the tools.
     void showLoadedPicture(const QImage& picture, bool flag);
@@ -115,6 +119,8 @@ private:
     QImage effectimage_;
     QImage lightimage_;
     QImage frameimage_;
+    // Set to stop the decode; shared with its worker, which may outlive a cancelled job's owner.
+    std::shared_ptr<std::atomic<bool>> cancel_;
     // Last: destroyed first, joining the worker before anything it reports to goes.
     std::unique_ptr<platform::PolledJob<CarriedDocument>> decode_;
 };

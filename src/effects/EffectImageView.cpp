@@ -109,5 +109,10 @@ void EffectImageView::keyDown(const platform::Event& event)
     // Delete never clears the picture.
     if (event.characters.startsWith(QChar(127)))
         return;
+    // Escape stops a picture that is taking long to open.
+    if (ecview_ && ecview_->isDecoding() && event.characters.startsWith(QChar(27))) {
+        ecview_->cancelDecode();
+        return;
+    }
     View::keyDown(event);
 }

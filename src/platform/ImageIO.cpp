@@ -1,229 +1,24 @@
 #include "platform/ImageIO.h"
 
 #include "platform/CheckedFileDevice.h"
+#include "platform/ImageIODecode.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <mutex>
 #include <optional>
 
 namespace platform {
 
 namespace {
 
-// Qt's default limit (128 MiB) refuses an ordinary 8000 x 6000 photo; ours holds a 20000 x 20000
-// picture at four bytes a pixel. The size checks below stay the real guard.
-void ensureAllocationLimit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { QImageReader::setAllocationLimit(kImageReaderAllocationLimitMiB); });
-}
-
-// JPEG decoders fill a picture cut short with grey and call it a success. A JPEG counts as complete
-// only when its marker structure, followed through the compressed scans, reaches the end-of-image
-// marker; what follows that marker (a thumbnail, a motion-photo video) does not matter.
-bool startsLikeJpeg(const QByteArray& head)
-{
-    return head.size() >= 3 && uchar(head[0]) == 0xff && uchar(head[1]) == 0xd8 && uchar(head[2]) == 0xff;
-}
-
-bool jpegReachesEnd(const QByteArray& data)
-{
-    const auto* p = reinterpret_cast<const uchar*>(data.constData());
-    const qsizetype n = data.size();
-    qsizetype i = 2;
-    bool inScan = false;
-    while (i < n) {
-        if (inScan) {
-            // Compressed data: 0xff 0x00 is a stuffed byte, 0xff 0xd0..0xd7 a restart marker.
-            const void* next = std::memchr(p + i, 0xff, size_t(n - i));
-            if (!next)
-                return false;
-            i = static_cast<const uchar*>(next) - p;
-            if (i + 1 >= n)
-                return false;
-            const uchar m = p[i + 1];
-            if (m == 0x00 || (m >= 0xd0 && m <= 0xd7)) {
-                i += 2;
-                continue;
-            }
-            if (m == 0xff) {
-                i += 1;
-                continue;
-            }
-            inScan = false; // a marker: read it below
-        }
-        // Between segments: skip stray bytes and fill bytes up to a marker.
-        while (i < n && p[i] != 0xff)
-            ++i;
-        while (i < n && p[i] == 0xff)
-            ++i;
-        if (i >= n)
-            return false;
-        const uchar marker = p[i++];
-        if (marker == 0xd9)
-            return true;
-        if (marker == 0x01 || marker == 0xd8 || (marker >= 0xd0 && marker <= 0xd7))
-            continue; // no length
-        if (i + 2 > n)
-            return false;
-        const int length = (p[i] << 8) | p[i + 1];
-        if (length < 2)
-            return false;
-        i += length;
-        if (marker == 0xda)
-            inScan = true;
-    }
-    return false;
-}
-
-// Files are read whole to check a JPEG's ending or to keep their bytes; none we would decode comes near this.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-
 QString quoted(const QString& name)
 {
     return QStringLiteral("\u201c%1\u201d").arg(name);
-}
-
-ImageReadResult failure(ImageReadStatus status, const QString& error)
-{
-    ImageReadResult r;
-    r.status = status;
-    r.error = error;
-    return r;
-}
-
-ImageReadResult notAPicture(const QString& name)
-{
-    return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is not a JPEG, PNG or TIFF picture.").arg(name));
-}
-
-// A reader that knows the format yet cannot get a size or the pixels out: the file stops short or is
-// damaged inside.
-ImageReadResult incomplete(const QString& name)
-{
-    return failure(ImageReadStatus::CannotDecode,
-                   QStringLiteral("%1 is incomplete or damaged: the picture in it cannot be decoded.").arg(name));
-}
-
-ImageReadResult tooLarge(const QString& name, QSize size)
-{
-    return failure(ImageReadStatus::CannotDecode,
-                   // One arg() for all, so a "%2" in the file's name is never replaced.
-                   QStringLiteral("%1 is too large (%2 \u00d7 %3 pixels; the limit is %4 pixels a side "
-                                  "and %5 million pixels in all).")
-                       .arg(name, QString::number(size.width()), QString::number(size.height()),
-                            QString::number(kMaxImageSide), QString::number(kMaxImagePixels / 1000000)));
-}
-
-// The size the picture has once the file's orientation is applied.
-QSize uprightSize(QImageReader& reader)
-{
-    const QSize stored = reader.size();
-    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
-}
-
-// A picture is shown the way the camera held it, so its size is the upright size everywhere.
-void prepare(QImageReader& reader)
-{
-    reader.setAutoTransform(true);
-}
-
-// The checks made on the header alone, before any pixel is decoded; the failure, if there is one.
-std::optional<ImageReadResult> headerFailure(QImageReader& reader, const QString& name)
-{
-    if (!reader.canRead())
-        return notAPicture(name);
-    const QSize announced = uprightSize(reader);
-    if (!announced.isValid() || announced.isEmpty())
-        return incomplete(name);
-    if (!imageSizeAllowed(announced))
-        return tooLarge(name, announced);
-    return std::nullopt;
-}
-
-ImageReadResult decode(QImageReader& reader, const QString& name)
-{
-    prepare(reader);
-    if (std::optional<ImageReadResult> failed = headerFailure(reader, name))
-        return *failed;
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return incomplete(name);
-    if (!imageSizeAllowed(image.size()))
-        return tooLarge(name, image.size());
-
-    ImageReadResult r;
-    r.image = toPlatformImage(std::move(image));
-    if (r.image.isNull()) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 cannot be read: there is not enough memory.").arg(name));
-    }
-    r.status = ImageReadStatus::Ok;
-    return r;
-}
-
-ImageReadResult decodeBytes(const QByteArray& data, const QString& name)
-{
-    if (data.isEmpty())
-        return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is empty.").arg(name));
-    if (startsLikeJpeg(data) && !jpegReachesEnd(data)) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 is incomplete: it ends before the picture does.").arg(name));
-    }
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return decode(reader, name);
-}
-
-// Opens a picture file for reading; the failure, if there is one, says why: missing, not a regular
-// file, no permission, empty.
-std::optional<ImageReadResult> openFailure(const QString& path, QFile& file, const QString& name)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return failure(ImageReadStatus::CannotOpen, QStringLiteral("%1 does not exist.").arg(name));
-    // Only regular files: a folder cannot be read and a pipe or a device could block for ever.
-    if (!info.isFile())
-        return failure(ImageReadStatus::CannotOpen, QStringLiteral("%1 is not a file.").arg(name));
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!info.isReadable()) {
-            return failure(ImageReadStatus::CannotOpen,
-                           QStringLiteral("%1 cannot be read: you do not have permission to read it.").arg(name));
-        }
-        return failure(ImageReadStatus::CannotOpen,
-                       QStringLiteral("%1 cannot be opened: %2.").arg(name, file.errorString()));
-    }
-    if (file.size() == 0)
-        return failure(ImageReadStatus::CannotDecode, QStringLiteral("%1 is empty.").arg(name));
-    return std::nullopt;
-}
-
-QSize announcedSize(QIODevice& device)
-{
-    ensureAllocationLimit();
-    QImageReader reader(&device);
-    prepare(reader);
-    if (!reader.canRead())
-        return {};
-    const QSize size = uprightSize(reader);
-    return size.isValid() ? size : QSize();
-}
-
-QString fileName(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    return QStringLiteral("The file %1").arg(quoted(name.isEmpty() ? path : name));
 }
 
 QByteArray formatName(ImageFileType type)
@@ -308,6 +103,13 @@ ImageWriteResult writeTo(QIODevice* device, const QImage& image, ImageFileType t
 
 } // namespace
 
+bool ImageReadLimits::allows(QSize size) const
+{
+    const qint64 w = size.width();
+    const qint64 h = size.height();
+    return w >= 1 && h >= 1 && w <= maxSide && h <= maxSide && w * h <= maxPixels;
+}
+
 bool imageSizeAllowed(QSize size)
 {
     const qint64 w = size.width();
@@ -334,71 +136,59 @@ QImage toPlatformImage(QImage&& image)
     return std::move(image);
 }
 
-ImageReadResult readImageFile(const QString& path, QByteArray* bytes)
+ImageReadResult readImageFile(const QString& path, QByteArray* bytes, const ImageReadLimits& limits)
 {
-    ensureAllocationLimit();
     if (bytes)
         bytes->clear();
-    const QString what = fileName(path);
-    QFile file;
-    if (std::optional<ImageReadResult> failed = openFailure(path, file, what))
+    const QString name = imagedecode::describeFile(path);
+    QByteArray data;
+    if (std::optional<ImageReadResult> failed = imagedecode::readFileBytes(path, name, data))
         return *failed;
-    if (!bytes && !startsLikeJpeg(file.peek(3))) {
-        QImageReader reader(&file);
-        return decode(reader, what);
-    }
-    if (file.size() > kMaxFileBytes) {
-        return failure(
-            ImageReadStatus::CannotDecode,
-            QStringLiteral("%1 is too large to be read (%2 MB).").arg(what, QString::number(file.size() / 1000000)));
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return failure(ImageReadStatus::CannotDecode,
-                       QStringLiteral("%1 cannot be read: %2.").arg(what, file.errorString()));
-    }
-    ImageReadResult r = decodeBytes(data, what);
+    ImageReadResult r = imagedecode::decode(data, name, limits);
     if (bytes && r.ok())
-        *bytes = data;
+        *bytes = std::move(data);
     return r;
 }
 
-ImageReadResult readImageData(const QByteArray& data)
+ImageReadResult readImageData(const QByteArray& data, const ImageReadLimits& limits)
 {
-    ensureAllocationLimit();
-    return decodeBytes(data, QStringLiteral("The picture data"));
+    return imagedecode::decode(data, QStringLiteral("The picture data"), limits);
 }
 
-QString imageFileProblem(const QString& path)
+QString imageFileProblem(const QString& path, const ImageReadLimits& limits)
 {
-    ensureAllocationLimit();
-    const QString what = fileName(path);
-    QFile file;
-    if (std::optional<ImageReadResult> failed = openFailure(path, file, what))
-        return failed->error;
-    QImageReader reader(&file);
-    prepare(reader);
-    const std::optional<ImageReadResult> failed = headerFailure(reader, what);
+    // The structure walk is quick, but reading a whole file of a gigabyte is not: the first
+    // megabyte holds every header, and the decode checks the rest.
+    constexpr qint64 kHeadBytes = qint64(1) << 20;
+    const QString name = imagedecode::describeFile(path);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("%1 does not exist.").arg(name);
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a file.").arg(name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!info.isReadable())
+            return QStringLiteral("%1 cannot be read: you do not have permission to read it.").arg(name);
+        return QStringLiteral("%1 cannot be opened: %2.").arg(name, file.errorString());
+    }
+    // Only as much as there is: QIODevice::read allocates all it is asked for.
+    const QByteArray head = file.read(qMin(file.size(), kHeadBytes));
+    const std::optional<ImageReadResult> failed = imagedecode::headerFailure(head, name, limits, file.size());
     return failed ? failed->error : QString();
 }
 
-QSize readImageFileSize(const QString& path)
+QSize readImageFileSize(const QString& path, const ImageReadLimits& limits)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    QByteArray data;
+    if (imagedecode::readFileBytes(path, QString(), data))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return announcedSize(file);
+    return imagedecode::announcedSize(data, limits);
 }
 
-QSize readImageDataSize(const QByteArray& data)
+QSize readImageDataSize(const QByteArray& data, const ImageReadLimits& limits)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    return announcedSize(buffer);
+    return imagedecode::announcedSize(data, limits);
 }
 
 ImageWriteResult encodeImage(const QImage& image, ImageFileType type, double quality, QByteArray* out)

@@ -4,20 +4,35 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
 
 class QIODevice;
 
 // Picture files: the stand-in for the platform's image sources and destinations. Reading decodes
-// with Qt's image readers behind explicit size checks, so broken, truncated, hostile or gigantic
-// files give a null picture and never an abort or a hang; writing goes through QSaveFile, so a failed
+// with Qt's image readers behind our own checks of format, structure and size, under a time bound,
+// so broken, truncated, hostile or gigantic files give a null picture and a reason, never an abort
+// or a hang; writing goes through QSaveFile, so a failed
 // write leaves an existing file as it was. Safe on any thread (no QPixmap, no widgets).
 namespace platform {
 
-// The largest picture the program decodes: 20000 px a side and 400 million pixels (1.6 GB at four
-// bytes a pixel, inside the reader's 2048 MiB allocation limit).
+// The largest picture anything in the program makes or hands to the engine: 20000 px a side and
+// 400 million pixels.
 inline constexpr int kMaxImageSide = 20000;
 inline constexpr qint64 kMaxImagePixels = qint64(kMaxImageSide) * kMaxImageSide;
-inline constexpr int kImageReaderAllocationLimitMiB = 2048;
+
+// The largest picture the program opens: 20000 px a side and 150 million pixels. Editing keeps a few
+// full-size copies of the picture during a save (600 MB each at this size, twice that inside the
+// engine), which an 8 GB machine holds.
+inline constexpr qint64 kMaxOpenedPixels = 150'000'000;
+// Encoders write a progressive JPEG in about ten scans; each scan costs a pass over the whole
+// picture, and a file that repeats a thousand of them decodes for minutes.
+inline constexpr int kMaxJpegScans = 100;
+// A photograph at the largest size decodes in a few seconds; a decode still running after this is
+// stopped and the file refused.
+inline constexpr qint64 kDecodeMilliseconds = 8000;
+// Qt's reader refuses to allocate more than this for one picture: the largest picture we open in
+// the widest form a decoder gives (16-bit samples, 8 bytes a pixel) fits.
+inline constexpr int kImageReaderAllocationLimitMiB = 1200;
 
 // True when 1 <= width, height <= kMaxImageSide and width * height <= kMaxImagePixels.
 bool imageSizeAllowed(QSize size);
@@ -32,6 +47,21 @@ enum class ImageReadStatus {
     Ok,
     CannotOpen,   // missing, no permission to read, a folder or anything but a regular file
     CannotDecode, // it opens but holds no picture we read: empty, incomplete, not a picture, too large
+    TimedOut,     // the decode ran past the time bound and was stopped
+    Cancelled,    // the user stopped the decode
+};
+
+// What a read may cost. The program's readers use the defaults; a reader of small pictures (icons)
+// or a fuzzer sets smaller ones.
+struct ImageReadLimits {
+    int maxSide = kMaxImageSide;
+    qint64 maxPixels = kMaxOpenedPixels;
+    int maxJpegScans = kMaxJpegScans;
+    qint64 milliseconds = kDecodeMilliseconds; // <= 0: no time bound
+    // Set from another thread to stop the decode; must outlive the read.
+    const std::atomic<bool>* cancel = nullptr;
+
+    bool allows(QSize size) const;
 };
 
 struct ImageReadResult {
@@ -41,22 +71,25 @@ struct ImageReadResult {
     bool ok() const { return status == ImageReadStatus::Ok; }
 };
 
-// Reads the first picture of a file, turned and mirrored upright as the file's orientation (EXIF)
-// says. "@2x" names do not change the pixel ratio, so a picture's point size is its pixel size. With
-// `bytes`, the whole file is read and, when it decodes, its bytes are handed back there.
-ImageReadResult readImageFile(const QString& path, QByteArray* bytes = nullptr);
+// Reads the first picture of a JPEG, PNG or TIFF file, turned and mirrored upright as the file's
+// orientation (EXIF) says. The format comes from the file's first bytes, never from its name, and no
+// other format is read. "@2x" names do not change the pixel ratio, so a picture's point size is its
+// pixel size. With `bytes`, the file's bytes are handed back there when it decodes.
+ImageReadResult readImageFile(const QString& path, QByteArray* bytes = nullptr, const ImageReadLimits& limits = {});
 // The same from encoded bytes in memory.
-ImageReadResult readImageData(const QByteArray& data);
+ImageReadResult readImageData(const QByteArray& data, const ImageReadLimits& limits = {});
 
-// Why a file cannot be opened as a picture, from its header alone (missing, no permission, empty, not
-// a picture, too large); empty when the header promises a picture we read.
-QString imageFileProblem(const QString& path);
+// Why a file cannot be opened as a picture, from its first megabyte alone (missing, no permission,
+// empty, not a picture, damaged, too large); empty when it promises a picture we read. Quick enough
+// for the main thread: no decoder runs.
+QString imageFileProblem(const QString& path, const ImageReadLimits& limits = {});
 
 // The upright pixel size a file's header announces, without decoding the pixels; an invalid QSize
-// when the file cannot be opened or its size is unknown. No limit is applied here.
-QSize readImageFileSize(const QString& path);
+// when the file cannot be opened, its size is unknown or it fails the checks made before a decode.
+// Only the time bound and the scans of `limits` apply: the size itself is the caller's to judge.
+QSize readImageFileSize(const QString& path, const ImageReadLimits& limits = {});
 // The same for encoded bytes in memory.
-QSize readImageDataSize(const QByteArray& data);
+QSize readImageDataSize(const QByteArray& data, const ImageReadLimits& limits = {});
 
 enum class ImageFileType { JPEG, PNG, TIFF };
 

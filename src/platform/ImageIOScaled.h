@@ -8,7 +8,7 @@ namespace platform {
 
 // The first picture of a regular file, decoded to cover `decodeSize` (aspect ratio kept, never
 // enlarged); an invalid or empty `decodeSize` decodes the whole picture. The file's announced size
-// must pass imageSizeAllowed. EXIF orientation is not applied.
-ImageReadResult readImageFileScaled(const QString& path, QSize decodeSize);
+// must pass the limits. EXIF orientation is not applied.
+ImageReadResult readImageFileScaled(const QString& path, QSize decodeSize, const ImageReadLimits& limits = {});
 
 } // namespace platform

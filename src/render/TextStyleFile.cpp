@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace TextStyleFile {
 
@@ -48,7 +49,9 @@ std::optional<TextStyleRecord> read(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     platform::XmlDocument document;
-    if (!document.read(file.read(kMaxFileBytes + 1)))
+    // As much as the file holds: a read allocates all it is asked for, which for every style at start-up
+    // is the largest size allowed.
+    if (!document.read(file.read(std::min(file.size(), kMaxFileBytes) + 1)))
         return std::nullopt;
     const platform::XmlNode* root = document.root();
     if (!root)
@@ -81,8 +84,7 @@ QString resolveImagePath(const QString& value, const QString& textureFolder)
     const QString folder = QFileInfo(textureFolder).canonicalFilePath();
     const QFileInfo texture(QDir(textureFolder).filePath(name));
     const QString canonical = texture.canonicalFilePath();
-    if (folder.isEmpty() || canonical.isEmpty() || !texture.isFile() ||
-        QFileInfo(canonical).absolutePath() != folder)
+    if (folder.isEmpty() || canonical.isEmpty() || !texture.isFile() || QFileInfo(canonical).absolutePath() != folder)
         return name;
     return canonical;
 }

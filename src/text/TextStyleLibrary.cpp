@@ -106,10 +106,13 @@ std::vector<TextStyleEntry> list(const QString& builtIn, const QString& user)
 
 QImage readIcon(const QString& pngPath)
 {
-    const QSize size = platform::readImageFileSize(pngPath);
-    if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide)
-        return {};
-    return platform::readImageFile(pngPath).image;
+    // Every icon is read at start-up on the main thread: one that is not an icon-sized picture is
+    // refused from its header, and a decode that still runs after a moment is stopped.
+    platform::ImageReadLimits limits;
+    limits.maxSide = kMaxIconSide;
+    limits.maxPixels = qint64(kMaxIconSide) * kMaxIconSide;
+    limits.milliseconds = 1000;
+    return platform::readImageFile(pngPath, nullptr, limits).image;
 }
 
 QString nextFreeName(const QString& user, const QString& builtIn)

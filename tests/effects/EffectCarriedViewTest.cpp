@@ -355,6 +355,48 @@ TEST_F(Carrier, ALargePhotographOpens)
     EXPECT_LE(carrier.currentimage().width(), 600);
 }
 
+TEST_F(Carrier, EscapeOrCancelStopsALongDecodeWithoutAnAlert)
+{
+    openFirst();
+    const QString kept = carrier.imagepath();
+    // Seconds to decode here: the cancel reaches it long before its end.
+    const QString large = writeBytes("large.png", testsupport::encoded(testsupport::colourImage(4000, 3000), "PNG"));
+    const std::size_t alerts = presenters.alerts().size();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "cancelDecode");
+        CarriedDocument read;
+        bool handed = false;
+        ASSERT_TRUE(carrier.readImage(large, [&](CarriedDocument document) {
+            read = std::move(document);
+            handed = true;
+        }));
+        if (byKey) {
+            platform::Event key;
+            key.type = platform::EventType::KeyDown;
+            key.characters = QString(QChar(27));
+            imageview.keyDown(key);
+        } else {
+            carrier.cancelDecode();
+        }
+        settle();
+        EXPECT_TRUE(handed);
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(read.error.isEmpty());
+        EXPECT_EQ(presenters.alerts().size(), alerts) << "the user asked for it";
+        EXPECT_EQ(carrier.imagepath(), kept);
+        EXPECT_TRUE(parent.events.isEmpty()) << "Escape went to the decode, not on";
+    }
+    // Without a decode, cancelling does nothing and Escape passes on.
+    carrier.cancelDecode();
+    platform::Event key;
+    key.type = platform::EventType::KeyDown;
+    key.characters = QString(QChar(27));
+    imageview.keyDown(key);
+    EXPECT_EQ(parent.events, QStringList({"key:" + QString(QChar(27))}));
+    show(openThroughPanel(large));
+    EXPECT_EQ(carrier.originimagesize(), (platform::Size{4000, 3000}));
+}
+
 TEST_F(Carrier, DropsReachTheCanvasOnlyWhenTheyCanLoad)
 {
     const QString second = writePicture("second.png", testsupport::cornerImage(120, 60));

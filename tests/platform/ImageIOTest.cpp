@@ -213,7 +213,7 @@ TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
         {"header-only.png", ImageReadStatus::CannotDecode, "is incomplete"},
         {"huge.png", ImageReadStatus::CannotDecode, "is too large (100000 \u00d7 100000 pixels"},
         {"wide.png", ImageReadStatus::CannotDecode, "is too large (20001 \u00d7 1 pixels"},
-        {"absurd.png", ImageReadStatus::CannotDecode, "is incomplete"},
+        {"absurd.png", ImageReadStatus::CannotDecode, "is too large (2147483647 \u00d7 2147483647 pixels"},
         {"huge.jpg", ImageReadStatus::CannotDecode, "is too large (65000 \u00d7 65000 pixels"},
         {"area.jpg", ImageReadStatus::CannotDecode, "is too large (20000 \u00d7 20001 pixels"},
         {"garbage.jpg", ImageReadStatus::CannotDecode, "is not a JPEG, PNG or TIFF picture"},
@@ -235,12 +235,9 @@ TEST_F(ImageIOTest, BadFilesGiveNullAndAReason)
         EXPECT_TRUE(r.error.startsWith(QStringLiteral("The file \u201c%1\u201d ").arg(c.name)))
             << r.error.toStdString();
         EXPECT_TRUE(r.error.contains(c.says)) << r.error.toStdString();
-        // The header alone finds the same reason, but for a cut that only decoding meets.
+        // The structure alone finds the same reason, a cut included.
         const QString problem = imageFileProblem(path(c.name));
-        if (c.name == "truncated.png")
-            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-        else
-            EXPECT_TRUE(problem.contains(c.says)) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(c.says)) << problem.toStdString();
     }
     EXPECT_FALSE(readImageFile(QString()).ok());
     EXPECT_FALSE(readImageData(QByteArray()).ok());

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/SystemLog.h"
+#include "support/HostilePictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,23 +21,6 @@ void markCorners(QImage& image)
     image.setPixel(w - 1, 0, qRgb(0, 255, 0));
     image.setPixel(0, h - 1, qRgb(0, 0, 255));
     image.setPixel(w - 1, h - 1, qRgb(255, 255, 255));
-}
-
-quint32 crc32(const char* data, int length)
-{
-    quint32 crc = 0xffffffffu;
-    for (int i = 0; i < length; ++i) {
-        crc ^= static_cast<quint8>(data[i]);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian32(QByteArray& bytes, int at, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
 }
 
 } // namespace
@@ -161,12 +145,7 @@ QString scratchRoot()
 
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
-    QByteArray png = encoded(cornerImage(4, 3), "PNG");
-    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), 5 more bytes, CRC.
-    putBigEndian32(png, 16, width);
-    putBigEndian32(png, 20, height);
-    putBigEndian32(png, 29, crc32(png.constData() + 12, 17));
-    return png;
+    return hostile::pngResized(encoded(cornerImage(4, 3), "PNG"), width, height);
 }
 
 QByteArray jpegClaiming(int width, int height)
