@@ -3,12 +3,12 @@
 #include "SelectionFixture.h"
 
 #include "controller/AttachedWindow.h"
-#include "platform/Event.h"
 #include "platform/HostWidget.h"
 #include "platform/TextField.h"
 #include "platform/Window.h"
 
 #include <QPalette>
+#include <QTest>
 
 namespace {
 
@@ -60,11 +60,8 @@ TEST_F(Callout, HangsBelowAPointNearTheMainWindowsTopRightHoldingTheTextField)
     ASSERT_NE(callout->hostWidget(), nullptr);
     EXPECT_TRUE(callout->hostWidget()->isVisible());
 
-    // Escape hides it; the button shows a fresh one with the same content.
-    platform::Event escape;
-    escape.type = platform::EventType::KeyDown;
-    escape.characters = QString(QChar(27));
-    callout->keyDown(escape);
+    // Escape in its field hides it; the button shows a fresh one with the same content.
+    QTest::keyClick(field.native(), Qt::Key_Escape);
     EXPECT_FALSE(callout->hostWidget()->isVisible());
     field.setStringValue(QStringLiteral("typed"));
     controller->btnChooseKind();
