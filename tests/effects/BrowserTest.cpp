@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 #include "support/FakeServices.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +41,12 @@ BrowserItems sample()
             {filled(Qt::red), "A", "0", "K1"},
             {filled(Qt::green), "B", "1", "K2"},
             {filled(Qt::blue), "C", "2", "K1"}};
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList names(const EffectsViewController& evc)
@@ -181,7 +190,8 @@ TEST(BrowserEffectsScrollViewTest, TheKnobSlotIsDrawnOnlyWhenTheListScrolls)
 TEST(BrowserEffectItemViewTest, TheSelectionMarkIsAYellowFrameInsetInTheCell)
 {
     testsupport::FakeServices fakes;
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), fakes);
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight),
+                               fakes);
     cell.setRepresentedObject({filled(Qt::black), "A", "1", "K"});
     const platform::Rect frame(7, 5, BrowserEffectItemView::kWidth - 14, BrowserEffectItemView::kHeight - 10);
     EXPECT_EQ(cell.selectLayer()->frame(), frame);
@@ -210,8 +220,11 @@ TEST(BrowserDragOutTest, WritesTiffFilesAndOffersOnlyThoseWritten)
     ASSERT_TRUE(mime);
     const QList<QUrl> urls = mime->urls();
     ASSERT_EQ(urls.size(), 2);
-    EXPECT_EQ(urls[0].toLocalFile(), dir.path() + "/A.tiff");
-    EXPECT_EQ(urls[1].toLocalFile(), dir.path() + "/B.tiff");
+    // Both in one folder of this drag's own inside the folder given.
+    const QFileInfo a(urls[0].toLocalFile());
+    EXPECT_EQ(a.fileName(), "A.tiff");
+    EXPECT_EQ(QFileInfo(a.absolutePath()).absolutePath(), dir.path());
+    EXPECT_EQ(urls[1].toLocalFile(), a.absolutePath() + "/B.tiff");
     for (const QUrl& url : urls) {
         QImageReader reader(url.toLocalFile());
         EXPECT_EQ(QByteArray(reader.format()), "tiff");
@@ -228,7 +241,8 @@ TEST(BrowserDragOutTest, NamesStayInTheFolder)
     ASSERT_TRUE(mime);
     ASSERT_EQ(mime->urls().size(), 2);
     for (const QUrl& url : mime->urls()) {
-        EXPECT_EQ(QFileInfo(url.toLocalFile()).absolutePath(), dir.path()) << url.toString().toStdString();
+        const QString folder = QFileInfo(url.toLocalFile()).absolutePath();
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), dir.path()) << url.toString().toStdString();
         EXPECT_TRUE(QFile::exists(url.toLocalFile()));
     }
 
@@ -263,14 +277,41 @@ TEST(BrowserDragOutTest, AFileInPlaceOfTheFolderRefusesTheDrag)
     EXPECT_TRUE(evc.writeItemsAtIndexes({1}));
 }
 
-TEST(BrowserDragOutTest, TheDefaultFolderIsTheUsersOwn)
+// Someone else may make, before us, the folder the drag once used under a fixed name, open to all, with
+// a link in it named after a thumbnail: the user's own file must never be written through it.
+TEST(BrowserDragOutTest, AFolderAndALinkPlantedInTheTemporaryFolderAreNeverUsed)
 {
+    const QString planted = QDir::temp().filePath(QStringLiteral("tavrin-drag-%1").arg(::getuid()));
+    QDir(planted).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_EQ(::chmod(QFile::encodeName(planted).constData(), 0777), 0);
+    QTemporaryDir home;
+    const QString own = home.path() + "/letter.txt";
+    testsupport::writeFile(own, "the user's own words");
+    ASSERT_TRUE(QFile::link(own, planted + "/A.tiff"));
+
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300), fakes);
+    evc.setBuiltLists(sample(), {}, {});
+    evc.setEffects();
+    const std::unique_ptr<QMimeData> mime = evc.writeItemsAtIndexes({1});
+    ASSERT_TRUE(mime);
+    const QString written = mime->urls().at(0).toLocalFile();
+    EXPECT_EQ(fileBytes(own), "the user's own words");
+    EXPECT_FALSE(written.startsWith(planted + "/"));
+    EXPECT_EQ(QImageReader(written).read().size(), QSize(12, 9));
+
+    // This run's folder: the user's alone, under a name nobody could guess beforehand.
     const QString folder = browserdragout::defaultFolder();
-    const QFileInfo info(folder);
-    EXPECT_TRUE(info.isDir());
-    EXPECT_EQ(info.permissions() &
-                  (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
-              QFileDevice::Permissions());
+    EXPECT_TRUE(written.startsWith(folder + "/"));
+    EXPECT_NE(folder, planted);
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(QFileInfo(written).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QDir(planted).removeRecursively();
 }
 
 TEST(EffectsViewControllerTest, ShowsBuiltListsAndFiltersByCategory)
@@ -364,7 +405,8 @@ TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
 TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
 {
     testsupport::FakeServices fakes;
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), fakes);
+    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight),
+                               fakes);
     std::vector<const void*> posted;
     platform::NotificationCenter& centre = fakes.services.notifications();
     const auto token = centre.addObserver(this, BrowserEffectItemView::UPDTESELECTITEMVIEW, nullptr,
