@@ -402,30 +402,65 @@ TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
     EXPECT_TRUE(cell->showsName());
 }
 
-TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
+// The list lies at (100, 100) in a window; a drag that begins on a cell and leaves the list by more
+// than the desktop's drag distance writes the thumbnail into a folder of its own and offers it; a
+// press with no such move only posts the cell.
+TEST(BrowserEffectItemViewTest, ADragOutOfTheListOffersTheFileAndAClickOnlySelects)
 {
     testsupport::FakeServices fakes;
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight),
-                               fakes);
+    platform::Window window(platform::Rect(0, 0, 800, 600));
+    platform::View content(platform::Rect(0, 0, 800, 600));
+    window.setContentView(&content);
+    EffectsViewController evc(platform::Rect(100, 100, 248, 300), fakes);
+    content.addSubview(evc.view());
+    evc.setBuiltLists(sample(), {}, {});
+    evc.setEffects();
+    evc.view()->setHidden(false);
+    QTemporaryDir dir;
+    evc.setDragFolder(dir.path());
+    std::vector<QList<QUrl>> dragged;
+    evc.setDragRunner([&](std::unique_ptr<QMimeData> files, const QImage&) { dragged.push_back(files->urls()); });
     std::vector<const void*> posted;
     platform::NotificationCenter& centre = fakes.services.notifications();
     const auto token = centre.addObserver(this, BrowserEffectItemView::UPDTESELECTITEMVIEW, nullptr,
                                           [&](const platform::Notification& n) { posted.push_back(n.object); });
-    int drags = 0;
-    cell.setDragHandler([&] { ++drags; });
-    const auto press = platform::Event::mouse(platform::EventType::LeftMouseDown, {10, 10});
-    const auto drag = platform::Event::mouse(platform::EventType::LeftMouseDragged, {20, 10});
-    cell.mouseDown(press);
-    cell.mouseDown(press);
-    EXPECT_EQ(posted, std::vector<const void*>({&cell, &cell})) << "the cell marks nothing itself";
-    EXPECT_FALSE(cell.isselect());
-    cell.mouseDragged(drag);
-    EXPECT_EQ(drags, 0);
-    cell.setIsdrag(true);
-    cell.mouseDown(press);
-    cell.mouseDragged(drag);
-    cell.mouseDragged(drag);
-    EXPECT_EQ(drags, 1) << "one drag per press";
+    BrowserEffectItemView* cell = evc.itemAtIndex(1);
+    const platform::Point onCell = cell->convertPointTo({60, 60}, nullptr);
+    const double distance = QApplication::startDragDistance();
+    const double listLeft = 100;
+    auto send = [&](platform::EventType type, platform::Point at) {
+        window.dispatch(platform::Event::mouse(type, at));
+    };
+
+    // A click, and a drag that stays in the list or ends just outside it: the cell is posted, nothing drags.
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseUp, onCell);
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseDragged, {onCell.x + 40, onCell.y});
+    send(platform::EventType::LeftMouseDragged, {listLeft - distance / 2, onCell.y});
+    send(platform::EventType::LeftMouseUp, {listLeft - distance / 2, onCell.y});
+    EXPECT_EQ(posted, std::vector<const void*>({cell, cell}));
+    EXPECT_TRUE(dragged.empty());
+
+    // Out by more than the distance: one drag, of the pressed cell's thumbnail only.
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseDragged, {listLeft - distance - 5, onCell.y});
+    send(platform::EventType::LeftMouseDragged, {listLeft - distance - 30, onCell.y});
+    send(platform::EventType::LeftMouseUp, {listLeft - distance - 30, onCell.y});
+    ASSERT_EQ(dragged.size(), 1u);
+    ASSERT_EQ(dragged[0].size(), 1);
+    const QFileInfo file(dragged[0][0].toLocalFile());
+    EXPECT_EQ(file.fileName(), "A.tiff");
+    EXPECT_EQ(QFileInfo(file.absolutePath()).absolutePath(), dir.path()) << "a folder of the drag's own";
+    EXPECT_EQ(QImageReader(file.filePath()).read().size(), QSize(12, 9));
+    EXPECT_EQ(posted.size(), 3u);
+
+    // A second drag of the same cell does not replace the first one's file, which a drop may still read.
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseDragged, {onCell.x, 100 + 300 + distance + 5});
+    ASSERT_EQ(dragged.size(), 2u);
+    EXPECT_NE(dragged[1][0], dragged[0][0]);
+    EXPECT_TRUE(QFile::exists(file.filePath()));
     centre.removeObserver(token);
 }
 
