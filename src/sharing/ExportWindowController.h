@@ -132,6 +132,10 @@ public:
     bool isSaving() const;
     // Runs `then` once the running save has ended, at once when none runs.
     void afterSave(std::function<void()> then);
+    // A save, a print's render, a copy for mail or an upload runs: quitting now would lose it.
+    bool isBusy() const;
+    // Runs `then` on the main thread once none of them runs any more, at once when none does.
+    void afterBusy(std::function<void()> then);
 
     void senderToPrint() override;
 

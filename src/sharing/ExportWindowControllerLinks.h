@@ -58,4 +58,9 @@ public:
     virtual void fbLogout() = 0;
     // The sheet was closed: a login under way stops asking for its token.
     virtual void sheetClosed() = 0;
+    // A copy is being written, a mail waits for it or an upload is under way: quitting now would drop
+    // or cut it off.
+    virtual bool isBusy() const = 0;
+    // Runs `then` on the main thread once nothing is busy any more, at once when nothing is.
+    virtual void whenIdle(std::function<void()> then) = 0;
 };

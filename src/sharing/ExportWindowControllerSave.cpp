@@ -3,9 +3,9 @@
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
+#include "platform/PolledJob.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
-#include "platform/PolledJob.h"
 #include "render/SaveJob.h"
 #include "sharing/ExportWindowControllerLinks.h"
 
@@ -31,6 +31,22 @@ void ExportWindowController::afterSave(std::function<void()> then)
 {
     if (isSaving())
         afterSave_.push_back(std::move(then));
+    else
+        then();
+}
+
+bool ExportWindowController::isBusy() const
+{
+    return isSaving() || (sharing && sharing->isBusy());
+}
+
+void ExportWindowController::afterBusy(std::function<void()> then)
+{
+    // Each end may start nothing new, but asks again: a mail asked for while a save ran is waited for too.
+    if (isSaving())
+        afterSave([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
+    else if (sharing && sharing->isBusy())
+        sharing->whenIdle([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
     else
         then();
 }
