@@ -43,7 +43,7 @@ TEST(ProgramPaths, WithoutHomeNothingIsPutAtTheRoot)
     qputenv("HOME", home);
     if (!data.isEmpty())
         qputenv("XDG_DATA_HOME", data);
-    EXPECT_FALSE(support.startsWith("/.local")) << support.toStdString();
+    EXPECT_FALSE(QDir::cleanPath(support).startsWith("/.local")) << support.toStdString();
     EXPECT_NE(QDir::cleanPath(support), "/");
     EXPECT_TRUE(QDir::isAbsolutePath(support));
 }
