@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "render/SaveJob.h"
 #include "sharing/ExportWindowControllerLinks.h"
+#include "sharing/SaveFormats.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -73,7 +74,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     platform::SavePanelSpec spec;
     spec.nameFieldValue = strsavename;
     spec.startFolder = saveFolder();
-    spec.allowedFileTypes = {SaveJob::requiredFileType(qualityview ? qualityview->nFormat() : 0)};
+    spec.allowedFileTypes = saveformats::panelFileTypes(qualityview ? qualityview->nFormat() : 0);
     if (qualityview) {
         qualityview->setSp(&presenters);
         spec.accessory = qualityview->accessoryView();
@@ -83,9 +84,17 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     panelRunning_ = false;
     btnChooseSizeQuality();
     if (path.isEmpty()) {
+        // Nothing chosen in a cancelled panel stays chosen.
+        if (qualityview)
+            qualityview->panelEnded(std::nullopt);
         endSave(SaveOutcome::Cancelled, {}, onEnded);
         return;
     }
+    // The bytes are what the name says: a name typed with the extension of a format the program writes
+    // chooses that format (the panel gives any other name the chosen format's extension).
+    const int format = saveformats::formatOfName(path).value_or(qualityview ? qualityview->nFormat() : 0);
+    if (qualityview)
+        qualityview->panelEnded(format);
     SaveJob::Request request;
     // The original size is the picture's own: rendered without a requested size, it follows every
     // crop and turn even where nothing has refreshed the size fields since.
@@ -93,7 +102,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
         diskSizeIsCustom() ? imec_->saveSnapshot(true, diskOutputSize()) : imec_->saveSnapshot(false, {});
     request.path = path;
     pendingSaveFolder_ = QFileInfo(path).absolutePath();
-    request.nFormat = qualityview ? qualityview->nFormat() : 0;
+    request.nFormat = format;
     request.nQuality = qualityview ? qualityview->nQuality() : kDefaultQuality;
     jobChangeCount_ = imec_->changeCount();
     onEnded_ = std::move(onEnded);

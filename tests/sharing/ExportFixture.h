@@ -28,6 +28,11 @@ public:
     float nQuality() const override { return 0.9f; }
     QWidget* accessoryView() override { return nullptr; }
     void setSp(platform::Presenters* sp) override { panel = sp; }
+    void panelEnded(std::optional<int> savedFormat) override
+    {
+        if (savedFormat)
+            format = *savedFormat;
+    }
 };
 
 class ExportRecordingPrinter : public ExportPrintLink {

@@ -106,7 +106,8 @@ TEST_F(ExportSave, ASuccessfulSaveClearsTheChangesAndGivesTheToolsBackAfterTheWr
     EXPECT_TRUE(presenters.alerts().empty());
     ASSERT_EQ(presenters.savePanels().size(), 1u);
     EXPECT_EQ(presenters.savePanels()[0].nameFieldValue, "Untitled");
-    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList{"jpg"});
+    // The chosen format's extension first; the others are kept when typed.
+    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList({"jpg", "tiff", "png"}));
 }
 
 TEST_F(ExportSave, CancelWritesNothingAndGivesTheToolsBackAtOnce)
