@@ -38,7 +38,7 @@ void ExportWindowController::afterSave(std::function<void()> then)
 
 bool ExportWindowController::isBusy() const
 {
-    return isSaving() || (sharing && sharing->isBusy());
+    return isSaving() || isRenderingPrint() || (sharing && sharing->isBusy());
 }
 
 void ExportWindowController::afterBusy(std::function<void()> then)
@@ -46,6 +46,8 @@ void ExportWindowController::afterBusy(std::function<void()> then)
     // Each end may start nothing new, but asks again: a mail asked for while a save ran is waited for too.
     if (isSaving())
         afterSave([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
+    else if (isRenderingPrint())
+        printWaiting_.push_back([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
     else if (sharing && sharing->isBusy())
         sharing->whenIdle([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
     else
@@ -169,17 +171,35 @@ void ExportWindowController::endSave(SaveOutcome outcome, const QString& error,
     }
 }
 
-void ExportWindowController::senderToPrint()
+void ExportWindowController::senderToPrint(std::function<void()> onRendered)
 {
     showUploadButtons();
-    if (!imec_ || !printview)
+    if (!imec_ || !printview || printJob_) {
+        if (onRendered)
+            onRendered();
         return;
-    QImage picture;
-    try {
-        picture = imec_->getSaveImage(false, {});
-    } catch (const std::bad_alloc&) {
-        picture = QImage();
     }
+    // A photograph with an effect takes seconds: the window keeps answering while it renders.
+    auto snapshot = std::make_shared<RenderSnapshot>(imec_->saveSnapshot(false, {}));
+    IMEffectController* imec = imec_;
+    printRendered_ = std::move(onRendered);
+    printJob_ = std::make_unique<platform::PolledJob<QImage>>(
+        services_.clock(), PrintPollSeconds,
+        [imec, snapshot] {
+            try {
+                return imec->renderSaveImage(*snapshot);
+            } catch (const std::bad_alloc&) {
+                return QImage();
+            }
+        },
+        [this](const QImage& picture) { printRendered(picture); });
+}
+
+void ExportWindowController::printRendered(const QImage& picture)
+{
+    printJob_.reset();
+    if (const std::function<void()> rendered = std::exchange(printRendered_, {}))
+        rendered();
     if (picture.isNull()) {
         platform::AlertSpec alert;
         alert.message = QStringLiteral("The picture could not be printed.");
@@ -187,7 +207,9 @@ void ExportWindowController::senderToPrint()
         alert.informativeText =
             QStringLiteral("There is not enough memory, or the picture's file can no longer be read.");
         services_.presenters().runAlert(alert);
-        return;
+    } else {
+        printview->printImage(picture);
     }
-    printview->printImage(picture);
+    for (const std::function<void()>& then : std::exchange(printWaiting_, {}))
+        then();
 }

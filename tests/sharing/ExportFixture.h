@@ -38,7 +38,14 @@ public:
 class ExportRecordingPrinter : public ExportPrintLink {
 public:
     std::vector<QImage> printed;
-    void printImage(const QImage& picture) override { printed.push_back(picture); }
+    // Runs as the print panel would come up.
+    std::function<void()> onPanel;
+    void printImage(const QImage& picture) override
+    {
+        printed.push_back(picture);
+        if (onPanel)
+            onPanel();
+    }
 };
 
 // The real carrier, effect controller and catalogue of the render fixture under the export
@@ -94,6 +101,18 @@ protected:
             clock.advance(0.3);
         }
         ASSERT_FALSE(ewc->isSaving());
+    }
+
+    // Runs the print's poll until its render has ended and the panel has run.
+    void finishPrint()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (ewc->isRenderingPrint() && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            clock.advance(ExportWindowController::PrintPollSeconds);
+        }
+        ASSERT_FALSE(ewc->isRenderingPrint());
     }
 
     void chooseCustom(const QString& width)
