@@ -92,27 +92,27 @@ protected:
         return outcome.value_or(SaveOutcome::Cancelled);
     }
 
-    void finish()
+    // Moves the manual clock on by `period` while `running` says a job runs (a minute at the most).
+    void pollWhile(const std::function<bool()>& running, double period)
     {
         QElapsedTimer waited;
         waited.start();
-        while (ewc->isSaving() && waited.elapsed() < 60000) {
+        while (running() && waited.elapsed() < 60000) {
             QThread::msleep(2);
-            clock.advance(0.3);
+            clock.advance(period);
         }
-        ASSERT_FALSE(ewc->isSaving());
+        ASSERT_FALSE(running());
+    }
+
+    void finish()
+    {
+        pollWhile([&] { return ewc->isSaving(); }, 0.3);
     }
 
     // Runs the print's poll until its render has ended and the panel has run.
     void finishPrint()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (ewc->isRenderingPrint() && waited.elapsed() < 60000) {
-            QThread::msleep(2);
-            clock.advance(ExportWindowController::PrintPollSeconds);
-        }
-        ASSERT_FALSE(ewc->isRenderingPrint());
+        pollWhile([&] { return ewc->isRenderingPrint(); }, ExportWindowController::PrintPollSeconds);
     }
 
     void chooseCustom(const QString& width)

@@ -96,13 +96,7 @@ protected:
     // Runs the copy's poll until every requested copy has ended.
     void finishCopies()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (sharing->isPreparingCopy() && waited.elapsed() < 60000) {
-            QThread::msleep(2);
-            clock.advance(ExportSharing::CopyPollSeconds);
-        }
-        ASSERT_FALSE(sharing->isPreparingCopy());
+        pollWhile([&] { return sharing->isPreparingCopy(); }, ExportSharing::CopyPollSeconds);
     }
 
     // Requests the uploaded copy and waits for it; whether it was handed on for sending. `inspect` sees
