@@ -56,8 +56,9 @@ void MainWindowController::quit()
 {
     // Quitting closes every window; the main window's close must not ask a second time.
     quitting_ = true;
-    if (epwController && epwController->isSaving()) {
-        epwController->afterSave([] { platform::Application::terminate(); });
+    // A save, a copy for mail or an upload under way is finished first, not cut off.
+    if (epwController && epwController->isBusy()) {
+        epwController->afterBusy([] { platform::Application::terminate(); });
         return;
     }
     platform::Application::terminate();

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/WebAddresses.h"
 #include "controller/IMEffectController.h"
+#include "effects/BrowserDragOut.h"
 #include "modal/MyLog.h"
 #include "platform/MenuItem.h"
 #include "platform/Presenters.h"
@@ -35,9 +36,12 @@ void TavrinAppDelegate::applicationDidFinishLaunching()
     saveMyLog(QStringLiteral("applicationDidFinishLaunching"));
 }
 
+// Another copy of the program may be running (a second start, or one started to hand an address
+// over): only what ended runs left is removed, never a copy a running one has handed to a mail program.
 void TavrinAppDelegate::removeTempImage()
 {
-    platform::TempImageFolder::remove();
+    platform::TempImageFolder::removeUnowned();
+    browserdragout::removeUnowned();
     QDir().mkpath(platform::programFolderPath());
 }
 

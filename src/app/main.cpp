@@ -5,6 +5,7 @@
 #ifdef TAVRIN_WITH_WEBENGINE
 #include "platform/EngineWebArea.h"
 #endif
+#include "platform/FileHelpers.h"
 #include "platform/HandOffListener.h"
 #include "platform/HandOffSender.h"
 #include "platform/HostWidget.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv)
     setenv("MAGICK_CONFIGURE_PATH", platform::resourcesPath().toLocal8Bit().constData(), 1);
 
     makeFolderWhenMissing(platform::programFolderPath());
-    makeFolderWhenMissing(platform::logFolderPath());
+    // The log tells what the user did: its folder is the user's alone.
+    platform::makePrivateFolder(platform::logFolderPath());
 
 #ifdef TAVRIN_WITH_WEBENGINE
     platform::EngineWebArea::prepareApplication();

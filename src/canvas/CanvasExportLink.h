@@ -28,8 +28,9 @@ public:
     virtual void setImec(IMEffectController* imec) = 0;
     // The picture's size at its original size, after a load, a crop or a turn.
     virtual void upSizeForOutput(QSize size) = 0;
-    // Prints the picture (a modal run).
-    virtual void senderToPrint() = 0;
+    // Renders the picture off the main thread, runs `onRendered` once that has ended, then prints it
+    // (a modal run).
+    virtual void senderToPrint(std::function<void()> onRendered) = 0;
     // Shows the export window as a sheet on `window`, ended through the main window controller, and
     // makes the export controller the sheet's first responder.
     virtual void showSheet(platform::Window* window) = 0;

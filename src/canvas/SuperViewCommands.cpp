@@ -64,8 +64,7 @@ void SuperView::senderToPrint(QObject*)
     if (!epwController)
         return;
     showIBProgress();
-    epwController->senderToPrint();
-    hideIBProgress();
+    epwController->senderToPrint([this] { hideIBProgress(); });
 }
 
 void SuperView::senderToEmail(QObject*)

@@ -1,23 +1,48 @@
 #include "effects/BrowserDragOut.h"
 
+#include "platform/FileHelpers.h"
+#include "platform/InstanceFolder.h"
 #include "platform/SystemLog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
-#include <unistd.h>
 
 namespace browserdragout {
 
+namespace {
+
+const QString kPrefix = QStringLiteral("tavrin-drag-");
+
+platform::InstanceFolder& instance()
+{
+    static platform::InstanceFolder folder(kPrefix);
+    return folder;
+}
+
+// Created new, never through a link or over a file that is there.
+bool writeTiff(const QImage& image, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "tiff");
+    return writer.write(image) && platform::writeNewFile(path, bytes);
+}
+
+} // namespace
+
 QString defaultFolder()
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("tavrin-drag-%1").arg(::getuid()));
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return folder;
+    return instance().path(QDir::tempPath());
+}
+
+void removeUnowned()
+{
+    platform::InstanceFolder::removeUnowned(QDir::tempPath(), kPrefix);
 }
 
 QString safeFileName(const QString& name)
@@ -32,32 +57,26 @@ QString safeFileName(const QString& name)
     return safe;
 }
 
-namespace {
-
-bool writeTiff(const QImage& image, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "tiff");
-    return writer.write(image) && file.commit();
-}
-
-} // namespace
-
 std::unique_ptr<QMimeData> dragOutMime(const BrowserItems& items, std::vector<int> indexes, const QString& folder)
 {
     platform::systemLog(QStringLiteral("writeItemsAtIndexes"));
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    QList<QUrl> urls;
+    std::vector<const BrowserItem*> dragged;
     for (int index : indexes) {
-        if (index < 0 || index >= int(items.size()) || !items[std::size_t(index)].hasImageAndName())
-            continue;
-        const BrowserItem& item = items[std::size_t(index)];
-        const QString path = QDir(folder).filePath(safeFileName(item.browse_name) + QStringLiteral(".tiff"));
+        if (index >= 0 && index < int(items.size()) && items[std::size_t(index)].hasImageAndName())
+            dragged.push_back(&items[std::size_t(index)]);
+    }
+    if (dragged.empty() || folder.isEmpty())
+        return nullptr;
+    const QString dragFolder = platform::makeUniqueFolder(folder, QStringLiteral("drag-"));
+    if (dragFolder.isEmpty())
+        return nullptr;
+    QList<QUrl> urls;
+    for (const BrowserItem* item : dragged) {
+        const QString path = QDir(dragFolder).filePath(safeFileName(item->browse_name) + QStringLiteral(".tiff"));
         // A file that could not be written is not offered: the drop would find nothing there.
-        if (writeTiff(item.browse_image, path))
+        if (writeTiff(item->browse_image, path))
             urls.append(QUrl::fromLocalFile(path));
     }
     if (urls.isEmpty())

@@ -130,12 +130,11 @@ void BrowserEffectItemView::mouseDown(const platform::Event&)
     notifications_.postNotification(UPDTESELECTITEMVIEW, this);
 }
 
-void BrowserEffectItemView::mouseDragged(const platform::Event&)
+void BrowserEffectItemView::mouseDragged(const platform::Event& event)
 {
-    if (!isdrag_ || dragStarted_ || !dragHandler_)
+    if (dragStarted_ || !dragHandler_)
         return;
-    dragStarted_ = true;
-    dragHandler_();
+    dragStarted_ = dragHandler_(event);
 }
 
 void BrowserEffectItemView::draw(platform::Graphics& g, platform::Rect)

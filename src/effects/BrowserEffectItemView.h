@@ -38,10 +38,12 @@ public:
     bool isLayerShown() const;
     bool isselect() const { return isselect_; }
     void setIsselect(bool value);
-    // While set, a drag starting on the cell drags its thumbnail out.
+    // Set by the canvas while the mouse is held on the picture; kept for those who read it.
     bool isdrag() const { return isdrag_; }
     void setIsdrag(bool value);
-    void setDragHandler(std::function<void()> handler) { dragHandler_ = std::move(handler); }
+    // Asked at each move of a drag that began on the cell, until it answers that it dragged the
+    // thumbnail out.
+    void setDragHandler(std::function<bool(const platform::Event&)> handler) { dragHandler_ = std::move(handler); }
 
     // The thumbnail's and the name's frames as laid out, y up in the cell.
     platform::Rect ir() const { return ir_; }
@@ -68,5 +70,5 @@ private:
     bool isdrag_ = false;
     bool showsName_ = true;
     bool dragStarted_ = false;
-    std::function<void()> dragHandler_;
+    std::function<bool(const platform::Event&)> dragHandler_;
 };

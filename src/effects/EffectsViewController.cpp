@@ -4,9 +4,11 @@
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
 #include "modal/MyLog.h"
+#include "platform/Event.h"
 #include "platform/Window.h"
 #include "render/EffectKinds.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
@@ -47,7 +49,7 @@ void EffectsViewController::setImages(const BrowserItems& items)
         auto cell = std::make_unique<BrowserEffectItemView>(
             platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight), services_);
         cell->setRepresentedObject(images_[i]);
-        cell->setDragHandler([this, index = int(i)] { startDrag(index); });
+        cell->setDragHandler([this, index = int(i)](const platform::Event& event) { return dragOut(index, event); });
         scrollview_->documentView()->addSubview(cell.get());
         cells_.push_back(std::move(cell));
     }
@@ -168,17 +170,38 @@ std::unique_ptr<QMimeData> EffectsViewController::writeItemsAtIndexes(const std:
     return browserdragout::dragOutMime(images_, indexes, folder);
 }
 
+bool EffectsViewController::dragOut(int index, const platform::Event& event)
+{
+    // Inside the list a drag is a click that slipped; out of it, the thumbnail goes with the mouse.
+    const double distance = QApplication::startDragDistance();
+    const platform::Rect list = scrollview_->convertRectTo(scrollview_->bounds(), nullptr);
+    if (platform::pointInRect(event.locationInWindow, platform::insetRect(list, -distance, -distance)))
+        return false;
+    startDrag(index);
+    return true;
+}
+
 void EffectsViewController::startDrag(int index)
 {
+    if (index < 0 || index >= int(images_.size()))
+        return;
+    std::unique_ptr<QMimeData> mime = writeItemsAtIndexes({index});
+    if (mime)
+        runDrag(std::move(mime), images_[std::size_t(index)].browse_image);
+}
+
+void EffectsViewController::runDrag(std::unique_ptr<QMimeData> files, const QImage& thumbnail)
+{
+    if (dragRunner_) {
+        dragRunner_(std::move(files), thumbnail);
+        return;
+    }
     platform::Window* window = scrollview_->window();
     if (!window || !window->hostWidget())
         return;
-    std::unique_ptr<QMimeData> mime = writeItemsAtIndexes({index});
-    if (!mime)
-        return;
     auto* drag = new QDrag(window->hostWidget());
-    drag->setMimeData(mime.release());
-    if (const QImage& thumbnail = images_[std::size_t(index)].browse_image; !thumbnail.isNull())
+    drag->setMimeData(files.release());
+    if (!thumbnail.isNull())
         drag->setPixmap(QPixmap::fromImage(thumbnail.scaled(60, 47, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     // Other programs may only copy the file.
     drag->exec(Qt::CopyAction);

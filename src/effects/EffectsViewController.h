@@ -2,7 +2,9 @@
 
 #include "render/BrowserItem.h"
 
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@ class BrowserEffectsScrollView;
 class QMimeData;
 
 namespace platform {
+struct Event;
 struct Rect;
 class Services;
 } // namespace platform
@@ -57,18 +60,26 @@ public:
     void clearAllData();
     void setEffectItemViewSizeWithEffecctType(int type);
 
-    // Drag-out: the folder the dragged thumbnails are written into.
+    // Drag-out: the folder in which each drag's thumbnails get a folder of their own (this run's
+    // private folder unless set).
     void setDragFolder(const QString& folder) { dragFolder_ = folder; }
     QString dragFolder() const { return dragFolder_; }
     // The files written for the displayed items at `indexes` and their addresses; null when none was
     // written, which refuses the drag.
     std::unique_ptr<QMimeData> writeItemsAtIndexes(const std::vector<int>& indexes) const;
+    // Runs the drag of the files written: Qt's drag with the thumbnail, copy only, unless set (tests).
+    using DragRunner = std::function<void(std::unique_ptr<QMimeData> files, const QImage& thumbnail)>;
+    void setDragRunner(DragRunner runner) { dragRunner_ = std::move(runner); }
+    // A drag that began on the cell at `index` moved to `event`: once it is out of the list by more
+    // than the desktop's drag distance, the thumbnail is written and dragged out. Whether it was.
+    bool dragOut(int index, const platform::Event& event);
 
 private:
     void loadList(const BrowserItems& list);
     void filter(const BrowserItems& list, const QString& kind);
     void layoutCells();
     void startDrag(int index);
+    void runDrag(std::unique_ptr<QMimeData> files, const QImage& thumbnail);
 
     platform::Services& services_;
     std::unique_ptr<BrowserEffectsScrollView> scrollview_;
@@ -80,4 +91,5 @@ private:
     bool displaying_ = false;
     int neffectype_ = 0;
     QString dragFolder_;
+    DragRunner dragRunner_;
 };

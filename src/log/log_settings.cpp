@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace logger_internal;
 
@@ -62,15 +63,39 @@ int open_log_file(const char* base_path, const char* filename_prefix, int* fd)
     char what[kNameSize * 3];
     snprintf(folder, sizeof folder, "%s/log", base_path);
     snprintf(path, sizeof path, "%s/log/%s.log", base_path, filename_prefix);
-    if (mkdir(folder, 0755) != 0 && errno != EEXIST) {
+    // The log tells what the user did: the folder and the file are the user's alone, and neither is
+    // taken through a link or from another user, who could read it or point it at another file.
+    if (mkdir(folder, 0700) != 0 && errno != EEXIST) {
         const int err = errno;
         snprintf(what, sizeof what, "mkdir \"%s\"", folder);
         report_failure(what, err, false);
         return err ? err : 1;
     }
-    *fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    int err = dir < 0 ? errno : 0;
+    if (dir >= 0 && (fstat(dir, &info) != 0 || info.st_uid != geteuid() ||
+                     ((info.st_mode & 07777) != 0700 && fchmod(dir, 0700) != 0)))
+        err = EPERM;
+    if (err != 0) {
+        if (dir >= 0)
+            close(dir);
+        snprintf(what, sizeof what, "mkdir \"%s\"", folder);
+        report_failure(what, err, false);
+        return err;
+    }
+    char name[kNameSize * 2];
+    snprintf(name, sizeof name, "%s.log", filename_prefix);
+    *fd = openat(dir, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    err = *fd < 0 ? errno : 0;
+    close(dir);
+    if (*fd >= 0 && (fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
+                     ((info.st_mode & 07777) != 0600 && fchmod(*fd, 0600) != 0))) {
+        close(*fd);
+        *fd = -1;
+        err = EPERM;
+    }
     if (*fd < 0) {
-        const int err = errno;
         snprintf(what, sizeof what, "open log file \"%s\" to write", path);
         report_failure(what, err, false);
         return err ? err : EACCES;

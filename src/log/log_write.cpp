@@ -153,7 +153,7 @@ void rotate(LogContext* context, const struct tm& local)
         report_failure(what, err, false);
         return;
     }
-    const int fd = open(current, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = open(current, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int err = errno;
         snprintf(what, sizeof what, "open log file \"%s\" to write", current);

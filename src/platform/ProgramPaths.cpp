@@ -1,9 +1,13 @@
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -33,6 +37,22 @@ const QString& executablePath()
     return path;
 }
 
+// The user's home folder: HOME, else the account's entry; empty when neither names a folder other
+// than the root (Qt takes the root when HOME is unset).
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QLatin1String("/"))
+        return home;
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) != 0 || !found || !found->pw_dir)
+        return {};
+    const QString account = QFile::decodeName(found->pw_dir);
+    return QDir::isAbsolutePath(account) && QDir::cleanPath(account) != QLatin1String("/") ? account : QString();
+}
+
 } // namespace
 
 QString executableName()
@@ -52,8 +72,11 @@ QString applicationSupportPath()
         if (!supportOverride().isEmpty())
             return supportOverride();
     }
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QDir::tempPath() : base;
+    if (QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME")))
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Without HOME, Qt would name a folder at the root of the file system.
+    const QString home = homeFolder();
+    return home.isEmpty() ? QDir::tempPath() : joinPath(home, QStringLiteral(".local/share"));
 }
 
 void setApplicationSupportOverride(const QString& path)

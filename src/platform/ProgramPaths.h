@@ -12,8 +12,10 @@ QString executableName();
 // Folder that holds the executable.
 QString executableFolder();
 
-// The per-user data directory (the stand-in for Application Support), or the temporary folder when
-// the system has none. Tests redirect it with setApplicationSupportOverride.
+// The per-user data directory (the stand-in for Application Support): XDG_DATA_HOME, else
+// "~/.local/share" with the home folder from HOME or else the user's account (never the root of the
+// file system), or the temporary folder when the system names none. Tests redirect it with
+// setApplicationSupportOverride.
 QString applicationSupportPath();
 void setApplicationSupportOverride(const QString& path);
 

@@ -1,16 +1,24 @@
 #include "platform/TempImageFolder.h"
 
 #include "platform/FileHelpers.h"
+#include "platform/InstanceFolder.h"
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 
 namespace {
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+const QString kInstancePrefix = QStringLiteral("run-");
+
+InstanceFolder& instance()
+{
+    static InstanceFolder folder(kInstancePrefix);
+    return folder;
+}
+
 } // namespace
 
 QString TempImageFolder::path()
@@ -20,33 +28,61 @@ QString TempImageFolder::path()
 
 bool TempImageFolder::make(QString* error)
 {
-    const QString folder = path();
-    const QFileInfo info(folder);
-    auto fail = [&](const QString& why) {
+    if (!QDir().mkpath(programFolderPath())) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("The folder “%1” could not be made.").arg(programFolderPath());
         return false;
-    };
-    if (info.isSymLink())
-        return fail(QStringLiteral("“%1” is a link, not a folder.").arg(folder));
-    // A folder left by an older run may be open to others: the copy is the user's picture.
-    if (info.isDir()) {
-        QFile::setPermissions(folder, kOwnerOnly);
-        return true;
     }
-    if (info.exists())
-        return fail(QStringLiteral("“%1” is a file, not a folder.").arg(folder));
-    if (!QDir().mkpath(programFolderPath()) || !QDir().mkdir(folder, kOwnerOnly))
-        return fail(QStringLiteral("The folder “%1” could not be made.").arg(folder));
-    return true;
+    return makePrivateFolder(path(), error);
+}
+
+QString TempImageFolder::newCopyFolder(QString* error)
+{
+    // Twice: a start-up clean-up may remove the folder while it is empty, between its making and ours.
+    QString folder;
+    for (int attempt = 0; attempt < 2 && folder.isEmpty(); ++attempt) {
+        if (make(error))
+            folder = instance().newJobFolder(path(), QStringLiteral("copy-"), error);
+    }
+    return folder;
+}
+
+void TempImageFolder::removeCopy(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!file.isEmpty() && instance().ownsJobFolder(folder))
+        removeFolderNoFollow(folder);
+}
+
+void TempImageFolder::removeUnowned()
+{
+    const QFileInfo info(path());
+    if (info.isSymLink())
+        QFile::remove(path());
+    if (!info.isDir() || info.isSymLink())
+        return;
+    const QDir folder(path());
+    InstanceFolder::removeUnowned(folder.path(), kInstancePrefix);
+    // What older versions of the program left beside the runs' folders; none of it is a run's.
+    const QFileInfoList left =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : left) {
+        if (entry.fileName().startsWith(kInstancePrefix))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            removeFolderNoFollow(entry.filePath());
+        else
+            QFile::remove(entry.filePath());
+    }
+    // Only when nothing is left; a run that starts to use it meanwhile makes it again.
+    QDir().rmdir(folder.path());
 }
 
 void TempImageFolder::remove()
 {
-    const QString folder = path();
-    const QFileInfo info(folder);
+    const QFileInfo info(path());
     if (info.isSymLink() || info.isDir())
-        removeFolderNoFollow(folder);
+        removeFolderNoFollow(path());
 }
 
 } // namespace platform

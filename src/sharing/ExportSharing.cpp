@@ -26,10 +26,8 @@ ExportSharing::~ExportSharing() = default;
 void ExportSharing::setEpwc(ExportWindowController& epwc)
 {
     epwc_ = &epwc;
-    // The uploaded copy has served once its upload has ended; the mailed one stays for the mail program,
-    // which may read it any time until the message is sent.
     const SheetHooks hooks{[&epwc] { return epwc.webView->isHidden(); }, [&epwc] { epwc.showStaticWebView(); },
-                           [&epwc] { epwc.hideStaticWebView(); }, [] { ShareCopy::remove(); }};
+                           [&epwc] { epwc.hideStaticWebView(); }, [this](const QString& sent) { uploadEnded(sent); }};
     flk_.setEpwc(hooks);
     fb_.setEpwc(hooks);
     epwc.placeShareViews(flk_.webviewflikr(), flk_.progress(), flk_.progressIndicator());
@@ -70,6 +68,8 @@ void ExportSharing::copyEnded(const ShareCopy::Result& copy)
     if (copy.ok()) {
         if (done)
             done(copy.path);
+        else
+            ShareCopy::remove(copy.path);
     } else {
         platform::AlertSpec alert;
         alert.message = QStringLiteral("The picture could not be prepared for sending.");
@@ -78,6 +78,7 @@ void ExportSharing::copyEnded(const ShareCopy::Result& copy)
         services_.presenters().runAlert(alert);
     }
     startNextCopy();
+    tellIfIdle();
 }
 
 void ExportSharing::senderToEmail()
@@ -96,7 +97,37 @@ void ExportSharing::getTempImage(std::function<void()> send)
         fb_.setFbimgstr(path);
         if (send)
             send();
+        // Not sent after all (no login): nothing will read it.
+        if (flk_.sending() != path && fb_.sending() != path)
+            ShareCopy::remove(path);
     });
+}
+
+void ExportSharing::uploadEnded(const QString& sent)
+{
+    // The mailed copies stay for the mail program, which may read them any time until the message is
+    // sent; an uploaded one has served.
+    ShareCopy::remove(sent);
+    tellIfIdle();
+}
+
+bool ExportSharing::isBusy() const
+{
+    return isPreparingCopy() || !flk_.sending().isEmpty() || !fb_.sending().isEmpty();
+}
+
+void ExportSharing::whenIdle(std::function<void()> then)
+{
+    whenIdle_.push_back(std::move(then));
+    tellIfIdle();
+}
+
+void ExportSharing::tellIfIdle()
+{
+    if (isBusy())
+        return;
+    for (const std::function<void()>& then : std::exchange(whenIdle_, {}))
+        then();
 }
 
 void ExportSharing::showLoginSheet()

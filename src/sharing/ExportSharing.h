@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class flickr;
 class sharefacebook;
@@ -17,10 +18,11 @@ class Services;
 template <class Result> class PolledJob;
 } // namespace platform
 
-// Mail and uploads for the export sheet: the copy of the picture, the message in the desktop's mail
+// Mail and uploads for the export sheet: the copies of the picture, the message in the desktop's mail
 // program, and the photo-sharing and social-network upload objects, whose views lie over the sheet's
-// web area. Main thread only, except the copy's render, which runs on a worker thread from a
-// snapshot taken before it starts, so a large picture does not hold up the window.
+// web area. Every mail and upload has a copy of its own, which only it removes. Main thread only, except the copy's
+// render, which runs on a worker thread from a snapshot taken before it starts, so a large picture does not hold up the
+// window.
 class ExportSharing : public ExportSharingLink {
 public:
     // How often the main thread looks for the end of the copy's render.
@@ -40,6 +42,8 @@ public:
     void flkUpload() override;
     void fbLogout() override;
     void sheetClosed() override;
+    bool isBusy() const override;
+    void whenIdle(std::function<void()> then) override;
 
     // A copy is being written, or waits for the one before it.
     bool isPreparingCopy() const { return copyJob_ != nullptr || !waitingCopies_.empty(); }
@@ -47,10 +51,14 @@ public:
 private:
     using CopyDone = std::function<void(const QString& path)>;
 
-    // Writes the copy, then hands its path to `done` on the main thread; when there is none the user
-    // is told why and `done` does not run. There is one copy file, so a request made while a copy is
-    // being written waits for it to end and then writes its own.
+    // Writes a copy of the request's own, then hands its path to `done` on the main thread; when there
+    // is none the user is told why and `done` does not run. Copies are written one after another, each
+    // as the picture was when it was asked for.
     void writeCopy(CopyDone done);
+    // An upload of the copy at `sent` has ended: that copy goes, and whoever waits for the end of the
+    // work is told when nothing runs any more.
+    void uploadEnded(const QString& sent);
+    void tellIfIdle();
     void startNextCopy();
     void copyEnded(const ShareCopy::Result& copy);
     // The sheet as a login shows it: web area, upload and logout buttons shown, the information text
@@ -65,4 +73,5 @@ private:
     std::unique_ptr<platform::PolledJob<ShareCopy::Result>> copyJob_;
     CopyDone copyDone_;
     std::deque<CopyDone> waitingCopies_;
+    std::vector<std::function<void()>> whenIdle_;
 };

@@ -124,7 +124,7 @@ void ExportWindowController::btnDisk(QObject*)
 void ExportWindowController::btnPrint(QObject*)
 {
     chooseMode(Print, false, true);
-    senderToPrint();
+    senderToPrint({});
 }
 
 void ExportWindowController::btnEmail(QObject*)

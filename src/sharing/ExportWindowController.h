@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "sharing/OutputSizes.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -132,8 +133,18 @@ public:
     bool isSaving() const;
     // Runs `then` once the running save has ended, at once when none runs.
     void afterSave(std::function<void()> then);
+    // A save, a print's render, a copy for mail or an upload runs: quitting now would lose it.
+    bool isBusy() const;
+    // Runs `then` on the main thread once none of them runs any more, at once when none does.
+    void afterBusy(std::function<void()> then);
 
-    void senderToPrint() override;
+    // Renders the picture at its original size on a worker thread from a snapshot taken now, the window
+    // going on meanwhile, then (after `onRendered`) runs the print panel. A print asked for while one
+    // renders is not started twice.
+    void senderToPrint(std::function<void()> onRendered) override;
+    bool isRenderingPrint() const { return printJob_ != nullptr; }
+    // How often the main thread looks for the end of the print's render.
+    static constexpr double PrintPollSeconds = 0.1;
 
 private:
     void buildSheet();
@@ -148,6 +159,7 @@ private:
     QString saveFolder() const;
     void endSave(SaveOutcome outcome, const QString& error, const std::function<void(SaveOutcome)>& onEnded);
     void showUploadButtons();
+    void printRendered(const QImage& picture);
 
     platform::Services& services_;
     IMEffectController* imec_ = nullptr;
@@ -164,4 +176,7 @@ private:
     std::function<void(SaveOutcome)> onEnded_;
     std::vector<std::function<void(SaveOutcome)>> waitingSaves_;
     std::vector<std::function<void()>> afterSave_;
+    std::unique_ptr<platform::PolledJob<QImage>> printJob_;
+    std::function<void()> printRendered_;
+    std::vector<std::function<void()>> printWaiting_;
 };

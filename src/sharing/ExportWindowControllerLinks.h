@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class ExportWindowController;
 class QImage;
@@ -24,6 +25,9 @@ public:
     virtual QWidget* accessoryView() = 0;
     // The presenters whose running save panel the format choice sets the required type of.
     virtual void setSp(platform::Presenters* panel) = 0;
+    // The panel has ended: a picture was saved in `savedFormat`, which the choice now shows (the name
+    // typed may have chosen it), or nothing was (none), and the choice is back to what it was before.
+    virtual void panelEnded(std::optional<int> savedFormat) = 0;
 };
 
 // Prints a picture, running the platform's print panel first (a modal run).
@@ -58,4 +62,9 @@ public:
     virtual void fbLogout() = 0;
     // The sheet was closed: a login under way stops asking for its token.
     virtual void sheetClosed() = 0;
+    // A copy is being written, a mail waits for it or an upload is under way: quitting now would drop
+    // or cut it off.
+    virtual bool isBusy() const = 0;
+    // Runs `then` on the main thread once nothing is busy any more, at once when nothing is.
+    virtual void whenIdle(std::function<void()> then) = 0;
 };

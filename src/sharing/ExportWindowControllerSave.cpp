@@ -3,11 +3,12 @@
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
+#include "platform/PolledJob.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
-#include "platform/PolledJob.h"
 #include "render/SaveJob.h"
 #include "sharing/ExportWindowControllerLinks.h"
+#include "sharing/SaveFormats.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -35,6 +36,24 @@ void ExportWindowController::afterSave(std::function<void()> then)
         then();
 }
 
+bool ExportWindowController::isBusy() const
+{
+    return isSaving() || isRenderingPrint() || (sharing && sharing->isBusy());
+}
+
+void ExportWindowController::afterBusy(std::function<void()> then)
+{
+    // Each end may start nothing new, but asks again: a mail asked for while a save ran is waited for too.
+    if (isSaving())
+        afterSave([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
+    else if (isRenderingPrint())
+        printWaiting_.push_back([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
+    else if (sharing && sharing->isBusy())
+        sharing->whenIdle([this, then = std::move(then)]() mutable { afterBusy(std::move(then)); });
+    else
+        then();
+}
+
 void ExportWindowController::saveToDisk(std::function<void(SaveOutcome)> onEnded)
 {
     // The close button stays live during a save; a second request must not replace the document's
@@ -57,7 +76,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     platform::SavePanelSpec spec;
     spec.nameFieldValue = strsavename;
     spec.startFolder = saveFolder();
-    spec.allowedFileTypes = {SaveJob::requiredFileType(qualityview ? qualityview->nFormat() : 0)};
+    spec.allowedFileTypes = saveformats::panelFileTypes(qualityview ? qualityview->nFormat() : 0);
     if (qualityview) {
         qualityview->setSp(&presenters);
         spec.accessory = qualityview->accessoryView();
@@ -67,9 +86,17 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     panelRunning_ = false;
     btnChooseSizeQuality();
     if (path.isEmpty()) {
+        // Nothing chosen in a cancelled panel stays chosen.
+        if (qualityview)
+            qualityview->panelEnded(std::nullopt);
         endSave(SaveOutcome::Cancelled, {}, onEnded);
         return;
     }
+    // The bytes are what the name says: a name typed with the extension of a format the program writes
+    // chooses that format (the panel gives any other name the chosen format's extension).
+    const int format = saveformats::formatOfName(path).value_or(qualityview ? qualityview->nFormat() : 0);
+    if (qualityview)
+        qualityview->panelEnded(format);
     SaveJob::Request request;
     // The original size is the picture's own: rendered without a requested size, it follows every
     // crop and turn even where nothing has refreshed the size fields since.
@@ -77,7 +104,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
         diskSizeIsCustom() ? imec_->saveSnapshot(true, diskOutputSize()) : imec_->saveSnapshot(false, {});
     request.path = path;
     pendingSaveFolder_ = QFileInfo(path).absolutePath();
-    request.nFormat = qualityview ? qualityview->nFormat() : 0;
+    request.nFormat = format;
     request.nQuality = qualityview ? qualityview->nQuality() : kDefaultQuality;
     jobChangeCount_ = imec_->changeCount();
     onEnded_ = std::move(onEnded);
@@ -144,17 +171,35 @@ void ExportWindowController::endSave(SaveOutcome outcome, const QString& error,
     }
 }
 
-void ExportWindowController::senderToPrint()
+void ExportWindowController::senderToPrint(std::function<void()> onRendered)
 {
     showUploadButtons();
-    if (!imec_ || !printview)
+    if (!imec_ || !printview || printJob_) {
+        if (onRendered)
+            onRendered();
         return;
-    QImage picture;
-    try {
-        picture = imec_->getSaveImage(false, {});
-    } catch (const std::bad_alloc&) {
-        picture = QImage();
     }
+    // A photograph with an effect takes seconds: the window keeps answering while it renders.
+    auto snapshot = std::make_shared<RenderSnapshot>(imec_->saveSnapshot(false, {}));
+    IMEffectController* imec = imec_;
+    printRendered_ = std::move(onRendered);
+    printJob_ = std::make_unique<platform::PolledJob<QImage>>(
+        services_.clock(), PrintPollSeconds,
+        [imec, snapshot] {
+            try {
+                return imec->renderSaveImage(*snapshot);
+            } catch (const std::bad_alloc&) {
+                return QImage();
+            }
+        },
+        [this](const QImage& picture) { printRendered(picture); });
+}
+
+void ExportWindowController::printRendered(const QImage& picture)
+{
+    printJob_.reset();
+    if (const std::function<void()> rendered = std::exchange(printRendered_, {}))
+        rendered();
     if (picture.isNull()) {
         platform::AlertSpec alert;
         alert.message = QStringLiteral("The picture could not be printed.");
@@ -162,7 +207,9 @@ void ExportWindowController::senderToPrint()
         alert.informativeText =
             QStringLiteral("There is not enough memory, or the picture's file can no longer be read.");
         services_.presenters().runAlert(alert);
-        return;
+    } else {
+        printview->printImage(picture);
     }
-    printview->printImage(picture);
+    for (const std::function<void()>& then : std::exchange(printWaiting_, {}))
+        then();
 }

@@ -1,11 +1,12 @@
 #include "sharing/QualityView.h"
 
 #include "platform/Presenters.h"
-#include "render/SaveJob.h"
+#include "sharing/SaveFormats.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
 
@@ -36,14 +37,36 @@ QualityView::QualityView(QWidget* parent) : QWidget(parent)
     connect(qualityslide, &QSlider::valueChanged, this, [this] { changeQuality(qualityslide); });
 }
 
-void QualityView::changeFormat(QObject*)
+void QualityView::showFormat(int format)
 {
-    nFormat_ = popFormat->currentIndex();
+    nFormat_ = format;
+    if (popFormat->currentIndex() != format) {
+        const QSignalBlocker quiet(popFormat);
+        popFormat->setCurrentIndex(format);
+    }
     for (QWidget* control : {static_cast<QWidget*>(quality), static_cast<QWidget*>(qualityslide),
                              static_cast<QWidget*>(low), static_cast<QWidget*>(high)})
         control->setVisible(nFormat_ == 0);
+}
+
+void QualityView::changeFormat(QObject*)
+{
+    showFormat(popFormat->currentIndex());
     if (sp_)
-        sp_->setSavePanelAllowedFileTypes({SaveJob::requiredFileType(nFormat_)});
+        sp_->setSavePanelAllowedFileTypes(saveformats::panelFileTypes(nFormat_));
+}
+
+void QualityView::panelEnded(std::optional<int> savedFormat)
+{
+    if (savedFormat) {
+        keptFormat_ = *savedFormat;
+        keptQuality_ = nQuality_;
+    } else {
+        const QSignalBlocker quiet(qualityslide);
+        nQuality_ = keptQuality_;
+        qualityslide->setValue(int(std::lround(nQuality_ * kSliderSteps)));
+    }
+    showFormat(keptFormat_);
 }
 
 void QualityView::changeQuality(QObject* sender)

@@ -1,26 +1,21 @@
 #include "sharing/ShareCopy.h"
 
 #include "controller/IMEffectController.h"
+#include "platform/FileHelpers.h"
 #include "platform/ProgramPaths.h"
 #include "platform/TempImageFolder.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-const QString ShareCopy::FileName = QStringLiteral("Untitled.jpg");
-
-namespace {
-QString copyPath()
+QString ShareCopy::fileName(int nFormat)
 {
-    return platform::joinPath(platform::TempImageFolder::path(), ShareCopy::FileName);
+    return QStringLiteral("Untitled.") + SaveJob::requiredFileType(nFormat);
 }
-} // namespace
 
 ShareCopy::ShareCopy(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality) : imec_(imec)
 {
     // Like a save to disk, the original size is the picture's own, which follows every crop and turn.
     request_.snapshot = customsize ? imec.saveSnapshot(true, size) : imec.saveSnapshot(false, {});
-    request_.path = copyPath();
     request_.nFormat = nFormat;
     request_.nQuality = nQuality;
 }
@@ -28,23 +23,25 @@ ShareCopy::ShareCopy(IMEffectController& imec, bool customsize, QSize size, int 
 ShareCopy::Result ShareCopy::write()
 {
     Result result;
-    if (!platform::TempImageFolder::make(&result.error))
+    const QString folder = platform::TempImageFolder::newCopyFolder(&result.error);
+    if (folder.isEmpty())
         return result;
+    const QString path = platform::joinPath(folder, fileName(request_.nFormat));
+    request_.path = path;
     IMEffectController* imec = &imec_;
     SaveJob job([imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); },
                 std::move(request_));
     job.run();
     if (!job.result().ok) {
         result.error = job.result().error;
+        platform::removeFolderNoFollow(folder);
         return result;
     }
-    result.path = QFileInfo(copyPath()).absoluteFilePath();
+    result.path = QFileInfo(path).absoluteFilePath();
     return result;
 }
 
-void ShareCopy::remove()
+void ShareCopy::remove(const QString& path)
 {
-    const QString path = copyPath();
-    if (QFileInfo(path).isFile())
-        QFile::remove(path);
+    platform::TempImageFolder::removeCopy(path);
 }

@@ -7,9 +7,10 @@
 
 class IMEffectController;
 
-// The copy of the picture that is mailed or uploaded: "Untitled.jpg" in the program's scratch folder,
-// rendered at the mail and upload size and written in the format last chosen for saving, whatever its
-// name says. Each copy replaces the one before.
+// One copy of the picture that is mailed or uploaded: "Untitled" with its format's extension, in a
+// folder of its own in the program's scratch folder, rendered at the mail and upload size and written
+// in the format last chosen for saving. Each copy is its request's alone: no other mail or upload
+// replaces or removes it.
 class ShareCopy {
 public:
     struct Result {
@@ -18,7 +19,8 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
 
-    static const QString FileName; // "Untitled.jpg"
+    // "Untitled.jpg", "Untitled.tiff" or "Untitled.png": the name says what the bytes are.
+    static QString fileName(int nFormat);
 
     // Takes the picture as it is now, on the main thread: to be rendered at `size` when `customsize` is
     // set (exactly that size unless a border decides), otherwise at its own size.
@@ -27,8 +29,8 @@ public:
     // Renders the picture taken and writes it; once. It reads nothing live, so it may run on a worker thread
     // while the user goes on editing; `imec` must outlive it.
     Result write();
-    // Removes the copy: the upload that sent it has ended.
-    static void remove();
+    // Removes the copy at `path` with its folder: the upload that sent it has ended.
+    static void remove(const QString& path);
 
 private:
     IMEffectController& imec_;

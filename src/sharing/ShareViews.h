@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QProgressBar>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -12,8 +13,9 @@ struct SheetHooks {
     std::function<bool()> webAreaHidden;
     std::function<void()> showStaticWebView;
     std::function<void()> hideStaticWebView;
-    // An upload has ended, sent or not: the file it read is not needed any more.
-    std::function<void()> uploadEnded;
+    // An upload has ended, sent or not, and its end has been told: the file it read (`sent`) is not
+    // needed any more.
+    std::function<void(const QString& sent)> uploadEnded;
 };
 
 // The views of one upload object: its web area, the spinner shown while a page loads and the bar of an

@@ -9,6 +9,7 @@
 #include "sharing/ShareToken.h"
 
 #include <QUrlQuery>
+#include <utility>
 
 namespace {
 
@@ -138,6 +139,7 @@ void flickr::flkUpload()
         return;
     }
     views_.showBar();
+    sending_ = flkimgstr_;
     client_->upload(flkimgstr_, int(Tag::None));
 }
 
@@ -181,8 +183,7 @@ void flickr::uploaded(const QVariantMap& answer)
         requestFailed(int(Tag::None), ShareCannotParse);
         return;
     }
-    if (epwc_.uploadEnded)
-        epwc_.uploadEnded();
+    const QString sent = std::exchange(sending_, {});
     platform::AlertSpec alert;
     alert.message = QStringLiteral("Upload image");
     alert.informativeText = QStringLiteral("Image uploaded successfully! Do you want to view the image in Flickr?");
@@ -194,21 +195,31 @@ void flickr::uploaded(const QVariantMap& answer)
         views_.web()->load(page);
     }
     views_.resetBar();
+    if (epwc_.uploadEnded)
+        epwc_.uploadEnded(sent);
 }
 
 void flickr::requestFailed(int tag, int code)
 {
     views_.resetBar();
+    if (Tag(tag) == Tag::None) {
+        // An upload's failure is always told: the web area is hidden once the login page has loaded.
+        const QString sent = std::exchange(sending_, {});
+        if (code != ShareCancelled && code != TokenNotYetGranted) {
+            showConnectionError();
+            views_.hideSpinner();
+        }
+        if (epwc_.uploadEnded)
+            epwc_.uploadEnded(sent);
+        return;
+    }
     if (Tag(tag) == Tag::TryAuth && loginPending_)
         schedulePoll();
     if (Tag(tag) == Tag::Frob)
         loginPending_ = false;
-    if (Tag(tag) == Tag::None && epwc_.uploadEnded)
-        epwc_.uploadEnded();
     if (code == ShareCancelled || code == TokenNotYetGranted)
         return;
-    // An upload's failure is always told: the web area is hidden once the login page has loaded.
-    if (Tag(tag) == Tag::None || !webAreaHidden()) {
+    if (!webAreaHidden()) {
         showConnectionError();
         views_.hideSpinner();
     }

@@ -35,6 +35,8 @@ public:
     QProgressBar* progressIndicator() const { return views_.bar(); }
     void setFlkimgstr(const QString& path) { flkimgstr_ = path; }
     const QString& flkimgstr() const { return flkimgstr_; }
+    // The file an upload under way sends; empty when none runs.
+    const QString& sending() const { return sending_; }
 
     void oldStyleAuthentication();
     void tryObtainAuthToken();
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<platform::Timer> poll_;
     QString frob_;
     QString flkimgstr_;
+    QString sending_;
     int transferTimeoutMs_ = 60000;
     bool loginPending_ = false;
 };

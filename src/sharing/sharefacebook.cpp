@@ -9,12 +9,14 @@
 #include "sharing/ShareToken.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <utility>
 
 const QString sharefacebook::BrowserRedirect = QStringLiteral("share-image://callback/social");
 
@@ -183,12 +185,13 @@ void sharefacebook::fbUpload()
     file->setParent(form);
     QHttpPart part;
     part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"file\"; filename=\"Untitled.jpg\""));
+                   QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(QFileInfo(fbimgstr_).fileName()));
     part.setHeader(QNetworkRequest::ContentTypeHeader, contentTypeOf(fbimgstr_));
     part.setBodyDevice(file);
     form->append(part);
     QNetworkRequest request(SharingSettings::join(settings_.apiAddress, QStringLiteral("/me/photos")));
     request.setRawHeader("Authorization", "Bearer " + accesstoken_->toLatin1());
+    sending_ = fbimgstr_;
     exchange_->post(request, form);
     views_.showBar();
 }
@@ -196,22 +199,23 @@ void sharefacebook::fbUpload()
 void sharefacebook::uploadFinished()
 {
     views_.resetBar();
-    if (epwc_.uploadEnded)
-        epwc_.uploadEnded();
+    const QString sent = std::exchange(sending_, {});
     if (runAlert(QStringLiteral("Upload image"),
                  QStringLiteral("Image uploaded successfully! Do you want to go to facebook?"), QStringLiteral("Yes"),
                  QStringLiteral("No")) == platform::AlertDefault)
         services_.workspace().openURL(settings_.webAddress);
+    if (epwc_.uploadEnded)
+        epwc_.uploadEnded(sent);
 }
 
 void sharefacebook::uploadFailed(int code)
 {
     views_.resetBar();
+    const QString sent = std::exchange(sending_, {});
+    if (code != ShareCancelled)
+        runAlert(QStringLiteral("Upload image"), QStringLiteral("upload failed!"), QStringLiteral("Dismiss"));
     if (epwc_.uploadEnded)
-        epwc_.uploadEnded();
-    if (code == ShareCancelled)
-        return;
-    runAlert(QStringLiteral("Upload image"), QStringLiteral("upload failed!"), QStringLiteral("Dismiss"));
+        epwc_.uploadEnded(sent);
 }
 
 int sharefacebook::runAlert(const QString& message, const QString& text, const QString& defaultButton,

@@ -36,6 +36,8 @@ public:
     const QString& fbimgstr() const { return fbimgstr_; }
     const std::optional<QString>& accesstoken() const { return accesstoken_; }
     bool isLoginPending() const { return !state_.isEmpty(); }
+    // The file an upload under way sends; empty when none runs.
+    const QString& sending() const { return sending_; }
 
     void loginFB();
     void fbUpload();
@@ -74,6 +76,7 @@ private:
     QNetworkAccessManager* network_;
     HttpExchange* exchange_;
     QString fbimgstr_;
+    QString sending_;
     std::optional<QString> accesstoken_;
     // The state of the login under way; empty when none is.
     QString state_;

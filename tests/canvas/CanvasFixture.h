@@ -272,11 +272,12 @@ public:
     {
         log_ << QStringLiteral("upSizeForOutput %1x%2").arg(size.width()).arg(size.height());
     }
-    void senderToPrint() override
+    void senderToPrint(std::function<void()> onRendered) override
     {
         log_ << "senderToPrint";
         if (duringPrint)
             duringPrint();
+        onRendered();
     }
     void showSheet(platform::Window*) override { log_ << "showSheet"; }
     bool canShare() const override { return shares; }

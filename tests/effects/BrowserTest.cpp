@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 #include "support/FakeServices.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +41,12 @@ BrowserItems sample()
             {filled(Qt::red), "A", "0", "K1"},
             {filled(Qt::green), "B", "1", "K2"},
             {filled(Qt::blue), "C", "2", "K1"}};
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList names(const EffectsViewController& evc)
@@ -211,8 +220,11 @@ TEST(BrowserDragOutTest, WritesTiffFilesAndOffersOnlyThoseWritten)
     ASSERT_TRUE(mime);
     const QList<QUrl> urls = mime->urls();
     ASSERT_EQ(urls.size(), 2);
-    EXPECT_EQ(urls[0].toLocalFile(), dir.path() + "/A.tiff");
-    EXPECT_EQ(urls[1].toLocalFile(), dir.path() + "/B.tiff");
+    // Both in one folder of this drag's own inside the folder given.
+    const QFileInfo a(urls[0].toLocalFile());
+    EXPECT_EQ(a.fileName(), "A.tiff");
+    EXPECT_EQ(QFileInfo(a.absolutePath()).absolutePath(), dir.path());
+    EXPECT_EQ(urls[1].toLocalFile(), a.absolutePath() + "/B.tiff");
     for (const QUrl& url : urls) {
         QImageReader reader(url.toLocalFile());
         EXPECT_EQ(QByteArray(reader.format()), "tiff");
@@ -229,7 +241,8 @@ TEST(BrowserDragOutTest, NamesStayInTheFolder)
     ASSERT_TRUE(mime);
     ASSERT_EQ(mime->urls().size(), 2);
     for (const QUrl& url : mime->urls()) {
-        EXPECT_EQ(QFileInfo(url.toLocalFile()).absolutePath(), dir.path()) << url.toString().toStdString();
+        const QString folder = QFileInfo(url.toLocalFile()).absolutePath();
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), dir.path()) << url.toString().toStdString();
         EXPECT_TRUE(QFile::exists(url.toLocalFile()));
     }
 
@@ -264,14 +277,41 @@ TEST(BrowserDragOutTest, AFileInPlaceOfTheFolderRefusesTheDrag)
     EXPECT_TRUE(evc.writeItemsAtIndexes({1}));
 }
 
-TEST(BrowserDragOutTest, TheDefaultFolderIsTheUsersOwn)
+// Someone else may make, before us, the folder the drag once used under a fixed name, open to all, with
+// a link in it named after a thumbnail: the user's own file must never be written through it.
+TEST(BrowserDragOutTest, AFolderAndALinkPlantedInTheTemporaryFolderAreNeverUsed)
 {
+    const QString planted = QDir::temp().filePath(QStringLiteral("tavrin-drag-%1").arg(::getuid()));
+    QDir(planted).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_EQ(::chmod(QFile::encodeName(planted).constData(), 0777), 0);
+    QTemporaryDir home;
+    const QString own = home.path() + "/letter.txt";
+    testsupport::writeFile(own, "the user's own words");
+    ASSERT_TRUE(QFile::link(own, planted + "/A.tiff"));
+
+    testsupport::FakeServices fakes;
+    EffectsViewController evc(platform::Rect(0, 0, 248, 300), fakes);
+    evc.setBuiltLists(sample(), {}, {});
+    evc.setEffects();
+    const std::unique_ptr<QMimeData> mime = evc.writeItemsAtIndexes({1});
+    ASSERT_TRUE(mime);
+    const QString written = mime->urls().at(0).toLocalFile();
+    EXPECT_EQ(fileBytes(own), "the user's own words");
+    EXPECT_FALSE(written.startsWith(planted + "/"));
+    EXPECT_EQ(QImageReader(written).read().size(), QSize(12, 9));
+
+    // This run's folder: the user's alone, under a name nobody could guess beforehand.
     const QString folder = browserdragout::defaultFolder();
-    const QFileInfo info(folder);
-    EXPECT_TRUE(info.isDir());
-    EXPECT_EQ(info.permissions() &
-                  (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
-              QFileDevice::Permissions());
+    EXPECT_TRUE(written.startsWith(folder + "/"));
+    EXPECT_NE(folder, planted);
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(QFileInfo(written).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QDir(planted).removeRecursively();
 }
 
 TEST(EffectsViewControllerTest, ShowsBuiltListsAndFiltersByCategory)
@@ -387,30 +427,65 @@ TEST(EffectsViewControllerTest, LightsAndBordersStretchTheThumbnailOverTheName)
     EXPECT_TRUE(cell->showsName());
 }
 
-TEST(BrowserEffectItemViewTest, APressPostsTheCellAndADragNeedsTheFlag)
+// The list lies at (100, 100) in a window; a drag that begins on a cell and leaves the list by more
+// than the desktop's drag distance writes the thumbnail into a folder of its own and offers it; a
+// press with no such move only posts the cell.
+TEST(BrowserEffectItemViewTest, ADragOutOfTheListOffersTheFileAndAClickOnlySelects)
 {
     testsupport::FakeServices fakes;
-    BrowserEffectItemView cell(platform::Rect(0, 0, BrowserEffectItemView::kWidth, BrowserEffectItemView::kHeight),
-                               fakes);
+    platform::Window window(platform::Rect(0, 0, 800, 600));
+    platform::View content(platform::Rect(0, 0, 800, 600));
+    window.setContentView(&content);
+    EffectsViewController evc(platform::Rect(100, 100, 248, 300), fakes);
+    content.addSubview(evc.view());
+    evc.setBuiltLists(sample(), {}, {});
+    evc.setEffects();
+    evc.view()->setHidden(false);
+    QTemporaryDir dir;
+    evc.setDragFolder(dir.path());
+    std::vector<QList<QUrl>> dragged;
+    evc.setDragRunner([&](std::unique_ptr<QMimeData> files, const QImage&) { dragged.push_back(files->urls()); });
     std::vector<const void*> posted;
     platform::NotificationCenter& centre = fakes.services.notifications();
     const auto token = centre.addObserver(this, BrowserEffectItemView::UPDTESELECTITEMVIEW, nullptr,
                                           [&](const platform::Notification& n) { posted.push_back(n.object); });
-    int drags = 0;
-    cell.setDragHandler([&] { ++drags; });
-    const auto press = platform::Event::mouse(platform::EventType::LeftMouseDown, {10, 10});
-    const auto drag = platform::Event::mouse(platform::EventType::LeftMouseDragged, {20, 10});
-    cell.mouseDown(press);
-    cell.mouseDown(press);
-    EXPECT_EQ(posted, std::vector<const void*>({&cell, &cell})) << "the cell marks nothing itself";
-    EXPECT_FALSE(cell.isselect());
-    cell.mouseDragged(drag);
-    EXPECT_EQ(drags, 0);
-    cell.setIsdrag(true);
-    cell.mouseDown(press);
-    cell.mouseDragged(drag);
-    cell.mouseDragged(drag);
-    EXPECT_EQ(drags, 1) << "one drag per press";
+    BrowserEffectItemView* cell = evc.itemAtIndex(1);
+    const platform::Point onCell = cell->convertPointTo({60, 60}, nullptr);
+    const double distance = QApplication::startDragDistance();
+    const double listLeft = 100;
+    auto send = [&](platform::EventType type, platform::Point at) {
+        window.dispatch(platform::Event::mouse(type, at));
+    };
+
+    // A click, and a drag that stays in the list or ends just outside it: the cell is posted, nothing drags.
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseUp, onCell);
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseDragged, {onCell.x + 40, onCell.y});
+    send(platform::EventType::LeftMouseDragged, {listLeft - distance / 2, onCell.y});
+    send(platform::EventType::LeftMouseUp, {listLeft - distance / 2, onCell.y});
+    EXPECT_EQ(posted, std::vector<const void*>({cell, cell}));
+    EXPECT_TRUE(dragged.empty());
+
+    // Out by more than the distance: one drag, of the pressed cell's thumbnail only.
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseDragged, {listLeft - distance - 5, onCell.y});
+    send(platform::EventType::LeftMouseDragged, {listLeft - distance - 30, onCell.y});
+    send(platform::EventType::LeftMouseUp, {listLeft - distance - 30, onCell.y});
+    ASSERT_EQ(dragged.size(), 1u);
+    ASSERT_EQ(dragged[0].size(), 1);
+    const QFileInfo file(dragged[0][0].toLocalFile());
+    EXPECT_EQ(file.fileName(), "A.tiff");
+    EXPECT_EQ(QFileInfo(file.absolutePath()).absolutePath(), dir.path()) << "a folder of the drag's own";
+    EXPECT_EQ(QImageReader(file.filePath()).read().size(), QSize(12, 9));
+    EXPECT_EQ(posted.size(), 3u);
+
+    // A second drag of the same cell does not replace the first one's file, which a drop may still read.
+    send(platform::EventType::LeftMouseDown, onCell);
+    send(platform::EventType::LeftMouseDragged, {onCell.x, 100 + 300 + distance + 5});
+    ASSERT_EQ(dragged.size(), 2u);
+    EXPECT_NE(dragged[1][0], dragged[0][0]);
+    EXPECT_TRUE(QFile::exists(file.filePath()));
     centre.removeObserver(token);
 }
 

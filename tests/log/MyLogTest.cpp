@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using testing::internal::CaptureStderr;
@@ -147,4 +149,53 @@ TEST_F(MyLogTest, AnUnwritableLogFolderReturnsNoAndLaterCallsWork)
     EXPECT_TRUE(saveMyLog("kept"));
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines()[0].endsWith(" INFO - kept"));
+}
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+// The log tells what the user did. A log folder left open to everyone is closed, the file is the
+// user's alone, and a link planted where the file goes is never written through.
+TEST_F(MyLogTest, TheLogIsTheUsersAloneAndNeverWrittenThroughALink)
+{
+    QTemporaryDir home;
+    const QString own = home.path() + "/letter.txt";
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own words");
+    }
+    const QString folder = platform::logFolderPath();
+    const QString logFile = folder + "/" + platform::executableName() + ".log";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(QFile::link(own, logFile));
+    CaptureStderr();
+    EXPECT_FALSE(saveMyLog("where the picture came from"));
+    EXPECT_TRUE(QString::fromStdString(GetCapturedStderr()).startsWith("open log file"));
+    QFile kept(own);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the user's own words");
+
+    ASSERT_TRUE(QFile::remove(logFile));
+    EXPECT_TRUE(saveMyLog("line"));
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(logFile), 0600u);
+    log_fini();
+
+    // A log folder of another user is not written into.
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    CaptureStderr();
+    EXPECT_FALSE(saveMyLog("not there"));
+    GetCapturedStderr();
+    EXPECT_EQ(logLines().size(), 1);
 }

@@ -28,12 +28,24 @@ public:
     float nQuality() const override { return 0.9f; }
     QWidget* accessoryView() override { return nullptr; }
     void setSp(platform::Presenters* sp) override { panel = sp; }
+    void panelEnded(std::optional<int> savedFormat) override
+    {
+        if (savedFormat)
+            format = *savedFormat;
+    }
 };
 
 class ExportRecordingPrinter : public ExportPrintLink {
 public:
     std::vector<QImage> printed;
-    void printImage(const QImage& picture) override { printed.push_back(picture); }
+    // Runs as the print panel would come up.
+    std::function<void()> onPanel;
+    void printImage(const QImage& picture) override
+    {
+        printed.push_back(picture);
+        if (onPanel)
+            onPanel();
+    }
 };
 
 // The real carrier, effect controller and catalogue of the render fixture under the export
@@ -80,15 +92,27 @@ protected:
         return outcome.value_or(SaveOutcome::Cancelled);
     }
 
-    void finish()
+    // Moves the manual clock on by `period` while `running` says a job runs (a minute at the most).
+    void pollWhile(const std::function<bool()>& running, double period)
     {
         QElapsedTimer waited;
         waited.start();
-        while (ewc->isSaving() && waited.elapsed() < 60000) {
+        while (running() && waited.elapsed() < 60000) {
             QThread::msleep(2);
-            clock.advance(0.3);
+            clock.advance(period);
         }
-        ASSERT_FALSE(ewc->isSaving());
+        ASSERT_FALSE(running());
+    }
+
+    void finish()
+    {
+        pollWhile([&] { return ewc->isSaving(); }, 0.3);
+    }
+
+    // Runs the print's poll until its render has ended and the panel has run.
+    void finishPrint()
+    {
+        pollWhile([&] { return ewc->isRenderingPrint(); }, ExportWindowController::PrintPollSeconds);
     }
 
     void chooseCustom(const QString& width)

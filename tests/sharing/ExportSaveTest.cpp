@@ -1,6 +1,12 @@
 #include "ExportFixture.h"
 
+#include "modal/IMEffectModule.h"
+#include "support/WaitUntil.h"
+
 #include <QFileInfo>
+#include <QTimer>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -106,7 +112,8 @@ TEST_F(ExportSave, ASuccessfulSaveClearsTheChangesAndGivesTheToolsBackAfterTheWr
     EXPECT_TRUE(presenters.alerts().empty());
     ASSERT_EQ(presenters.savePanels().size(), 1u);
     EXPECT_EQ(presenters.savePanels()[0].nameFieldValue, "Untitled");
-    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList{"jpg"});
+    // The chosen format's extension first; the others are kept when typed.
+    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList({"jpg", "tiff", "png"}));
 }
 
 TEST_F(ExportSave, CancelWritesNothingAndGivesTheToolsBackAtOnce)
@@ -226,10 +233,41 @@ TEST_F(ExportSave, PrintRendersAtTheOriginalSizeAndKeepsTheChanges)
 {
     carrier->setNRation(90);
     chooseCustom("100");
-    ewc->senderToPrint();
+    ewc->senderToPrint({});
+    finishPrint();
     ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_EQ(printer.printed[0].size(), QSize(200, 300));
     EXPECT_TRUE(controller->isChanges());
+}
+
+// A photograph with an effect takes seconds to render: the picture is rendered on a worker thread
+// while the window goes on, and the print panel comes once it is ready. Here the engine is held, so
+// the render cannot end until it is let go.
+TEST_F(ExportSave, PrintRendersOffTheMainThreadThenShowsThePanel)
+{
+    controller->setNeffectselectedindex(2); // a look the engine draws
+    IMEffectModule::sharedIMEffectModule();
+    std::unique_lock engine(IMEffectModule::engineLock());
+    std::vector<std::string> order;
+    printer.onPanel = [&] { order.push_back("panel"); };
+    ewc->senderToPrint([&] { order.push_back("rendered"); });
+    EXPECT_TRUE(printer.printed.empty()) << "the command returns while the picture renders";
+    EXPECT_TRUE(ewc->isBusy()) << "quitting waits for it";
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ticked; })) << "the window goes on";
+    for (int i = 0; i < 5; ++i)
+        clock.advance(ExportWindowController::PrintPollSeconds);
+    EXPECT_TRUE(order.empty());
+    ewc->senderToPrint([&] { order.push_back("second"); });
+    engine.unlock();
+    finishPrint();
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "rendered", "panel"}))
+        << "a second Print while one renders starts nothing";
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].convertToFormat(QImage::Format_RGB32),
+              controller->getDarkImage(2, testsupport::cornerImage(300, 200)).convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(ewc->isBusy());
 }
 
 } // namespace

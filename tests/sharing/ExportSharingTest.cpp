@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrlQuery>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,25 +83,32 @@ protected:
         ExportFixture::TearDown();
     }
 
-    static QString copyPath() { return platform::TempImageFolder::path() + "/Untitled.jpg"; }
+    // The file the mail program was handed.
+    QString mailAttachment() const
+    {
+        QFile record(mailRecord);
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList arguments = QString::fromUtf8(record.readAll()).split(QChar(0));
+        return arguments.value(8);
+    }
 
     // Runs the copy's poll until every requested copy has ended.
     void finishCopies()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (sharing->isPreparingCopy() && waited.elapsed() < 60000) {
-            QThread::msleep(2);
-            clock.advance(ExportSharing::CopyPollSeconds);
-        }
-        ASSERT_FALSE(sharing->isPreparingCopy());
+        pollWhile([&] { return sharing->isPreparingCopy(); }, ExportSharing::CopyPollSeconds);
     }
 
-    // Requests the uploaded copy and waits for it; whether it was handed on for sending.
-    bool writeUploadCopy()
+    // Requests the uploaded copy and waits for it; whether it was handed on for sending. `inspect` sees
+    // the copy while it is there.
+    bool writeUploadCopy(const std::function<void(const QString&)>& inspect = {})
     {
         bool sent = false;
-        sharing->getTempImage([&] { sent = true; });
+        sharing->getTempImage([&] {
+            sent = true;
+            if (inspect)
+                inspect(flk->flkimgstr());
+        });
         finishCopies();
         return sent;
     }
@@ -184,12 +193,20 @@ TEST_F(ExportSharingTest, TheCopyHasTheMailSizeAndTheChosenFormat)
         if (!c.width.isEmpty())
             chooseMailSize(c.width);
         quality.format = c.format;
-        ASSERT_TRUE(writeUploadCopy()) << c.why;
-        EXPECT_EQ(flk->flkimgstr(), copyPath()) << c.why;
-        EXPECT_EQ(fb->fbimgstr(), copyPath()) << c.why;
-        QImageReader reader(copyPath());
-        EXPECT_EQ(reader.format(), c.written) << c.why;
-        EXPECT_EQ(reader.size(), c.expected) << c.why;
+        QByteArray written;
+        QSize size;
+        ASSERT_TRUE(writeUploadCopy([&](const QString& path) {
+            QImageReader reader(path);
+            written = reader.format();
+            size = reader.size();
+        })) << c.why;
+        const QString path = flk->flkimgstr();
+        EXPECT_EQ(fb->fbimgstr(), path) << c.why;
+        EXPECT_EQ(QFileInfo(path).fileName(), ShareCopy::fileName(c.format)) << c.why;
+        EXPECT_TRUE(path.startsWith(platform::TempImageFolder::path() + "/")) << c.why;
+        EXPECT_EQ(written, c.written) << c.why;
+        EXPECT_EQ(size, c.expected) << c.why;
+        EXPECT_FALSE(QFileInfo::exists(path)) << "not sent, so not kept: " << c.why;
     }
     // The disk pair is the save's own: the mail size never reaches it.
     EXPECT_FALSE(ewc->diskSizeIsCustom());
@@ -214,9 +231,10 @@ TEST_F(ExportSharingTest, MailAttachesTheCopyAndHidesTheUploadButtons)
     const QStringList arguments = QString::fromUtf8(record.readAll()).split(QChar(0));
     ASSERT_GE(arguments.size(), 9);
     EXPECT_EQ(arguments[7], "--attach");
-    EXPECT_EQ(arguments[8], copyPath());
+    EXPECT_EQ(QFileInfo(arguments[8]).fileName(), "Untitled.jpg");
+    EXPECT_TRUE(arguments[8].startsWith(platform::TempImageFolder::path() + "/"));
     // The mail program may read the copy any time until the message is sent: it stays.
-    EXPECT_EQ(QImageReader(copyPath()).size(), QSize(640, 480));
+    EXPECT_EQ(QImageReader(arguments[8]).size(), QSize(640, 480));
     EXPECT_FALSE(ewc->ibupload->isVisibleTo(ewc->window()));
     EXPECT_FALSE(ewc->ibfblogout->isVisibleTo(ewc->window()));
     EXPECT_TRUE(presenters.alerts().empty());
@@ -268,7 +286,7 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
     const testsupport::FormPart* sent = requests.at(0).part("photo");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(QImage::fromData(sent->body).size(), QSize(300, 200));
-    EXPECT_FALSE(QFileInfo::exists(copyPath())) << "the uploaded copy is removed";
+    EXPECT_FALSE(QFileInfo::exists(flk->flkimgstr())) << "the uploaded copy is removed";
 
     logInToSocialNetwork();
     quality.format = imageformat::jpeg;
@@ -280,7 +298,7 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
               "Image uploaded successfully! Do you want to go to facebook?");
     EXPECT_EQ(social.uploads, 1);
     EXPECT_EQ(social.lastContentType, "image/jpeg");
-    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    EXPECT_FALSE(QFileInfo::exists(fb->fbimgstr()));
 }
 
 // The copy is rendered on a worker thread: while the engine is held here the render cannot finish, yet
@@ -299,25 +317,24 @@ TEST_F(ExportSharingTest, TheCopyIsRenderedOffTheMainThreadWhileTheWindowGoesOn)
     for (int i = 0; i < 5; ++i)
         clock.advance(ExportSharing::CopyPollSeconds);
     EXPECT_TRUE(sharing->isPreparingCopy()) << "the render waits for the engine";
-    EXPECT_FALSE(QFileInfo::exists(copyPath()));
     EXPECT_FALSE(QFileInfo::exists(mailRecord));
     engine.unlock();
 
     finishCopies();
     ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));
-    const QImage copy = platform::readImageFile(copyPath()).image.convertToFormat(QImage::Format_RGB32);
+    const QImage copy = platform::readImageFile(mailAttachment()).image.convertToFormat(QImage::Format_RGB32);
     const QImage expected =
         controller->getDarkImage(2, testsupport::cornerImage(300, 200)).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copy, expected) << "the picture as it was when the mail was asked for";
     EXPECT_TRUE(presenters.alerts().empty());
 }
 
-// There is one copy file: a request made while a copy is written waits, then writes its own copy, so
-// each sender gets the size it asked for; one whose copy fails does not stop the next.
+// Copies are written one after another, each at the size it was asked for; one whose copy fails does
+// not stop the next.
 TEST_F(ExportSharingTest, ARequestWhileACopyIsWrittenWaitsForIt)
 {
     std::vector<QSize> sent;
-    auto send = [&] { sent.push_back(QImageReader(copyPath()).size()); };
+    auto send = [&] { sent.push_back(QImageReader(flk->flkimgstr()).size()); };
     controller->setNeffectselectedindex(2);
     holdEngine();
     sharing->getTempImage(send);
@@ -345,6 +362,119 @@ TEST_F(ExportSharingTest, ARequestWhileACopyIsWrittenWaitsForIt)
     ewc->sharing = nullptr;
     sharing.reset();
     EXPECT_EQ(sent.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class ExportSharingRaceTest : public ExportSharingTest {};
+
+// Every mail and upload has a copy of its own: an upload that ends after a mail was prepared removes
+// its own copy only, and the mail's attachment stays for the mail program.
+TEST_F(ExportSharingRaceTest, AnUploadEndingAfterAMailLeavesTheMailsAttachment)
+{
+    quality.format = imageformat::jpeg;
+    choose(ewc->btnemail);
+    finishCopies();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));
+    const QString attachment = mailAttachment();
+    ASSERT_TRUE(QFileInfo::exists(attachment));
+
+    logInToSocialNetwork();
+    presenters.scriptAlert(platform::AlertAlternate);
+    ewc->upload();
+    finishCopies();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !presenters.alerts().empty(); }));
+    EXPECT_EQ(social.uploads, 1);
+    EXPECT_NE(fb->fbimgstr(), attachment);
+    EXPECT_FALSE(QFileInfo::exists(fb->fbimgstr())) << "the upload removed its own copy";
+    EXPECT_EQ(QImageReader(attachment).size(), QSize(300, 200)) << "and left the mail's";
+}
+
+// Another start of the program (a second window, or one started to hand an address over) cleans the
+// scratch folder up: it removes what ended runs left and nothing this running one has handed out.
+TEST_F(ExportSharingRaceTest, ASecondStartLeavesTheCopiesOfARunningOne)
+{
+    choose(ewc->btnemail);
+    finishCopies();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));
+    const QString attachment = mailAttachment();
+
+    // What a run that has ended left: its folder with a copy, and its lock file that nobody holds.
+    const QString ended = platform::TempImageFolder::path() + "/run-Ended1";
+    ASSERT_TRUE(QDir().mkpath(ended + "/copy-abcdef"));
+    testsupport::writeFile(ended + "/copy-abcdef/Untitled.jpg", "an old copy");
+    testsupport::writeFile(ended + ".lock", "");
+
+    // The other start is another process.
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        platform::TempImageFolder::removeUnowned();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_EQ(QImageReader(attachment).size(), QSize(300, 200)) << "the mail's attachment is there";
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_FALSE(QFileInfo::exists(ended + ".lock"));
+
+    // This run goes on writing copies.
+    QSize size;
+    EXPECT_TRUE(writeUploadCopy([&](const QString& path) { size = QImageReader(path).size(); }));
+    EXPECT_EQ(size, QSize(300, 200));
+    EXPECT_TRUE(presenters.alerts().empty());
+}
+
+// Quitting waits for a mail whose copy is being rendered and for an upload under way, as it waits for
+// a save: the mail program gets its attachment, the server the whole file, the user the answer.
+TEST_F(ExportSharingRaceTest, QuittingWaitsForTheMailsCopyAndForAnUpload)
+{
+    controller->setNeffectselectedindex(2);
+    holdEngine();
+    choose(ewc->btnemail);
+    EXPECT_TRUE(ewc->isBusy());
+    bool quit = false;
+    bool mailed = false;
+    ewc->afterBusy([&] {
+        quit = true;
+        mailed = mail->running() > 0 || QFileInfo::exists(mailRecord);
+    });
+    for (int i = 0; i < 5; ++i)
+        clock.advance(ExportSharing::CopyPollSeconds);
+    EXPECT_FALSE(quit) << "the copy is still being rendered";
+    engine.unlock();
+    finishCopies();
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(mailed) << "the mail program was started before the program quits";
+
+    // The network answers late: the upload is under way for a while.
+    logInToSocialNetwork();
+    social.server.handle("/me/photos", [](const testsupport::HttpRequest&) {
+        testsupport::HttpAnswer answer;
+        answer.contentType = "application/json";
+        answer.body = R"({"id":"42"})";
+        answer.delayMs = 300;
+        return answer;
+    });
+    presenters.scriptAlert(platform::AlertAlternate);
+    ewc->upload();
+    finishCopies();
+    ASSERT_TRUE(ewc->isBusy()) << "the upload is under way";
+    bool quitAfterUpload = false;
+    bool told = false;
+    ewc->afterBusy([&] {
+        quitAfterUpload = true;
+        told = !presenters.alerts().empty();
+    });
+    EXPECT_FALSE(quitAfterUpload);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return quitAfterUpload; }));
+    EXPECT_TRUE(told) << "the user saw how the upload ended";
+    const std::vector<testsupport::HttpRequest> requests = social.server.requestsTo("/me/photos");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(QImage::fromData(requests[0].part("file")->body).size(), QSize(300, 200)) << "the whole file";
+    EXPECT_FALSE(ewc->isBusy());
 }
 
 } // namespace

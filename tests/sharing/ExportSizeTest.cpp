@@ -40,6 +40,8 @@ public:
     void flkUpload() override { calls << "flkUpload"; }
     void fbLogout() override { calls << "fbLogout"; }
     void sheetClosed() override { calls << "sheetClosed"; }
+    bool isBusy() const override { return false; }
+    void whenIdle(std::function<void()> then) override { then(); }
 };
 
 // The export controller over an original output size of 4000 x 3000.

@@ -48,7 +48,7 @@ TEST_F(QualityViewSave, JpegAtNinetyByDefault)
     ASSERT_EQ(save(path), SaveOutcome::Saved);
     ASSERT_EQ(presenters.savePanels().size(), 1u);
     EXPECT_EQ(presenters.savePanels()[0].accessory, &view);
-    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList{"jpg"});
+    EXPECT_EQ(presenters.savePanels()[0].allowedFileTypes, QStringList({"jpg", "tiff", "png"}));
     EXPECT_EQ(head(path, 3), QByteArray::fromHex("ffd8ff"));
 }
 
@@ -60,7 +60,7 @@ TEST_F(QualityViewSave, TiffHidesTheQualityAndRequiresTiff)
         presenters.scriptAlert(platform::AlertDefault);
     const SaveOutcome outcome = save(path, {}, [&] {
         pickFormat(1);
-        EXPECT_EQ(presenters.savePanelAllowedFileTypes(), QStringList{"tiff"});
+        EXPECT_EQ(presenters.savePanelAllowedFileTypes(), QStringList({"tiff", "jpg", "png"}));
     });
     for (QWidget* control : {static_cast<QWidget*>(view.quality), static_cast<QWidget*>(view.qualityslide),
                              static_cast<QWidget*>(view.low), static_cast<QWidget*>(view.high)})
@@ -84,6 +84,68 @@ TEST_F(QualityViewSave, TheSliderSetsTheJpegQuality)
     ASSERT_EQ(save(root + "/q30.jpg", {}, [&] { view.qualityslide->setValue(30); }), SaveOutcome::Saved);
     EXPECT_FLOAT_EQ(view.nQuality(), 0.3f);
     EXPECT_LT(QFileInfo(root + "/q30.jpg").size(), QFileInfo(root + "/q90.jpg").size());
+}
+
+// The bytes always match the name: a name typed with the extension of another format the program
+// writes is saved in that format, and the menu follows.
+TEST_F(QualityViewSave, ATypedExtensionChoosesTheFormatAndTheMenuFollows)
+{
+    const QByteArray jpeg = QByteArray::fromHex("ffd8ff");
+    const QByteArray png = QByteArray::fromHex("89504e47");
+    const QByteArray tiff("II*\0", 4);
+    const bool tiffPlugin = QImageWriter::supportedImageFormats().contains("tiff");
+    struct Case {
+        const char* typed;
+        int chosen;
+        const char* written;
+        int format;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {"photo.png", imageformat::jpeg, "photo.png", imageformat::png, png},
+        {"photo.JPEG", imageformat::png, "photo.JPEG", imageformat::jpeg, jpeg},
+        {"photo.tif", imageformat::jpeg, "photo.tif", imageformat::tiff, tiff},
+    };
+    for (const Case& c : cases) {
+        if (c.format == imageformat::tiff && !tiffPlugin)
+            continue;
+        QStringList required;
+        const SaveOutcome outcome = save(root + "/" + c.typed, {}, [&] {
+            pickFormat(c.chosen);
+            required = presenters.savePanelAllowedFileTypes();
+        });
+        ASSERT_EQ(outcome, SaveOutcome::Saved) << c.typed;
+        EXPECT_EQ(required.value(0), SaveJob::requiredFileType(c.chosen)) << "the choice names a plain name";
+        EXPECT_EQ(required.size(), 3) << "a name typed with another format's extension is kept as typed";
+        EXPECT_EQ(head(root + "/" + c.written, 4).left(c.magic.size()), c.magic) << c.typed;
+        EXPECT_FALSE(QFileInfo::exists(root + "/" + c.typed + "." + SaveJob::requiredFileType(c.chosen))) << c.typed;
+        EXPECT_EQ(view.nFormat(), c.format) << c.typed;
+        EXPECT_EQ(view.popFormat->currentIndex(), c.format) << "the menu follows: " << c.typed;
+        EXPECT_EQ(view.qualityslide->isHidden(), c.format != imageformat::jpeg) << c.typed;
+    }
+}
+
+// A cancelled panel changes nothing: neither the format nor the quality chosen in it stays for the
+// next save or for the copy that is mailed.
+TEST_F(QualityViewSave, ACancelledPanelChangesNothing)
+{
+    EXPECT_EQ(save(QString(), {},
+                   [&] {
+                       pickFormat(imageformat::png);
+                       view.qualityslide->setValue(30);
+                   }),
+              SaveOutcome::Cancelled);
+    EXPECT_EQ(view.nFormat(), imageformat::jpeg);
+    EXPECT_EQ(view.popFormat->currentIndex(), imageformat::jpeg);
+    EXPECT_FLOAT_EQ(view.nQuality(), 0.9f);
+    EXPECT_EQ(view.qualityslide->value(), 90);
+    EXPECT_FALSE(view.qualityslide->isHidden());
+
+    // What a save was written with stays; a cancelled choice after it goes.
+    ASSERT_EQ(save(root + "/kept.png", {}, [&] { pickFormat(imageformat::png); }), SaveOutcome::Saved);
+    EXPECT_EQ(save(QString(), {}, [&] { pickFormat(imageformat::jpeg); }), SaveOutcome::Cancelled);
+    EXPECT_EQ(view.nFormat(), imageformat::png);
+    EXPECT_EQ(view.popFormat->currentIndex(), imageformat::png);
 }
 
 // The real save panel, never run: the accessory sits in a row of its own under the file list and

@@ -62,7 +62,7 @@ protected:
         fbWeb = fbArea.get();
         fb = std::make_unique<sharefacebook>(services, std::move(fbArea), settingsPath);
         SheetHooks hooks{[this] { return webAreaHidden; }, [this] { webAreaHidden = false; },
-                         [this] { webAreaHidden = true; }, [this] { ++uploadsEnded; }};
+                         [this] { webAreaHidden = true; }, [this](const QString&) { ++uploadsEnded; }};
         flk->setEpwc(hooks);
         fb->setEpwc(hooks);
         flk->setTransferTimeout(200);
