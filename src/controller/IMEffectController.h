@@ -262,6 +262,8 @@ private:
     QImage adjustedPicture(bool withVignette);
     // Shows a variant's result in the carrier's image view.
     QImage showAdjusted(const QImage& picture);
+    // The screen renders' pixel scale: the display copy's pixels per point.
+    double screenPixelScale() const;
     // Stores a slider's value when it differs from the working one and previews the six values.
     void setSliderValue(double AdjustmentArguments::*field, double value);
 

@@ -10,6 +10,7 @@ QImage IMEffectController::doTiltShift(const QImage& picture, bool isexport)
 {
     RenderInputs inputs;
     inputs.adjustments = adjustments_.dicnewargument;
+    inputs.pixelScale = screenPixelScale();
     if (myview_ && inputs.adjustments.enabletiltshiftblur)
         inputs.tiltshiftmask = myview_->createImage();
     if (isexport) {
@@ -21,7 +22,7 @@ QImage IMEffectController::doTiltShift(const QImage& picture, bool isexport)
 
 QImage IMEffectController::getTiltShiftBlurImage(const QImage& picture, float blurval)
 {
-    return layers_.tiltShiftBlur(picture, render::tiltShiftBlurRadius(blurval));
+    return layers_.tiltShiftBlur(picture, render::tiltShiftBlurRadius(blurval), screenPixelScale());
 }
 
 IMEffectController::TiltShiftBlurSource IMEffectController::tiltShiftBlurSource() const

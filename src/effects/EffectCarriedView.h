@@ -20,8 +20,8 @@ class Presenters;
 
 // The image carrier: the view that owns the open document (EffectCarriedDocument) and shows its
 // rendered layers. It reads picture files (open panel, double click, drop) and hands them to the
-// canvas, which makes them the document; it takes each rendered layer from the render chain. Main thread only; the preview and save threads get copies of the
-// document, never the carrier.
+// canvas, which makes them the document; it takes each rendered layer from the render chain. Main thread only; the
+// preview and save threads get copies of the document, never the carrier.
 class EffectCarriedView : public platform::View {
 public:
     EffectCarriedView(const platform::Rect& frame, platform::Presenters& presenters);
@@ -93,6 +93,11 @@ public:
     quint64 baseGeneration() const { return document_.baseGeneration(); }
     void noteBaseChanged() { document_.noteBaseChanged(); }
 
+    // Pixels per point of the display copy and of every layer rendered from it.
+    double displayPixelRatio() const { return document_.displayPixelRatio(); }
+    // A rendered layer's size in the carrier's points.
+    platform::Size pointSize(const QImage& layer) const;
+
     EffectCarriedDocument& document() { return document_; }
     const EffectCarriedDocument& document() const { return document_; }
 
@@ -105,6 +110,8 @@ private:
     // The read file when it decoded; the user is told why when it did not.
     void decoded(CarriedDocument document, const std::function<void(CarriedDocument)>& opened);
     void alertUnreadable(const QString& reason);
+    // A size in points as pixels of the display copy.
+    platform::Size devicePixels(platform::Size points) const;
 
     platform::Presenters& presenters_;
     EffectImageView* imageview_ = nullptr;
