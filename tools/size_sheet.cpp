@@ -1,6 +1,8 @@
 // Shows that looks agree across sizes: for each named effect, the browser thumbnail, the canvas render
-// and a full-size render, each brought to one cell size, side by side.
+// and a full-size render, each brought to one cell size, side by side; and last a picture with every
+// stage on (saved at the thumbnail's size, on the canvas, saved at four times the canvas).
 //   size_sheet <photograph> <output.png> [effect name ...]
+#include "EveryStageScene.h"
 #include "SheetSupport.h"
 #include "modal/IMEffectModule.h"
 #include "platform/ProgramPaths.h"
@@ -49,8 +51,8 @@ int main(int argc, char** argv)
                  "Soft Focus", "Motion", "Pencil",  "Halftone",  "Pop Art"};
 
     const EffectData& data = EffectData::sharedEffectData();
-    QImage sheet(kLabelWidth + 3 * kCell.width(), kHeaderHeight + int(names.size()) * kCell.height(),
-                 QImage::Format_RGB32);
+    const int rows = int(names.size()) + 1;
+    QImage sheet(kLabelWidth + 3 * kCell.width(), kHeaderHeight + rows * kCell.height(), QImage::Format_RGB32);
     sheet.fill(QColor(40, 41, 44));
     QPainter p(&sheet);
     p.setPen(QColor(230, 230, 230));
@@ -80,6 +82,23 @@ int main(int argc, char** argv)
             p.drawImage(kLabelWidth + c * kCell.width(), top, cells[c]);
         ++row;
     }
+    const everystage::Scene scene =
+        everystage::makeScene(data, sized(photo, kCanvas), false, platform::resourcesPath());
+    if (!everystage::complete(scene)) {
+        std::fprintf(stderr, "the catalogue lacks a record of the every-stage picture\n");
+        return 1;
+    }
+    TextureCache cache;
+    const QImage everyStage[] = {
+        sized(everystage::savedRender(scene, sized(photo, kThumbnail), cache), kCell),
+        sized(everystage::canvasRender(scene, cache), kCell),
+        sized(everystage::savedRender(scene, sized(photo, kCanvas * kFullScale), cache), kCell),
+    };
+    const int top = kHeaderHeight + row * kCell.height();
+    p.drawText(QRect(6, top, kLabelWidth - 12, kCell.height()), Qt::AlignVCenter | Qt::TextWordWrap,
+               QStringLiteral("Every stage"));
+    for (int c = 0; c < 3; ++c)
+        p.drawImage(kLabelWidth + c * kCell.width(), top, everyStage[c]);
     p.end();
     if (!sheet.save(QString::fromLocal8Bit(argv[2]), "png")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);

@@ -47,7 +47,9 @@ void CompareTool::contrast()
         canvas_.setToolsForCompare(true);
     if (canvas_.btncontrast)
         canvas_.btncontrast->setEnabled(false);
-    const QImage& unedited = carrier->currentimage();
+    QImage unedited = carrier->currentimage();
+    // The copy is not the carrier's own view: it learns the display copy's density from the picture.
+    unedited.setDevicePixelRatio(carrier->displayPixelRatio());
     view1_.setImage(unedited);
     // From rest, the unedited copy starts under the carrier, wherever the last picture left it.
     if (!canvas_.isContrast() && !isAnimating())

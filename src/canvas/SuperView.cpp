@@ -4,11 +4,11 @@
 #include "canvas/CanvasTool.h"
 #include "canvas/ShapeView.h"
 
+#include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/RatioButtonLink.h"
 #include "canvas/TiltShiftPanel.h"
-#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
@@ -197,9 +197,7 @@ void SuperView::windowShouldResize()
     hideCropViews();
     if (!ecview)
         return;
-    const QImage& current = ecview->currentimage();
-    const Size size =
-        ecview->iscroped() ? Size{double(current.width()), double(current.height())} : ecview->originimagesize();
+    const Size size = ecview->iscroped() ? ecview->pointSize(ecview->currentimage()) : ecview->originimagesize();
     updateViewFromLoadImage(size);
     hideCropViews();
 }

@@ -4,8 +4,8 @@
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
-#include "modal/TextureCache.h"
 #include "effects/MyView.h"
+#include "modal/TextureCache.h"
 #include "modal/Utilities.h"
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
@@ -109,6 +109,9 @@ RenderInputs IMEffectController::renderInputs() const
         inputs.nRation = document.nRation();
         inputs.source = document.baseimage();
         inputs.displayWidth = ecview_->currentimage().width();
+        // The display copy has the screen's density: the catalogue's lengths, written for points,
+        // are that many of its pixels.
+        inputs.pixelScale = document.displayPixelRatio();
     }
     return inputs;
 }
@@ -118,7 +121,8 @@ void IMEffectController::refitCanvas(const QImage& picture)
     // The fit divides by the picture's size.
     if (!superview_ || picture.isNull())
         return;
-    superview_->updateViewFromLoadImage(platform::Size{double(picture.width()), double(picture.height())});
+    superview_->updateViewFromLoadImage(ecview_ ? ecview_->pointSize(picture)
+                                                : platform::Size{double(picture.width()), double(picture.height())});
     superview_->upTiltShiftData();
 }
 
@@ -189,7 +193,7 @@ QImage IMEffectController::getCropOkImage()
         return {};
     const QImage& base = layers_.base(renderInputs());
     if (!base.isNull())
-        ecview_->setOriginimagesize(platform::Size{double(base.width()), double(base.height())});
+        ecview_->setOriginimagesize(ecview_->pointSize(base));
     return base;
 }
 
@@ -254,7 +258,7 @@ QImage IMEffectController::doEffectArg()
 
 QImage IMEffectController::getDarkImage(int index, const QImage& cgimg)
 {
-    return render::runEffect(effectSteps(catalogue_, index), cgimg, 1.0);
+    return render::runEffect(effectSteps(catalogue_, index), cgimg, screenPixelScale());
 }
 
 void IMEffectController::removeSelectState()

@@ -249,7 +249,8 @@ public:
     // `picture` sharp inside the editor's focus area and blurred outside, with the integer part of the
     // working "tiltshiftblur"; `picture` itself while the stage is off. With `isexport` the screen's
     // kept layers are neither used nor replaced.
-    QImage doTiltShift(const QImage& picture, bool isexport);
+    // `pixelScale` 0: the screen's; a full-size picture passes its own, so the blur reaches as far as on screen.
+    QImage doTiltShift(const QImage& picture, bool isexport, double pixelScale = 0);
     // `picture` blurred with radius and sigma the integer part of `blurval` (see getTiltShiftBlurImage
     // in src/render); kept, so the screen's stage reuses a blur the panel made of the same picture.
     QImage getTiltShiftBlurImage(const QImage& picture, float blurval);
@@ -278,6 +279,8 @@ private:
     QImage adjustedPicture(bool withVignette);
     // Shows a variant's result in the carrier's image view.
     QImage showAdjusted(const QImage& picture);
+    // The screen renders' pixel scale: the display copy's pixels per point.
+    double screenPixelScale() const;
     // Stores a slider's value when it differs from the working one and previews the six values.
     void setSliderValue(double AdjustmentArguments::*field, double value);
 

@@ -41,7 +41,13 @@ QImage IMEffectController::adjustedPicture(bool withVignette)
         return {};
     RenderInputs inputs;
     inputs.adjustments = adjustments_.dicnewargument;
+    inputs.pixelScale = screenPixelScale();
     return layers_.adjusted(inputs, adjustmentSource(), render::VignetteUse{withVignette, std::nullopt});
+}
+
+double IMEffectController::screenPixelScale() const
+{
+    return ecview_ ? ecview_->displayPixelRatio() : 1.0;
 }
 
 QImage IMEffectController::showAdjusted(const QImage& picture)
@@ -71,10 +77,12 @@ QImage IMEffectController::doEffectArgNoTiltShift()
 
 QImage IMEffectController::doEffectArgForSave(const QImage& picture)
 {
-    const double displayWidth = ecview_ ? ecview_->currentimage().width() : 0.0;
-    return doTiltShift(
-        render::runAdjustmentStages(picture, adjustments_.dicnewargument, render::VignetteUse{true, displayWidth}),
-        true);
+    // The radius and the sharpening were set on the display picture, in its points.
+    const double displayWidth = ecview_ ? ecview_->pointSize(ecview_->currentimage()).width : 0.0;
+    const double scale = displayWidth > 0 ? picture.width() / displayWidth : 1.0;
+    return doTiltShift(render::runAdjustmentStages(picture, adjustments_.dicnewargument,
+                                                   render::VignetteUse{true, displayWidth}, scale),
+                       true, scale);
 }
 
 void IMEffectController::setSliderValue(double AdjustmentArguments::*field, double value)

@@ -6,10 +6,11 @@
 
 // The tilt-shift half: the stage on the screen's layers, the panel's blur and its commit and cancel.
 
-QImage IMEffectController::doTiltShift(const QImage& picture, bool isexport)
+QImage IMEffectController::doTiltShift(const QImage& picture, bool isexport, double pixelScale)
 {
     RenderInputs inputs;
     inputs.adjustments = adjustments_.dicnewargument;
+    inputs.pixelScale = pixelScale > 0 ? pixelScale : screenPixelScale();
     if (myview_ && inputs.adjustments.enabletiltshiftblur)
         inputs.tiltshiftmask = myview_->createImage();
     if (isexport) {
@@ -21,7 +22,7 @@ QImage IMEffectController::doTiltShift(const QImage& picture, bool isexport)
 
 QImage IMEffectController::getTiltShiftBlurImage(const QImage& picture, float blurval)
 {
-    return layers_.tiltShiftBlur(picture, render::tiltShiftBlurRadius(blurval));
+    return layers_.tiltShiftBlur(picture, render::tiltShiftBlurRadius(blurval), screenPixelScale());
 }
 
 IMEffectController::TiltShiftBlurSource IMEffectController::tiltShiftBlurSource() const

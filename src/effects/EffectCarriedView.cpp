@@ -7,6 +7,7 @@
 #include "platform/ImageIO.h"
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
+#include "platform/ScreenPixelRatio.h"
 #include "platform/SystemLog.h"
 #include "platform/Window.h"
 #include "render/FillRule.h"
@@ -112,7 +113,9 @@ void EffectCarriedView::showLoadedPicture(const QImage& picture, bool flag)
     document_.setOriginimagesize(pixelSize);
     if (canvas_)
         canvas_->fitCarrierToPicture(pixelSize);
-    const QImage shown = fillRuleImage(picture, frame().size);
+    // Made for the screen's density, so a high-density screen shows it as sharp as the chrome.
+    document_.setDisplayPixelRatio(platform::screenPixelRatio());
+    const QImage shown = fillRuleImage(picture, devicePixels(frame().size));
     currentimage_ = shown;
     document_.showPicture(pixelSize, shown);
     if (imageview_)
@@ -188,7 +191,19 @@ void EffectCarriedView::updateFrameImage(const QImage& image)
 void EffectCarriedView::updateCropSizeImage(const QImage& crop)
 {
     const QImage full = NSImageFromCGImage(crop);
-    document_.setCrop(full, fillRuleImage(full, frame().size));
+    document_.setCrop(full, fillRuleImage(full, devicePixels(frame().size)));
+}
+
+platform::Size EffectCarriedView::devicePixels(platform::Size points) const
+{
+    const double ratio = displayPixelRatio();
+    return {points.width * ratio, points.height * ratio};
+}
+
+platform::Size EffectCarriedView::pointSize(const QImage& layer) const
+{
+    const double ratio = displayPixelRatio();
+    return {layer.width() / ratio, layer.height() / ratio};
 }
 
 void EffectCarriedView::draw(platform::Graphics& g, platform::Rect dirty)

@@ -97,6 +97,11 @@ public:
     quint64 baseGeneration() const { return document_.baseGeneration(); }
     void noteBaseChanged() { document_.noteBaseChanged(); }
 
+    // Pixels per point of the display copy and of every layer rendered from it.
+    double displayPixelRatio() const { return document_.displayPixelRatio(); }
+    // A rendered layer's size in the carrier's points.
+    platform::Size pointSize(const QImage& layer) const;
+
     EffectCarriedDocument& document() { return document_; }
     const EffectCarriedDocument& document() const { return document_; }
 
@@ -109,6 +114,8 @@ private:
     // The read file when it decoded; the user is told why when it did not.
     void decoded(CarriedDocument document, const std::function<void(CarriedDocument)>& opened);
     void alertUnreadable(const QString& reason);
+    // A size in points as pixels of the display copy.
+    platform::Size devicePixels(platform::Size points) const;
 
     platform::Presenters& presenters_;
     EffectImageView* imageview_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QMimeData>
+#include <QPainter>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -38,10 +39,11 @@ platform::Rect EffectImageView::imageRect() const
     const platform::Rect b = bounds();
     if (image_.isNull() || b.isEmpty())
         return {};
-    // Never enlarged: a picture smaller than the view keeps its size.
-    const double s = std::min({1.0, b.width() / image_.width(), b.height() / image_.height()});
-    const double w = image_.width() * s;
-    const double h = image_.height() * s;
+    // Never enlarged: a picture smaller than the view keeps its size in points.
+    const double ratio = pixelRatio();
+    const double s = std::min({1.0, b.width() * ratio / image_.width(), b.height() * ratio / image_.height()});
+    const double w = image_.width() / ratio * s;
+    const double h = image_.height() / ratio * s;
     return platform::Rect((b.width() - w) / 2, (b.height() - h) / 2, w, h);
 }
 
@@ -50,7 +52,11 @@ void EffectImageView::draw(platform::Graphics& g, platform::Rect)
     const platform::Rect r = imageRect();
     if (r.isEmpty())
         return;
-    const QSize target(std::max(1, int(std::lround(r.width()))), std::max(1, int(std::lround(r.height()))));
+    // Scaled for the device's pixels, not the points, so a high-density screen gets all of them.
+    const QPaintDevice* device = g.painter().device();
+    const double density = device ? device->devicePixelRatioF() : 1.0;
+    const QSize target(std::max(1, int(std::lround(r.width() * density))),
+                       std::max(1, int(std::lround(r.height() * density))));
     if (target == image_.size() || liveResize_) {
         g.drawImage(r, image_);
         return;
@@ -60,6 +66,13 @@ void EffectImageView::draw(platform::Graphics& g, platform::Rect)
         scaledKey_ = image_.cacheKey();
     }
     g.drawImage(r, scaled_);
+}
+
+double EffectImageView::pixelRatio() const
+{
+    if (ecview_)
+        return ecview_->displayPixelRatio();
+    return image_.devicePixelRatio() > 0 ? image_.devicePixelRatio() : 1.0;
 }
 
 void EffectImageView::setLiveResize(bool live)

@@ -42,6 +42,8 @@ public:
 
     // Where the picture is drawn inside the bounds.
     platform::Rect imageRect() const;
+    // Pixels per point of the pictures shown: the carrier's display copy's, else the picture's own.
+    double pixelRatio() const;
 
     // While a view animation resizes it at every frame: the carrier's view fills the carrier, and the
     // picture is drawn scaled by the painter, keeping no scaled copy (one would be rebuilt per frame).

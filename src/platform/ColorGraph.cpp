@@ -30,14 +30,14 @@ struct Weights {
     float w[kTaps];
 };
 
-Weights gaussianWeights()
+Weights gaussianWeights(double sigma = kSigma)
 {
     Weights weights{};
     double sum = 0;
     for (int k = -kReach; k <= kReach; ++k)
-        sum += std::exp(-(k * k) / (2 * kSigma * kSigma));
+        sum += std::exp(-(k * k) / (2 * sigma * sigma));
     for (int k = -kReach; k <= kReach; ++k)
-        weights.w[k + kReach] = float(std::exp(-(k * k) / (2 * kSigma * kSigma)) / sum);
+        weights.w[k + kReach] = float(std::exp(-(k * k) / (2 * sigma * sigma)) / sum);
     return weights;
 }
 
@@ -162,6 +162,119 @@ BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float
     };
 }
 
+// The luma after the pixel stages, averaged over cells of the reduced grid (each row of the picture
+// falls in one grid row, each column in one grid column) and blurred there. Sampled back bilinearly,
+// it is the picture's luma blurred `scale` times as wide as the sharpening's blur.
+class ReducedBlur {
+public:
+    ReducedBlur(const PixelRows& rows, const PixelStages& stages, double scale)
+        : w_(std::max(1, int(std::lround(rows.width() / scale)))),
+          h_(std::max(1, int(std::lround(rows.height() / scale)))), luma_(std::size_t(w_) * std::size_t(h_))
+    {
+        const int width = rows.width();
+        const int height = rows.height();
+        std::vector<int> column(static_cast<std::size_t>(width));
+        for (int x = 0; x < width; ++x)
+            column[std::size_t(x)] = int(qint64(x) * w_ / width);
+        forEachRowBand(h_, kPlainBandRows, [&] {
+            return [&, sums = std::vector<float>(std::size_t(w_)),
+                    counts = std::vector<int>(std::size_t(w_))](int first, int last) mutable {
+                const auto& decodeTable = linearlight::decodeTable();
+                for (int j = first; j < last; ++j) {
+                    std::fill(sums.begin(), sums.end(), 0.0f);
+                    std::fill(counts.begin(), counts.end(), 0);
+                    // The picture's rows y with y * h_ / height == j.
+                    const int top = int((qint64(j) * height + h_ - 1) / h_);
+                    const int bottom = int((qint64(j + 1) * height + h_ - 1) / h_);
+                    for (int y = top; y < std::min(bottom, height); ++y) {
+                        const QRgb* in = rows.input(y);
+                        for (int x = 0; x < width; ++x) {
+                            LinearPixel p = decodePixel(in[x], decodeTable);
+                            stages.apply(p.r, p.g, p.b);
+                            const std::size_t i = std::size_t(column[std::size_t(x)]);
+                            sums[i] += luma(p.r, p.g, p.b);
+                            ++counts[i];
+                        }
+                    }
+                    float* out = luma_.data() + std::size_t(j) * std::size_t(w_);
+                    for (int i = 0; i < w_; ++i)
+                        out[i] = counts[std::size_t(i)] ? sums[std::size_t(i)] / float(counts[std::size_t(i)]) : 0.0f;
+                }
+            };
+        });
+        // The grid's cells and the sampling back widen the blur by about half a cell.
+        blur(gaussianWeights(std::sqrt(kSigma * kSigma - 0.25)));
+        xStep_ = double(w_) / width;
+        yStep_ = double(h_) / height;
+    }
+
+    // The blurred luma at the centre of the picture's pixel (x, y).
+    float at(int x, int y) const
+    {
+        const auto tap = [](double at, int size, int& first, int& second) {
+            at = std::clamp(at, 0.0, double(size - 1));
+            first = int(at);
+            second = std::min(first + 1, size - 1);
+            return float(at - first);
+        };
+        int x0, x1, y0, y1;
+        const float fx = tap((x + 0.5) * xStep_ - 0.5, w_, x0, x1);
+        const float fy = tap((y + 0.5) * yStep_ - 0.5, h_, y0, y1);
+        const auto v = [this](int i, int j) { return luma_[std::size_t(j) * std::size_t(w_) + std::size_t(i)]; };
+        const float top = v(x0, y0) + (v(x1, y0) - v(x0, y0)) * fx;
+        const float bottom = v(x0, y1) + (v(x1, y1) - v(x0, y1)) * fx;
+        return top + (bottom - top) * fy;
+    }
+
+private:
+    // Across the rows, then down the columns, edges repeated.
+    void blur(const Weights& weights)
+    {
+        std::vector<float> pass(luma_.size());
+        const auto index = [this](int i, int j) { return std::size_t(j) * std::size_t(w_) + std::size_t(i); };
+        for (int j = 0; j < h_; ++j)
+            for (int i = 0; i < w_; ++i) {
+                float sum = 0;
+                for (int k = -kReach; k <= kReach; ++k)
+                    sum += weights.w[k + kReach] * luma_[index(std::clamp(i + k, 0, w_ - 1), j)];
+                pass[index(i, j)] = sum;
+            }
+        for (int j = 0; j < h_; ++j)
+            for (int i = 0; i < w_; ++i) {
+                float sum = 0;
+                for (int k = -kReach; k <= kReach; ++k)
+                    sum += weights.w[k + kReach] * pass[index(i, std::clamp(j + k, 0, h_ - 1))];
+                luma_[index(i, j)] = sum;
+            }
+    }
+
+    int w_;
+    int h_;
+    std::vector<float> luma_;
+    double xStep_ = 1;
+    double yStep_ = 1;
+};
+
+// Rows sharpened against the reduced blur: each pixel on its own once the blur is made.
+BandWorker scaledSharpenWorker(const PixelRows& rows, const PixelStages& stages, float sharpness,
+                               const ReducedBlur& blurred)
+{
+    return [&rows, &stages, &blurred, sharpness](int first, int last) {
+        const auto& decodeTable = linearlight::decodeTable();
+        const auto& encodeTable = linearlight::encodeTable();
+        for (int y = first; y < last; ++y) {
+            const QRgb* in = rows.input(y);
+            QRgb* out = rows.output(y);
+            for (int x = 0; x < rows.width(); ++x) {
+                LinearPixel p = decodePixel(in[x], decodeTable);
+                stages.apply(p.r, p.g, p.b);
+                const float detail = sharpness * (luma(p.r, p.g, p.b) - blurred.at(x, y));
+                out[x] = encodePixel(p.r + detail, p.g + detail, p.b + detail, p.a, encodeTable);
+            }
+        }
+    };
+}
+
 } // namespace
 
 QImage renderColorGraph(const QImage& source, const ColorGraph& graph)
@@ -176,6 +289,11 @@ QImage renderColorGraph(const QImage& source, const ColorGraph& graph)
     const PixelStages stages(graph);
     if (graph.sharpness == 0.0) {
         forEachRowBand(rows.height(), kPlainBandRows, [&] { return plainWorker(rows, stages); });
+    } else if (graph.sharpenScale > 1.0 && std::isfinite(graph.sharpenScale)) {
+        const ReducedBlur blurred(rows, stages, graph.sharpenScale);
+        const auto sharpness = float(graph.sharpness);
+        forEachRowBand(rows.height(), kPlainBandRows,
+                       [&] { return scaledSharpenWorker(rows, stages, sharpness, blurred); });
     } else {
         const Weights weights = gaussianWeights();
         const auto sharpness = float(graph.sharpness);

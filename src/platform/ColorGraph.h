@@ -23,6 +23,10 @@ struct ColorGraph {
     // Luminance sharpening: the luma's difference from its Gaussian blur (sigma 1.69 px, 6 px reach,
     // edges repeated) times this, added to red, green and blue alike.
     double sharpness = 0.0;
+    // The picture's pixels per pixel of the one the sharpness was chosen on: the blur's sigma and reach
+    // grow by it, so a larger copy of a picture is sharpened as the smaller one looks. Above 1 the
+    // blur runs on a reduced luma, at a cost per pixel that does not grow with it.
+    double sharpenScale = 1.0;
     bool isNeutral() const { return controls.isNeutral() && exposure == 0.0 && sharpness == 0.0; }
 };
 

@@ -4,7 +4,7 @@
 
 namespace render {
 
-QImage applyAdjustments(const QImage& source, const AdjustmentArguments& arguments)
+QImage applyAdjustments(const QImage& source, const AdjustmentArguments& arguments, double pixelScale)
 {
     platform::ColorGraph graph;
     graph.controls.brightness = arguments.argbright;
@@ -12,6 +12,7 @@ QImage applyAdjustments(const QImage& source, const AdjustmentArguments& argumen
     graph.controls.saturation = arguments.argsaturation;
     graph.exposure = arguments.argexposure;
     graph.sharpness = arguments.argsharpen;
+    graph.sharpenScale = pixelScale;
     return platform::renderColorGraph(source, graph);
 }
 

@@ -6,11 +6,14 @@
 
 namespace render {
 
-QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette)
+QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette,
+                           double pixelScale)
 {
-    QImage picture = applyAdjustments(source, arguments);
-    if (vignette.allowed && arguments.enableargvignette)
-        picture = doVignette(picture, arguments.argvignette, arguments.vignettecolor, vignette.exportBaseWidth);
+    QImage picture = applyAdjustments(source, arguments, pixelScale);
+    if (vignette.allowed && arguments.enableargvignette) {
+        const double radius = vignette.exportBaseWidth ? arguments.argvignette : arguments.argvignette * pixelScale;
+        picture = doVignette(picture, radius, arguments.vignettecolor, vignette.exportBaseWidth);
+    }
     return doNoise(picture, arguments.argnoise);
 }
 

@@ -17,8 +17,11 @@ struct VignetteUse {
 };
 
 // The adjustment stages in their order: the colour graph, the vignette when allowed and switched on,
-// then the noise. The tilt-shift stage, when on, follows the result. A null or empty source gives a
-// null picture.
-QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette);
+// then the noise. The tilt-shift stage, when on, follows the result. `pixelScale` is the source's
+// pixels per canvas point (the render's pixel scale): the sharpening reaches that much further, and
+// without an export base width the vignette's radius, set in points, is that many pixels each. A null
+// or empty source gives a null picture.
+QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette,
+                           double pixelScale = 1.0);
 
 } // namespace render

@@ -58,6 +58,10 @@ public:
     std::optional<QSize> outputSize() const;
     // The display-size picture the render starts from: the crop when there is one.
     const QImage& baseimage() const { return iscroped_ ? cropsmallimage_ : firstloadimage_; }
+    // Pixels per point of the display-size pictures: they are made for the screen's density, while
+    // the carrier's geometry stays in points.
+    double displayPixelRatio() const { return displayPixelRatio_; }
+    void setDisplayPixelRatio(double ratio) { displayPixelRatio_ = ratio > 0 ? ratio : 1.0; }
 
     // Grows whenever the base picture changes (load, crop, rotation, mirror), so caches made from an
     // older base can tell.
@@ -74,5 +78,6 @@ private:
     QImage cropsmallimage_;
     bool iscroped_ = false;
     int nRation_ = 0;
+    double displayPixelRatio_ = 1.0;
     quint64 baseGeneration_ = 0;
 };

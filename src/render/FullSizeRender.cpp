@@ -33,21 +33,23 @@ QImage lightAtFullSize(const RenderInputs& inputs, QImage picture, TextureCache&
 {
     if (inputs.nlightselectedindex < 0 || !inputs.light)
         return picture;
-    QImage under = render::lightDarkens(inputs.light->effectImage()) ? render::runEffect(inputs.darkeffect, picture, inputs.pixelScale)
-                                                                     : picture;
+    QImage under = render::lightDarkens(inputs.light->effectImage())
+                       ? render::runEffect(inputs.darkeffect, picture, inputs.pixelScale)
+                       : picture;
     picture = QImage();
     QImage lit = render::applyLight(inputs, *inputs.light, under, under, cache);
     return lit.cacheKey() == under.cacheKey() ? QImage() : lit;
 }
 
-// The picture's long side over the display copy's: the catalogue's lengths are written for the copy
-// the user judged the look on. Without a display copy the numbers are taken as they are.
+// The picture's long side over the display copy's, times the display copy's own scale (its pixels per
+// point): the catalogue's lengths are written for the canvas the user judged the look on. Without a
+// display copy the numbers are taken as they are.
 double fullSizeScale(const RenderInputs& inputs, const QImage& picture)
 {
     const int display = std::max(inputs.source.width(), inputs.source.height());
     if (display < 1)
         return 1.0;
-    return double(std::max(picture.width(), picture.height())) / display;
+    return double(std::max(picture.width(), picture.height())) / display * inputs.pixelScale;
 }
 
 } // namespace
@@ -73,7 +75,8 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
     if (picture.isNull())
         return {};
     // The vignette keeps its size relative to the picture: its radius was set on the display picture.
-    const render::VignetteUse vignette{true, double(inputs.displayWidth)};
+    const double screenScale = snapshot.inputs.pixelScale > 0 ? snapshot.inputs.pixelScale : 1.0;
+    const render::VignetteUse vignette{true, inputs.displayWidth / screenScale};
     picture = LayerStack().adjusted(inputs, picture, vignette);
     if (picture.isNull())
         return {};

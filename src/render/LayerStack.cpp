@@ -120,21 +120,23 @@ const render::BorderResult& LayerStack::border(const RenderInputs& inputs, const
 
 const QImage& LayerStack::adjusted(const RenderInputs& inputs, const QImage& input, const render::VignetteUse& vignette)
 {
-    const AdjustedMade made{input.cacheKey(), inputs.adjustments, vignette.allowed, vignette.exportBaseWidth};
+    const AdjustedMade made{input.cacheKey(), inputs.adjustments, vignette.allowed, vignette.exportBaseWidth,
+                            inputs.pixelScale};
     if (adjustedKept_ != made) {
-        adjusted_ = render::runAdjustmentStages(input, inputs.adjustments, vignette);
+        adjusted_ = render::runAdjustmentStages(input, inputs.adjustments, vignette, inputs.pixelScale);
         adjustedKept_ = made;
     }
     return adjusted_;
 }
 
-const QImage& LayerStack::tiltShiftBlur(const QImage& input, int b)
+const QImage& LayerStack::tiltShiftBlur(const QImage& input, int b, double pixelScale)
 {
     Made made;
     made.input = input.cacheKey();
     made.index = b;
+    made.pixelScale = pixelScale;
     if (!reuse(tiltBlurKept_, made)) {
-        tiltBlur_ = getTiltShiftBlurImage(input, b);
+        tiltBlur_ = getTiltShiftBlurImage(input, b, pixelScale);
         tiltBlurKept_ = {true, made};
     }
     return tiltBlur_;
@@ -148,8 +150,9 @@ const QImage& LayerStack::tiltShift(const RenderInputs& inputs, const QImage& in
     made.input = input.cacheKey();
     made.index = render::tiltShiftBlurRadius(inputs.adjustments.tiltshiftblur);
     made.mask = inputs.tiltshiftmask.cacheKey();
+    made.pixelScale = inputs.pixelScale;
     if (!reuse(tiltKept_, made)) {
-        tilt_ = render::doTiltShift(input, tiltShiftBlur(input, made.index), inputs.tiltshiftmask);
+        tilt_ = render::doTiltShift(input, tiltShiftBlur(input, made.index, inputs.pixelScale), inputs.tiltshiftmask);
         tiltKept_ = {true, made};
     }
     return tilt_;

@@ -49,10 +49,12 @@ public:
     // change nothing. Kept like the other layers, so a border click does not draw the noise anew.
     const QImage& adjusted(const RenderInputs& inputs, const QImage& input, const render::VignetteUse& vignette);
     // The tilt-shift composition over `input` when the inputs switch it on; `input` itself otherwise.
-    // The blur is kept apart from the composition, so a new focus area blends again without blurring.
+    // The blur is measured at the inputs' pixel scale, like the effect's lengths, and kept apart from
+    // the composition, so a new focus area blends again without blurring.
     const QImage& tiltShift(const RenderInputs& inputs, const QImage& input);
-    // `input` blurred with radius and sigma `b` (whole pixels), kept until the input or b changes.
-    const QImage& tiltShiftBlur(const QImage& input, int b);
+    // `input` blurred with radius and sigma `b` (whole pixels at the pixel scale), kept until the
+    // input, b or the scale changes.
+    const QImage& tiltShiftBlur(const QImage& input, int b, double pixelScale = 1.0);
 
     // Every stage after the base, from `base`.
     RenderedLayers layersFrom(const RenderInputs& inputs, const QImage& base, TextureCache& cache);
@@ -100,6 +102,7 @@ private:
         AdjustmentArguments arguments;
         bool vignetteAllowed = true;
         std::optional<double> exportBaseWidth;
+        double pixelScale = 1.0;
         bool operator==(const AdjustedMade&) const = default;
     };
     std::optional<AdjustedMade> adjustedKept_;

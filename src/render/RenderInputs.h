@@ -31,10 +31,12 @@ struct RenderInputs {
     QString resourcesPath;
     // The working adjustment values, which every render reads.
     AdjustmentArguments adjustments;
-    // The display picture's width, which the vignette radius is measured against; 0 when none is shown.
+    // The display picture's width in pixels, which the vignette radius is measured against; 0 when
+    // none is shown.
     int displayWidth = 0;
-    // The engine's pixel scale for the effect steps (EngineParams::pixelScale): 1 for the screen, which
-    // renders the display copy the catalogue's lengths are written for.
+    // The render's pixels per canvas point, by which every length read at canvas size is multiplied
+    // (the effect steps' EngineParams::pixelScale, the adjustments, tilt-shift's blur): for the screen
+    // the display copy's density, 1 or 2 on a high-density screen; a full-size render sets its own.
     double pixelScale = 1.0;
     // The tilt-shift focus area as the editor's mask, stretched over the picture of every size; null
     // while the stage is off. Taken on the main thread, so the save thread never reads the editor.

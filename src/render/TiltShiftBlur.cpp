@@ -2,6 +2,7 @@
 
 #include "render/TiltShiftRowBands.h"
 
+#include <QSize>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace {
+
+// The blur a reduced copy keeps, in its own pixels: wide enough that bringing it back to size adds no
+// visible steps.
+constexpr double kReducedSigma = 2.0;
+// Below this a reduction saves too little to be worth its two resamplings.
+constexpr double kLeastReduction = 1.5;
 
 // Per band: the padded source row, 2R + 1 rows of the horizontal pass kept as a ring, one sum row.
 struct BandMemory {
@@ -115,4 +122,27 @@ QImage getTiltShiftBlurImage(const QImage& image, double blurval)
     tiltShiftRowBands(source.height(), minRows,
                       [&](int band, int first, int last) { blur.run(memory[size_t(band)], first, last); });
     return target;
+}
+
+QImage getTiltShiftBlurImage(const QImage& image, double blurval, double pixelScale)
+{
+    if (!std::isfinite(pixelScale) || !(pixelScale > 0) || pixelScale == 1.0 || image.isNull() || !(blurval >= 1))
+        return getTiltShiftBlurImage(image, blurval);
+    const double sigma = blurval * pixelScale;
+    // Reduced to the smaller picture's size, or less where its blur would span under a couple of pixels.
+    const double reduction = std::min(pixelScale, std::max(1.0, sigma / std::max(blurval, kReducedSigma)));
+    if (reduction < kLeastReduction || !(sigma < std::numeric_limits<int>::max() / 4))
+        return getTiltShiftBlurImage(image, sigma);
+    const QSize reduced(std::max(1, int(std::lround(image.width() / reduction))),
+                        std::max(1, int(std::lround(image.height() / reduction))));
+    const QImage small = image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (small.isNull())
+        return image;
+    // Measured in the reduced copy's pixels: the smaller picture's own value when reduced to its size,
+    // so its kernel is cut where the smaller picture's is.
+    const QImage blurred = getTiltShiftBlurImage(small, sigma / reduction);
+    const QImage back = blurred.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return back.isNull() ? image : back;
 }

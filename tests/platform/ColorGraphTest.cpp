@@ -259,3 +259,45 @@ TEST(ColorGraph, BandsAndThreadsDoNotShowInTheResult)
     for (const QImage& result : inPool)
         EXPECT_EQ(result, alone);
 }
+
+// A picture s times larger, sharpened at scale s and brought back to size, looks like the smaller one
+// sharpened at 1: the sharpening reaches s times as far. At scale 1 it would barely show.
+TEST(ColorGraph, ScaledSharpeningLooksLikeTheSmallerPicture)
+{
+    const auto soft = [](int scale) {
+        QImage image(64 * scale, 48 * scale, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const double t = 0.5 + 0.5 * std::sin((x + 0.5) / (2.5 * scale)) * std::cos((y + 0.5) / (3.0 * scale));
+                image.setPixel(x, y, qRgb(int(30 + 190 * t), int(90 + 100 * t), 140));
+            }
+        return image;
+    };
+    // Each scale x scale block of a channel averaged.
+    const auto reduced = [](const QImage& image, int scale, int x, int y, int shift) {
+        double sum = 0;
+        for (int j = 0; j < scale; ++j)
+            for (int i = 0; i < scale; ++i)
+                sum += (image.pixel(x * scale + i, y * scale + j) >> shift) & 0xff;
+        return sum / (scale * scale);
+    };
+    const auto meanDifference = [&](const QImage& large, int scale, const QImage& small) {
+        double sum = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                for (int shift : {0, 8, 16})
+                    sum += std::abs(reduced(large, scale, x, y, shift) - ((small.pixel(x, y) >> shift) & 0xff));
+        return sum / (3.0 * small.width() * small.height());
+    };
+    platform::ColorGraph graph;
+    graph.sharpness = 2;
+    const QImage small = platform::renderColorGraph(soft(1), graph);
+    for (const int scale : {2, 4}) {
+        graph.sharpenScale = 1;
+        const double unscaled = meanDifference(platform::renderColorGraph(soft(scale), graph), scale, small);
+        graph.sharpenScale = scale;
+        const double scaled = meanDifference(platform::renderColorGraph(soft(scale), graph), scale, small);
+        EXPECT_LT(scaled, 1.5) << scale;
+        EXPECT_GT(unscaled, 3 * scaled) << scale;
+    }
+}
