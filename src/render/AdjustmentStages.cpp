@@ -6,12 +6,13 @@
 
 namespace render {
 
-QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette)
+QImage runAdjustmentStages(QImage source, const AdjustmentArguments& arguments, const VignetteUse& vignette)
 {
     QImage picture = applyAdjustments(source, arguments);
+    source = QImage();
     if (vignette.allowed && arguments.enableargvignette)
         picture = doVignette(picture, arguments.argvignette, arguments.vignettecolor, vignette.exportBaseWidth);
-    return doNoise(picture, arguments.argnoise);
+    return doNoise(std::move(picture), arguments.argnoise);
 }
 
 } // namespace render

@@ -18,7 +18,8 @@ struct VignetteUse {
 
 // The adjustment stages in their order: the colour graph, the vignette when allowed and switched on,
 // then the noise. The tilt-shift stage, when on, follows the result. A null or empty source gives a
-// null picture.
-QImage runAdjustmentStages(const QImage& source, const AdjustmentArguments& arguments, const VignetteUse& vignette);
+// null picture. A caller that hands its source over has it freed once the first stage is done, and the
+// noise drawn over the last stage's own pixels.
+QImage runAdjustmentStages(QImage source, const AdjustmentArguments& arguments, const VignetteUse& vignette);
 
 } // namespace render
