@@ -4,9 +4,10 @@
 // chosen by name from the environment (TAVRIN_BENCH_EFFECT, TAVRIN_BENCH_LIGHT, TAVRIN_BENCH_BORDER), and
 // the ImageMagick command line that does an effect's steps, timed as a whole process.
 #include "BenchSupport.h"
+#include "modal/IMEffectLengths.h"
+#include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/EffectKeys.h"
-#include "platform/ProgramPaths.h"
 
 #include <QStringList>
 
@@ -49,29 +50,37 @@ int chosen(const EffectData& catalogue, const char* variable, const QString& fal
     return lookup(catalogue, setting(variable).value_or(fallback));
 }
 
-// The command line options that do an effect's steps, or nothing when a step has no option here.
-inline std::optional<QStringList> commandLineSteps(const Effect& effect)
+// The command line options that do an effect's steps on a picture `scale` times the display copy the
+// look was judged on: the step's pixel lengths multiplied as the engine multiplies them, so both draw
+// the same picture. Nothing when a step has no option here.
+inline std::optional<QStringList> commandLineSteps(const Effect& effect, double scale)
 {
     using namespace effectkey;
     QStringList options;
     for (const EffectStepPtr& step : effect) {
-        const auto v = [&](QLatin1String key) { return QString::number(step->floatValue(key), 'g', 10); };
         const int code = step->intValue(xmlneffectfunction);
+        const EffectParameters p = scaledParameters(code,
+                                                    {step->floatValue(xmlradius), step->floatValue(xmlsigma),
+                                                     step->floatValue(xmlbrightness), step->floatValue(xmlcontrast)},
+                                                    scale);
+        const auto n = [](float value) { return QString::number(value, 'g', 10); };
         if (code == 21)
-            options << "-brightness-contrast" << v(xmlradius) + "x" + v(xmlsigma);
+            options << "-brightness-contrast" << n(p.radius) + "x" + n(p.sigma);
         else if (code == 110)
-            options << "-modulate" << v(xmlradius) + "," + v(xmlsigma) + "," + v(xmlbrightness);
+            options << "-modulate" << n(p.radius) + "," + n(p.sigma) + "," + n(p.brightness);
         else if (code == 115)
             options << "-negate";
         else if (code == 157)
-            options << "-sepia-tone" << QString::number(step->floatValue(xmlradius) / 655.35, 'g', 10) + "%";
+            options << "-sepia-tone" << QString::number(p.radius / 655.35, 'g', 10) + "%";
         else if (code == 204)
             options << (step->flagValue(xmlimboolval1) ? "-sigmoidal-contrast" : "+sigmoidal-contrast")
-                    << v(xmlradius) + "x" + QString::number(step->floatValue(xmlsigma) / 655.35, 'g', 10) + "%";
+                    << n(p.radius) + "x" + QString::number(p.sigma / 655.35, 'g', 10) + "%";
         else if (code == 224)
-            options << "-unsharp" << v(xmlradius) + "x" + v(xmlsigma) + "+" + v(xmlbrightness) + "+" + v(xmlcontrast);
+            options << "-unsharp" << n(p.radius) + "x" + n(p.sigma) + "+" + n(p.brightness) + "+" + n(p.contrast);
         else if (code == 226)
-            options << "-vignette" << v(xmlradius) + "x" + v(xmlsigma) + "+" + v(xmlbrightness) + "+" + v(xmlcontrast);
+            options << "-vignette"
+                    << n(p.radius) + "x" + n(p.sigma) + (p.brightness < 0 ? "" : "+") + n(p.brightness) +
+                           (p.contrast < 0 ? "" : "+") + n(p.contrast);
         else
             return std::nullopt;
     }

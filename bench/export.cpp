@@ -1,212 +1,248 @@
-// A save to disk as the save thread runs it: a 6000 x 4000 JPEG photo turned by 90 degrees, a
-// three-step effect, a texture light (which darkens first) and a nine-piece border from the shipped
-// catalogue, rendered at full size from a snapshot and written as JPEG at quality 0.9 (once as PNG);
-// also with the adjustments and the vignette on, and their stages alone.
-// Wall time and peak resident memory per save (VmHWM, reset before each run). The large run asks for
-// 10667 x 16000, the aspect lock's pair for the turned picture at 16000 high: it must write that file
-// or fail with a message, never abort.
+// The Save command as a user waits for it: a photograph opened in the program's window through the
+// Open panel, a look chosen, and the save job from the window's snapshot to the written JPEG (quality
+// 0.9), with the pixel scale the program gives the full-size render (the file's long side over the
+// display copy's). Wall time and peak resident memory per save (VmHWM, reset before each save).
 //
-// TAVRIN_BENCH_EFFECT, TAVRIN_BENCH_LIGHT and TAVRIN_BENCH_BORDER choose the catalogue's effect, light
-// and border by name ("none" for no light or border). With TAVRIN_BENCH_PHOTO naming a photograph, two
-// more cases save that photograph at its own size and time ImageMagick's command line (convert, with
-// the program's policy) doing the effect's steps on it, as a whole process.
+// BM_SavePlain: a 6000 x 4000 photograph turned by a quarter, saved without a look (decode, turn,
+// encode), as JPEG and as PNG. BM_SaveLook/<name>: the same with each look of the shipped catalogue,
+// with its multiple of the plain save; a table of every look's figures is printed at the end. A full
+// run of the looks takes long: TAVRIN_BENCH_EFFECT names the looks to register (comma-separated), or
+// --benchmark_filter picks them. TAVRIN_BENCH_LIGHT and TAVRIN_BENCH_BORDER add a light and a border
+// to every look. BM_SaveLarge asks for 10667 x 16000 (the aspect lock's pair for the turned picture):
+// it must write that file or fail with a message, never abort. BM_SaveTiltShift and BM_SaveAdjusted
+// save with the tilt-shift or the adjustments and the vignette on; BM_AdjustmentsAtFullSize times the
+// adjustment stages alone.
+//
+// BM_SavePhoto and BM_ConvertPhoto: an 18 MP photograph (5184 x 3456) unturned with the first look
+// TAVRIN_BENCH_EFFECT names (Old Photo by default), saved by the program and drawn by ImageMagick's
+// command line (convert, with the program's policy, as a whole process) with the look's pixel lengths
+// multiplied by the program's pixel scale, so both draw the same picture. TAVRIN_BENCH_PHOTO names a
+// photograph to use instead of the generated ones (resized for the 24 MP cases, at its own size here).
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
-#include "ProgramSupport.h"
-#include "controller/IMEffectController.h"
-#include "modal/IMEffectModule.h"
-#include "platform/ImageIO.h"
-#include "platform/ProgramPaths.h"
+#include "ProgramSave.h"
 #include "render/AdjustmentStages.h"
-#include "render/EffectData.h"
-#include "render/RenderSnapshot.h"
-#include "render/SaveJob.h"
-#include "render/TiltShiftGeometryModel.h"
-#include "render/TiltShiftMask.h"
 
-#include <QFile>
-#include <QGuiApplication>
-#include <QImage>
+#include <QApplication>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
-#include <string>
+#include <vector>
 
 namespace {
 
-// The first three-step effect, for the default run.
-QString firstThreeStepEffect(const EffectData& catalogue)
+QTemporaryDir& scratch()
 {
-    for (const Effect& effect : catalogue.effectarray())
-        if (effect.size() == 3)
-            return effect.front()->name();
-    return QString();
+    static QTemporaryDir dir;
+    return dir;
 }
 
-// The document as the save thread sees it: the photo's file bytes turned by 90 degrees, with the
-// shipped catalogue's first three-step effect, its "Warm Dust" texture light and its "Oak" nine-piece
-// border selected (or those the environment names).
-struct Document {
-    bench::Services services;
-    IMEffectController controller{services.services};
-    QByteArray filebytes;
-
-    Document()
-    {
-        EffectData& catalogue = EffectData::sharedEffectData();
-        controller.setNeffectselectedindex(
-            bench::chosen(catalogue, "TAVRIN_BENCH_EFFECT", firstThreeStepEffect(catalogue), bench::effectNamed));
-        const int light = bench::chosen(catalogue, "TAVRIN_BENCH_LIGHT", "Warm Dust", bench::layerNamed);
-        const int border = bench::chosen(catalogue, "TAVRIN_BENCH_BORDER", "Oak", bench::layerNamed);
-        for (const int layer : {light, border})
-            if (layer >= 0)
-                catalogue.lightandborderarray()[std::size_t(layer)]->setSelected(true);
-        controller.setNlightselectedindex(light);
-        controller.setNborderselectedindex(border);
-        platform::encodeImage(bench::photo(6000, 4000), platform::ImageFileType::JPEG, 0.9, &filebytes);
+// The 24 MP photograph, or the 18 MP one (or TAVRIN_BENCH_PHOTO at its own size), written once.
+QString photoFile(bool large)
+{
+    static std::map<bool, QString> written;
+    if (!written.count(large)) {
+        const auto named = bench::setting("TAVRIN_BENCH_PHOTO");
+        QString path = scratch().path() + (large ? "/photo24.jpg" : "/photo18.jpg");
+        if (!large && named)
+            path = *named;
+        else if (!bench::writePhotoFile(path, large ? QSize(6000, 4000) : QSize(5184, 3456)))
+            path.clear();
+        written[large] = path;
     }
+    return written[large];
+}
 
-    // Without the effect when `effect` is false, to tell its share of the time from the rest.
-    RenderSnapshot snapshot(QSize size, bool effect) const { return snapshotOf(filebytes, 90, size, effect); }
+// One window at a time (a second one would answer the first one's notifications too), closed before
+// the application object goes.
+std::unique_ptr<bench::ProgramSave> window;
 
-    RenderSnapshot snapshotOf(const QByteArray& bytes, int turn, QSize size, bool effect) const
-    {
-        RenderSnapshot s = controller.saveSnapshot(true, size);
-        if (!effect)
-            s.inputs.neffectselectedindex = -1;
-        s.filebytes = bytes;
-        s.inputs.nRation = turn;
-        return s;
+bench::ProgramSave* program(const QString& path, bool turned)
+{
+    static bool isTurned = false;
+    if (!window || window->photoPath() != path || isTurned != turned) {
+        window.reset();
+        window = std::make_unique<bench::ProgramSave>(path);
+        if (!window->loaded()) {
+            window.reset();
+            return nullptr;
+        }
+        if (turned)
+            window->turn();
+        isTurned = turned;
     }
+    return window.get();
+}
+
+// The looks TAVRIN_BENCH_EFFECT names, else every look of the catalogue.
+QStringList chosenLooks()
+{
+    QStringList looks;
+    if (const auto names = bench::setting("TAVRIN_BENCH_EFFECT")) {
+        for (const QString& name : names->split(',', Qt::SkipEmptyParts))
+            looks << name.trimmed();
+        return looks;
+    }
+    for (const Effect& effect : EffectData::sharedEffectData().effectarray())
+        if (!effect.empty())
+            looks << effect.front()->name();
+    return looks;
+}
+
+int lightChosen()
+{
+    return bench::chosen(EffectData::sharedEffectData(), "TAVRIN_BENCH_LIGHT", QString(), bench::layerNamed);
+}
+
+int borderChosen()
+{
+    return bench::chosen(EffectData::sharedEffectData(), "TAVRIN_BENCH_BORDER", QString(), bench::layerNamed);
+}
+
+// One look's figures, for the table at the end.
+struct Figures {
+    QString look;
+    double seconds = 0;
+    double peakMiB = 0;
+    bool ok = false;
 };
-
-Document& document()
+std::vector<Figures>& table()
 {
-    static Document doc;
-    return doc;
+    static std::vector<Figures> rows;
+    return rows;
 }
 
-// Saves `snapshot` (at `size`) as `format` once per iteration.
-void runSaves(benchmark::State& state, Document& doc, const RenderSnapshot& snapshot, int format)
+// Saves once per iteration; the mean time, the peak and the written file's size as counters.
+Figures timeSaves(benchmark::State& state, bench::ProgramSave& open, int format = imageformat::jpeg,
+                  QSize size = QSize())
 {
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/saved";
-    double peakMiB = 0;
-    bool ok = true;
+    Figures figures;
+    figures.ok = true;
+    double total = 0;
+    int runs = 0;
+    QSize written;
     for (auto _ : state) {
-        bench::resetPeakResident();
-        const auto start = std::chrono::steady_clock::now();
-        SaveJob job([&](const RenderSnapshot& s) { return doc.controller.renderSaveImage(s); },
-                    {snapshot, path, format, 0.9f});
-        job.run();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        peakMiB = std::max(peakMiB, bench::peakResidentMiB());
-        ok = ok && job.result().ok;
-        if (!job.result().ok)
-            state.SetLabel(job.result().error.toStdString());
-    }
-    state.counters["peak_MiB"] = peakMiB;
-    state.counters["written"] = ok ? 1 : 0;
-    state.counters["effect"] = doc.controller.neffectselectedindex();
-    state.counters["light"] = doc.controller.nlightselectedindex();
-    state.counters["border"] = doc.controller.nborderselectedindex();
-    const QSize written = platform::readImageFileSize(path);
-    state.counters["file_w"] = ok ? written.width() : 0;
-    state.counters["file_h"] = ok ? written.height() : 0;
-}
-
-void BM_ExportSave(benchmark::State& state)
-{
-    Document& doc = document();
-    const QSize size(int(state.range(0)), int(state.range(1)));
-    runSaves(state, doc, doc.snapshot(size, state.range(2) != 0), int(state.range(3)));
-}
-
-// The photograph at its own size, unturned, as JPEG.
-void BM_ExportPhoto(benchmark::State& state, const QString& photo)
-{
-    Document& doc = document();
-    QFile file(photo);
-    if (!file.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("TAVRIN_BENCH_PHOTO cannot be read");
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    runSaves(state, doc, doc.snapshotOf(bytes, 0, platform::readImageFileSize(photo), true), 0);
-}
-
-// ImageMagick's command line on the same photograph: decode, the effect's steps, JPEG at quality 90.
-void BM_ConvertPhoto(benchmark::State& state, const QString& photo)
-{
-    const Document& doc = document();
-    const int index = doc.controller.neffectselectedindex();
-    const auto& effects = EffectData::sharedEffectData().effectarray();
-    const auto steps = index >= 0 ? bench::commandLineSteps(effects[std::size_t(index)]) : QStringList();
-    if (!steps) {
-        state.SkipWithError("the effect has a step without a command-line option here");
-        return;
-    }
-    QTemporaryDir dir;
-    double peakMiB = 0;
-    bool ok = true;
-    for (auto _ : state) {
-        const bench::ProcessRun run = bench::runProcess(
-            "convert", QStringList{photo} + *steps + QStringList{"-quality", "90", dir.path() + "/out.jpg"});
+        const bench::SaveRun run = open.save(scratch().path() + "/saved", format, size);
         state.SetIterationTime(run.seconds);
-        peakMiB = std::max(peakMiB, run.peakMiB);
-        ok = ok && run.ok;
+        total += run.seconds;
+        ++runs;
+        figures.peakMiB = std::max(figures.peakMiB, run.peakMiB);
+        figures.ok = figures.ok && run.ok;
+        written = run.written;
+        if (!run.ok)
+            state.SetLabel(run.error.toStdString());
     }
-    state.counters["peak_MiB"] = peakMiB;
-    state.counters["written"] = ok ? 1 : 0;
+    figures.seconds = runs ? total / runs : 0;
+    state.counters["peak_MiB"] = figures.peakMiB;
+    state.counters["written"] = figures.ok ? 1 : 0;
+    state.counters["file_w"] = written.width();
+    state.counters["file_h"] = written.height();
+    state.counters["pixel_scale"] = open.pixelScale();
+    return figures;
 }
 
-// The turned photo at its own size: as JPEG, without the effect (to tell its share of the time) and
-// as PNG; then the custom 10667 x 16000 as JPEG.
-BENCHMARK(BM_ExportSave)
-    ->ArgNames({"w", "h", "effect", "format"})
-    ->Args({4000, 6000, 1, 0})
-    ->Args({4000, 6000, 0, 0})
-    ->Args({4000, 6000, 0, 2})
+// The plain save's time as JPEG, for the looks' multiples: BM_SavePlain's when it ran, else one save.
+double plainSeconds = 0;
+
+double plainSecondsOf(bench::ProgramSave& open)
+{
+    if (plainSeconds == 0) {
+        open.choose(-1, -1, -1);
+        plainSeconds = open.save(scratch().path() + "/plain.jpg").seconds;
+    }
+    return plainSeconds;
+}
+
+void BM_SavePlain(benchmark::State& state)
+{
+    bench::ProgramSave* open = program(photoFile(true), true);
+    if (!open) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    open->choose(-1, -1, -1);
+    const Figures figures = timeSaves(state, *open, int(state.range(0)));
+    if (state.range(0) == imageformat::jpeg) {
+        plainSeconds = figures.seconds;
+        table().push_back({"(plain save)", figures.seconds, figures.peakMiB, figures.ok});
+    }
+}
+BENCHMARK(BM_SavePlain)
+    ->ArgName("format")
+    ->Arg(imageformat::jpeg)
+    ->Arg(imageformat::png)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportSave)
-    ->ArgNames({"w", "h", "effect", "format"})
-    ->Args({10667, 16000, 1, 0})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
 
-// The turned photo at its own size as JPEG with the tilt-shift on: blur b (in pixels of the saved
-// picture) outside the default ellipse of a 483 x 724 editor, its mask stretched over the picture.
-void BM_ExportSaveTiltShift(benchmark::State& state)
+void BM_SaveLook(benchmark::State& state, const QString& look)
 {
-    Document& doc = document();
-    RenderSnapshot snapshot = doc.snapshot(QSize(4000, 6000), true);
-    TiltShiftGeometryModel area;
-    area.setBounds({483, 724});
-    area.setIsLiner(false);
-    area.upSizeForFirst();
-    snapshot.inputs.adjustments.enabletiltshiftblur = true;
-    snapshot.inputs.adjustments.tiltshiftblur = double(state.range(0));
-    snapshot.inputs.tiltshiftmask = tiltShiftMask(area);
-    runSaves(state, doc, snapshot, 0);
+    bench::ProgramSave* open = program(photoFile(true), true);
+    const int effect = bench::effectNamed(EffectData::sharedEffectData(), look);
+    if (!open || effect < 0) {
+        state.SkipWithError(open ? "no look of that name" : "the photograph did not open");
+        return;
+    }
+    const double plain = plainSecondsOf(*open);
+    open->choose(effect, lightChosen(), borderChosen());
+    Figures figures = timeSaves(state, *open);
+    figures.look = look;
+    state.counters["x_plain"] = plain > 0 ? figures.seconds / plain : 0;
+    table().push_back(figures);
 }
-BENCHMARK(BM_ExportSaveTiltShift)
-    ->ArgName("b")
-    ->Arg(3)
-    ->Arg(10)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
 
-// The adjustment panel's sliders off neutral (brightness 0.05, contrast 1.1, saturation 1.2, exposure
-// 0.3, sharpness 0.4, noise 10) and the vignette on, as set on the turned photo shown 483 x 724.
-constexpr int kShownWidth = 483;
-AdjustmentArguments offNeutral()
+// The turned photograph at 10667 x 16000 with the first look and the light and border chosen.
+void BM_SaveLarge(benchmark::State& state)
 {
+    bench::ProgramSave* open = program(photoFile(true), true);
+    if (!open) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    open->choose(bench::effectNamed(EffectData::sharedEffectData(), chosenLooks().value(0)), lightChosen(),
+                 borderChosen());
+    timeSaves(state, *open, imageformat::jpeg, QSize(10667, 16000));
+}
+BENCHMARK(BM_SaveLarge)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The turned photograph with the tilt-shift on at blur b over the editor's first area.
+void BM_SaveTiltShift(benchmark::State& state)
+{
+    bench::ProgramSave* open = program(photoFile(true), true);
+    if (!open) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    open->choose(-1, -1, -1);
+    open->tiltShift(double(state.range(0)));
+    timeSaves(state, *open);
+    open->controller().dicnewargument().enabletiltshiftblur = false;
+}
+BENCHMARK(BM_SaveTiltShift)->ArgName("b")->Arg(3)->Arg(10)->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The turned photograph with every adjustment slider off neutral and the vignette on.
+void BM_SaveAdjusted(benchmark::State& state)
+{
+    bench::ProgramSave* open = program(photoFile(true), true);
+    if (!open) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    open->choose(-1, -1, -1);
+    const AdjustmentArguments before = open->controller().dicnewargument();
+    open->adjust();
+    timeSaves(state, *open);
+    open->controller().dicnewargument() = before;
+    open->controller().dicnewokargument() = before;
+}
+BENCHMARK(BM_SaveAdjusted)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The adjustment stages alone over a 4000 x 6000 picture, as a save shown 483 x 724 runs them.
+void BM_AdjustmentsAtFullSize(benchmark::State& state)
+{
+    const QImage picture = bench::photo(4000, 6000).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     AdjustmentArguments a;
     a.argbright = 0.05;
     a.argcontrast = 1.1;
@@ -217,20 +253,11 @@ AdjustmentArguments offNeutral()
     a.enableargvignette = true;
     a.argvignette = double(float(0.96 * 724));
     a.vignettecolor = QColor::fromRgbF(0.11f, 0.16f, 0.47f, 1.0f);
-    return a;
-}
-
-// The adjustment stages alone, as the save runs them on the 4000 x 6000 picture.
-void BM_AdjustmentsAtFullSize(benchmark::State& state)
-{
-    const QImage picture = bench::photo(4000, 6000).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const AdjustmentArguments arguments = offNeutral();
     double peakMiB = 0;
     for (auto _ : state) {
         bench::resetPeakResident();
         const auto start = std::chrono::steady_clock::now();
-        const QImage out =
-            render::runAdjustmentStages(picture, arguments, render::VignetteUse{true, double(kShownWidth)});
+        const QImage out = render::runAdjustmentStages(picture, a, render::VignetteUse{true, 483.0});
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         peakMiB = std::max(peakMiB, bench::peakResidentMiB());
@@ -240,28 +267,86 @@ void BM_AdjustmentsAtFullSize(benchmark::State& state)
 }
 BENCHMARK(BM_AdjustmentsAtFullSize)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
-// The turned photo saved at its own size as JPEG with those adjustments on.
-void BM_ExportSaveAdjusted(benchmark::State& state)
+// The photograph of the comparison, unturned, with the first chosen look (Old Photo by default).
+QString comparedLook()
 {
-    Document& doc = document();
-    RenderSnapshot snapshot = doc.snapshot(QSize(4000, 6000), true);
-    snapshot.inputs.adjustments = offNeutral();
-    snapshot.inputs.displayWidth = kShownWidth;
-    runSaves(state, doc, snapshot, 0);
+    return bench::setting("TAVRIN_BENCH_EFFECT") ? chosenLooks().value(0) : QStringLiteral("Old Photo");
 }
-BENCHMARK(BM_ExportSaveAdjusted)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_SavePhoto(benchmark::State& state)
+{
+    bench::ProgramSave* open = program(photoFile(false), false);
+    if (!open) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    open->choose(bench::effectNamed(EffectData::sharedEffectData(), comparedLook()), -1, -1);
+    timeSaves(state, *open);
+}
+BENCHMARK(BM_SavePhoto)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// ImageMagick's command line on the same file: decode, the look's steps at the program's pixel scale,
+// JPEG at quality 90.
+void BM_ConvertPhoto(benchmark::State& state)
+{
+    bench::ProgramSave* open = program(photoFile(false), false);
+    const int effect = bench::effectNamed(EffectData::sharedEffectData(), comparedLook());
+    if (!open || effect < 0) {
+        state.SkipWithError(open ? "no look of that name" : "the photograph did not open");
+        return;
+    }
+    const double scale = open->pixelScale();
+    const auto steps =
+        bench::commandLineSteps(EffectData::sharedEffectData().effectarray()[std::size_t(effect)], scale);
+    if (!steps) {
+        state.SkipWithError("the look has a step without a command-line option here");
+        return;
+    }
+    state.SetLabel(steps->join(' ').toStdString());
+    double peakMiB = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const bench::ProcessRun run =
+            bench::runProcess("convert", QStringList{open->photoPath()} + *steps +
+                                             QStringList{"-quality", "90", scratch().path() + "/convert.jpg"});
+        state.SetIterationTime(run.seconds);
+        peakMiB = std::max(peakMiB, run.peakMiB);
+        ok = ok && run.ok;
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["written"] = ok ? 1 : 0;
+    state.counters["pixel_scale"] = scale;
+}
+BENCHMARK(BM_ConvertPhoto)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Every look's time, its multiple of the plain save and its peak, in the order they ran.
+void printTable()
+{
+    if (table().empty())
+        return;
+    const double plain = plainSeconds;
+    std::printf("\n%-28s %10s %9s %10s\n", "look (24 MP save)", "seconds", "x plain", "peak MiB");
+    for (const Figures& row : table())
+        std::printf("%-28s %10.2f %9.2f %10.0f%s\n", row.look.toUtf8().constData(), row.seconds,
+                    plain > 0 ? row.seconds / plain : 0.0, row.peakMiB, row.ok ? "" : "  (not written)");
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     bench::useProgramPolicy();
+    QTemporaryDir home;
+    bench::useScratchHome(home);
     bench::offscreenUnlessSet();
-    QGuiApplication app(argc, argv);
-    if (const auto photo = bench::setting("TAVRIN_BENCH_PHOTO")) {
-        for (auto* b : {benchmark::RegisterBenchmark("BM_ExportPhoto", BM_ExportPhoto, *photo),
-                        benchmark::RegisterBenchmark("BM_ConvertPhoto", BM_ConvertPhoto, *photo)})
-            b->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
-    }
-    return bench::runBenchmarks(argc, argv);
+    QApplication app(argc, argv);
+    for (const QString& look : chosenLooks())
+        benchmark::RegisterBenchmark(("BM_SaveLook/" + look).toStdString().c_str(), BM_SaveLook, look)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    const int status = bench::runBenchmarks(argc, argv);
+    window.reset();
+    printTable();
+    return status;
 }

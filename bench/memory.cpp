@@ -3,7 +3,15 @@
 // the browser. Reports the peak (VmHWM), what is resident once the window is made and once the picture
 // is open, and what stays resident after the last click.
 // TAVRIN_BENCH_PHOTO names a photograph to open instead of the generated one (scaled to 1000 x 700).
+//
+// Two saves as a user makes them, each in a fresh process of this program (so nothing an earlier case
+// left resident counts): BM_SaveEveryStage opens a 6000 x 4000 photograph through the Open panel and
+// saves it as JPEG with every stage on (Old Photo or the look TAVRIN_BENCH_EFFECT names, the "Warm
+// Dust" light, the "Oak" border, every adjustment off neutral with the vignette, the tilt-shift at blur
+// 10 and a text object); BM_OpenAndSave100MP opens a 12240 x 8160 photograph and saves it plainly. Each
+// reports the peak resident memory of the open, of the save and of the whole session.
 #include "BenchSupport.h"
+#include "ProgramSave.h"
 
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
@@ -15,15 +23,19 @@
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/ImageIO.h"
+#include "platform/MemorySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
+#include "render/EffectData.h"
 #include "sharing/PrintPresenter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fstream>
@@ -117,6 +129,85 @@ void BM_OpenAndClickEveryEffect(benchmark::State& state)
 // only hide.
 BENCHMARK(BM_OpenAndClickEveryEffect)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The session a child process runs, named by TAVRIN_BENCH_MEMORY_CASE, on the photograph
+// TAVRIN_BENCH_MEMORY_PHOTO names; its figures go to the file TAVRIN_BENCH_MEMORY_OUT names, one
+// "name value" a line.
+int runSession()
+{
+    const QString which = qEnvironmentVariable("TAVRIN_BENCH_MEMORY_CASE");
+    QFile out(qEnvironmentVariable("TAVRIN_BENCH_MEMORY_OUT"));
+    if (!out.open(QIODevice::WriteOnly))
+        return 1;
+    platform::applyMemorySettings();
+    const QString target = QFileInfo(out.fileName()).absolutePath() + QStringLiteral("/saved.jpg");
+    {
+        bench::ProgramSave program(qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO"));
+        if (!program.loaded())
+            return 1;
+        if (which == QLatin1String("every")) {
+            const EffectData& catalogue = EffectData::sharedEffectData();
+            program.choose(bench::chosen(catalogue, "TAVRIN_BENCH_EFFECT", "Old Photo", bench::effectNamed),
+                           bench::layerNamed(catalogue, "Warm Dust"), bench::layerNamed(catalogue, "Oak"));
+            program.adjust();
+            program.tiltShift(10);
+            program.addText(QStringLiteral("Tavrin"));
+        }
+        const double opened = bench::peakResidentMiB();
+        const bench::SaveRun run = program.save(target);
+        out.write(QStringLiteral("open_peak_MiB %1\nsave_peak_MiB %2\npeak_MiB %3\nsave_s %4\nwritten %5\n")
+                      .arg(opened)
+                      .arg(run.peakMiB)
+                      .arg(std::max(opened, run.peakMiB))
+                      .arg(run.seconds)
+                      .arg(run.ok ? 1 : 0)
+                      .toUtf8());
+    }
+    IMEffectModule::shutdown();
+    return 0;
+}
+
+// Runs `session` on a w x h photograph in a fresh process of this program; its figures as counters.
+void runInChild(benchmark::State& state, const char* session, QSize size)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.path() + QStringLiteral("/photo.jpg");
+    if (!bench::writePhotoFile(photo, size)) {
+        state.SkipWithError("the photograph could not be written");
+        return;
+    }
+    const QString figures = folder.path() + QStringLiteral("/figures.txt");
+    qputenv("TAVRIN_BENCH_MEMORY_CASE", session);
+    qputenv("TAVRIN_BENCH_MEMORY_PHOTO", photo.toLocal8Bit());
+    qputenv("TAVRIN_BENCH_MEMORY_OUT", figures.toLocal8Bit());
+    for (auto _ : state) {
+        const bench::ProcessRun run = bench::runProcess(QStringLiteral("/proc/self/exe"), {});
+        if (!run.ok)
+            state.SkipWithError("the session failed");
+        state.SetIterationTime(run.seconds);
+    }
+    qunsetenv("TAVRIN_BENCH_MEMORY_CASE");
+    QFile file(figures);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            state.counters[parts[0].toStdString()] = parts[1].toDouble();
+    }
+}
+
+void BM_SaveEveryStage(benchmark::State& state)
+{
+    runInChild(state, "every", QSize(6000, 4000));
+}
+BENCHMARK(BM_SaveEveryStage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_OpenAndSave100MP(benchmark::State& state)
+{
+    runInChild(state, "plain", QSize(12240, 8160));
+}
+BENCHMARK(BM_OpenAndSave100MP)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,5 +221,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::UserDefaults::standard().useFile(home.filePath("defaults.ini"));
     QDir().mkpath(platform::logFolderPath());
+    if (qEnvironmentVariableIsSet("TAVRIN_BENCH_MEMORY_CASE"))
+        return runSession();
     return bench::runBenchmarks(argc, argv);
 }

@@ -4,23 +4,31 @@
 // layer could hide the work, and the cold variant empties the texture and frame caches before every
 // click. The border click and the light click come after an effect and alternate between two records
 // of their tab: only their own stages and those after them run again. A last case clicks through the
-// shipped catalogue at 1000 x 700 (see BM_ClickShipped). The effect click runs again with every
+// shipped catalogue at 1000 x 700 and at the canvas's own 724 x 544 (see BM_ClickShipped), and
+// BM_ClickInWindow clicks the browser's cells in the program's window over a photograph opened through
+// the Open panel, as a user does. The effect click runs again with every
 // adjustment on, and two panel sliders are timed from a move to the picture shown (BM_Slider*). All
 // report the process's peak resident memory.
 #include "BenchCatalogue.h"
 #include "BenchSupport.h"
+#include "ProgramSave.h"
 #include "ProgramSupport.h"
 #include "controller/CanvasLink.h"
 #include "controller/IMEffectController.h"
+#include "effects/BrowserEffectItemView.h"
+#include "effects/BrowserView.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "effects/EffectsViewController.h"
 #include "effects/MyView.h"
 #include "modal/IMEffectModule.h"
 #include "modal/TextureCache.h"
 #include "platform/FakePresenters.h"
 #include "platform/Graphics.h"
 #include "platform/ImageIO.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ProgramPaths.h"
+#include "render/BrowserItemKeys.h"
 #include "render/EffectData.h"
 
 #include <QFile>
@@ -139,7 +147,8 @@ struct ClickRig {
     IMEffectController controller;
 
     ClickRig(EffectData& catalogue, int w, int h, const QImage& photo)
-        : carrier(platform::Rect(0, 0, w, h), presenters), controller(catalogue, TextureCache::shared(), services.services)
+        : carrier(platform::Rect(0, 0, w, h), presenters),
+          controller(catalogue, TextureCache::shared(), services.services)
     {
         carrier.setImageview(&imageview);
         carrier.setSuperView(&canvas);
@@ -317,13 +326,15 @@ QImage clickPhoto(int w, int h)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Clicks through the shipped catalogue's effects in turn at 1000 x 700 (or, when TAVRIN_BENCH_EFFECT
-// names one, alternates it with the catalogue's first), with the light and border TAVRIN_BENCH_LIGHT and
+// Clicks through the shipped catalogue's effects in turn at w x h (or, when TAVRIN_BENCH_EFFECT names
+// one, alternates it with the catalogue's first), with the light and border TAVRIN_BENCH_LIGHT and
 // TAVRIN_BENCH_BORDER name (none by default).
 void BM_ClickShipped(benchmark::State& state)
 {
+    const int w = int(state.range(0));
+    const int h = int(state.range(1));
     EffectData catalogue;
-    ClickRig rig(catalogue, 1000, 700, clickPhoto(1000, 700));
+    ClickRig rig(catalogue, w, h, clickPhoto(w, h));
     const int light = bench::chosen(catalogue, "TAVRIN_BENCH_LIGHT", QString(), bench::layerNamed);
     const int border = bench::chosen(catalogue, "TAVRIN_BENCH_BORDER", QString(), bench::layerNamed);
     for (const int layer : {light, border})
@@ -458,7 +469,57 @@ BENCHMARK(BM_SliderVignetteRadius)
     ->Iterations(50)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickShipped)->Iterations(140)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickShipped)
+    ->ArgNames({"w", "h"})
+    ->Args({724, 544})
+    ->Args({1000, 700})
+    ->Iterations(140)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The program's window with a 3000 x 2000 photograph (or TAVRIN_BENCH_PHOTO) opened through the Open
+// panel, so the canvas shows the display copy the program makes (724 x 482 on the 724 x 544 canvas): a
+// press on each look's cell of the browser in turn (or, when TAVRIN_BENCH_EFFECT names one, on it and
+// the first look alternately), timed from the press to the canvas's picture rendered.
+void BM_ClickInWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/photo.jpg";
+    if (!bench::writePhotoFile(path, QSize(3000, 2000))) {
+        state.SkipWithError("the photograph could not be written");
+        return;
+    }
+    bench::OpenProgram program(path);
+    if (!program.loaded()) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    EffectsViewController& browser = *program.editor().browserview->getEvc();
+    const auto name = bench::setting("TAVRIN_BENCH_EFFECT");
+    std::vector<int> cells;
+    // Cell 0 is the picture as it is; each later one is a look.
+    for (int cell = 1; cell < browser.count(); ++cell) {
+        const QString look = browser.itemAtIndex(cell)->representedObject().browse_name;
+        if (!name || look == *name || cell == 1)
+            cells.push_back(cell);
+    }
+    std::vector<double> times;
+    std::size_t click = 0;
+    bench::resetPeakResident();
+    for (auto _ : state) {
+        BrowserEffectItemView* cell = browser.itemAtIndex(cells[click++ % cells.size()]);
+        const auto start = std::chrono::steady_clock::now();
+        platform::NotificationCenter::defaultCenter().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW,
+                                                                       cell);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    reportClicks(state, times);
+    state.counters["display_w"] = program.editor().ecview->document().baseimage().width();
+    state.counters["display_h"] = program.editor().ecview->document().baseimage().height();
+}
+BENCHMARK(BM_ClickInWindow)->Iterations(140)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_BorderClickAfterEffect)
     ->ArgNames({"w", "h"})
@@ -479,5 +540,9 @@ BENCHMARK(BM_LightClickAfterEffect)
 int main(int argc, char** argv)
 {
     bench::useProgramPolicy();
+    QTemporaryDir home;
+    bench::useScratchHome(home);
+    bench::offscreenUnlessSet();
+    QApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "render/FullSizeRender.h"
 
+#include "modal/TextureCache.h"
 #include "modal/Utilities.h"
 #include "render/EffectCarriedDocument.h"
 #include "render/LayerStack.h"
@@ -26,19 +27,29 @@ bool needsScaling(const RenderSnapshot& snapshot, const QImage& turned)
     return snapshot.size.width() != turned.width();
 }
 
+// The selected effect over `picture`, which the caller hands over: each step's result replaces its
+// input at once.
+QImage effectAtFullSize(const RenderInputs& inputs, QImage picture)
+{
+    if (inputs.neffectselectedindex < 0 || inputs.effect.empty())
+        return picture;
+    return render::runEffectReplacing(inputs.effect, std::move(picture), inputs.pixelScale);
+}
+
 // The selected light over `picture`, which the caller hands over. A darkening light is laid over the
-// darkened picture only, so the undarkened one goes before the texture and the library's copies come.
-// Null when a selected light cannot be laid: a save must not quietly lose it.
+// darkened picture only, so the undarkened one goes as the darkening's steps replace it, and the
+// texture is laid over the darkened picture's own pixels. Null when a selected light cannot be laid:
+// a save must not quietly lose it.
 QImage lightAtFullSize(const RenderInputs& inputs, QImage picture, TextureCache& cache)
 {
     if (inputs.nlightselectedindex < 0 || !inputs.light)
         return picture;
-    QImage under = render::lightDarkens(inputs.light->effectImage())
-                       ? render::runEffect(inputs.darkeffect, picture, inputs.pixelScale)
-                       : picture;
-    picture = QImage();
-    QImage lit = render::applyLight(inputs, *inputs.light, under, under, cache);
-    return lit.cacheKey() == under.cacheKey() ? QImage() : lit;
+    if (render::lightDarkens(inputs.light->effectImage()))
+        picture = render::runEffectReplacing(inputs.darkeffect, std::move(picture), inputs.pixelScale);
+    const QImage texture = cache.scaled(inputs.resourcesPath + inputs.light->effectImage(), picture.size());
+    if (texture.isNull())
+        return {};
+    return render::compositeInBands(render::compositeParams(*inputs.light), std::move(picture), texture);
 }
 
 // The picture's long side over the display copy's, times the display copy's own scale (its pixels per
@@ -70,7 +81,7 @@ QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
     inputs.pixelScale = fullSizeScale(inputs, picture);
     // The screen's stages, each layer replacing the one it was made from: at full size every picture
     // left alive costs as much as the photograph, so nothing is kept between the stages either.
-    picture = LayerStack().effect(inputs, picture);
+    picture = effectAtFullSize(inputs, std::move(picture));
     picture = lightAtFullSize(inputs, std::move(picture), cache);
     if (picture.isNull())
         return {};

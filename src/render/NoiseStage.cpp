@@ -1,8 +1,7 @@
 #include "render/NoiseStage.h"
 
 #include "modal/EngineParams.h"
-#include "modal/IMEffectModule.h"
-
+#include "render/RenderLayers.h"
 
 namespace render {
 
@@ -14,7 +13,7 @@ constexpr int kUniformNoise = 0;
 
 } // namespace
 
-QImage doNoise(const QImage& picture, int argnoise)
+QImage doNoise(QImage picture, int argnoise)
 {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return QImage();
@@ -24,8 +23,9 @@ QImage doNoise(const QImage& picture, int argnoise)
     params.neffectfunction = kAddNoiseCode;
     params.radius = float(argnoise);
     params.nenum = kUniformNoise;
-    const QImage noisy = IMEffectModule::sharedIMEffectModule().run(params, picture);
-    return noisy.isNull() ? picture : noisy;
+    // Each pixel draws its own numbers, so bands look as one pass does; at full size they spare the
+    // library's two 16-bit copies of the whole picture.
+    return runPixelwiseInBands(params, std::move(picture));
 }
 
 } // namespace render

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -79,6 +80,76 @@ QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input, doub
     return IMEffectModule::sharedIMEffectModule().run(effectChain(steps, {}, pixelScale), input);
 }
 
+namespace {
+
+// Engine codes that map each pixel to a new value by itself (curves, levels, colour changes, noise):
+// run over bands of a picture they give the pixels one pass gives.
+constexpr std::array kPixelwiseCodes{7, 21, 32, 59, 71, 103, 110, 115, 204, 205};
+
+bool pixelwise(const EffectStep& step)
+{
+    return std::find(kPixelwiseCodes.begin(), kPixelwiseCodes.end(), step.effectFunction()) != kPixelwiseCodes.end();
+}
+
+// The steps `chain` over `picture`, whose only reference the caller handed over: one whole-picture
+// conversion per step when `banded` is false, else every step over each band in turn, written over the
+// band's own rows. False when a whole-picture step failed, which ends the effect.
+bool runSteps(std::vector<EngineParams> chain, QImage& picture, bool banded)
+{
+    IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
+    if (!banded) {
+        for (const EngineParams& params : chain) {
+            QImage next = engine.run(params, picture);
+            if (next.isNull())
+                return false;
+            picture = std::move(next);
+        }
+        return true;
+    }
+    const int w = picture.width();
+    const int h = picture.height();
+    const int rows = int(std::clamp<qint64>(kLightBandPixels / std::max(w, 1), 1, h));
+    for (int y = 0; y < h; y += rows) {
+        const int n = std::min(rows, h - y);
+        const QImage band(picture.constScanLine(y), w, n, picture.bytesPerLine(), picture.format());
+        // Every band starts from the channel mask the effect started from.
+        const QImage done = engine.run(chain, band);
+        if (done.size() != QSize(w, n) || done.constBits() == band.constBits())
+            continue;
+        for (int r = 0; r < n; ++r)
+            std::memcpy(picture.scanLine(y + r), done.constScanLine(r), std::size_t(w) * 4);
+    }
+    return true;
+}
+
+} // namespace
+
+QImage runEffectReplacing(const std::vector<EffectStep>& steps, QImage picture, double pixelScale)
+{
+    if (steps.empty() || picture.isNull())
+        return picture;
+    // One hold of the lock for the whole effect, as a chain has: no other caller's step comes between
+    // two of these, and each step starts from the channel mask its predecessor left.
+    std::lock_guard lock(IMEffectModule::engineLock());
+    const bool large = qint64(picture.width()) * picture.height() > kLightBandPixels &&
+                       picture.format() == QImage::Format_ARGB32_Premultiplied && picture.isDetached();
+    int channel = IMEffectModule::sharedIMEffectModule().imchannel();
+    // Runs of pixel-by-pixel steps go over bands of a large picture, so the library's 16-bit copies
+    // are a band's; the others take the whole picture.
+    for (std::size_t first = 0; first < steps.size();) {
+        const bool banded = large && pixelwise(steps[first]);
+        std::size_t last = first + 1;
+        while (last < steps.size() && large && pixelwise(steps[last]) == banded)
+            ++last;
+        const std::vector<EffectStep> run(steps.begin() + std::ptrdiff_t(first), steps.begin() + std::ptrdiff_t(last));
+        if (!runSteps(effectChain(run, channel, pixelScale), picture, banded))
+            break;
+        channel = channelAfter(run, channel);
+        first = last;
+    }
+    return picture;
+}
+
 std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore,
                                       double pixelScale)
 {
@@ -111,32 +182,65 @@ EngineParams compositeParams(const EffectStep& record)
     return params;
 }
 
-QImage compositeInBands(const EngineParams& params, const QImage& under, const QImage& texture, qint64 bandPixels)
+namespace {
+
+// `params` over `picture` (with `second`'s rows beside each band, when it is not null) in bands of at
+// most `bandPixels` pixels, each band's result written over the picture's rows when the picture's
+// pixels are its own, else into a new picture. A band the engine refuses ends the run with a null
+// picture, or with `keepRefused` keeps its own pixels while the others go on.
+QImage runInBands(const EngineParams& params, QImage picture, const QImage& second, qint64 bandPixels, bool keepRefused)
 {
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    const int w = under.width();
-    const int h = under.height();
+    const int w = picture.width();
+    const int h = picture.height();
     const int rows = int(std::clamp<qint64>(bandPixels / std::max(w, 1), 1, std::max(h, 1)));
-    if (rows >= h || texture.size() != under.size() || under.format() != QImage::Format_ARGB32_Premultiplied ||
-        texture.format() != QImage::Format_ARGB32_Premultiplied)
-        return engine.run(params, under, texture);
-    QImage result = platform::newPixelImage(w, h);
+    const bool paired = !second.isNull();
+    if (rows >= h || (paired && second.size() != picture.size()) ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied ||
+        (paired && second.format() != QImage::Format_ARGB32_Premultiplied)) {
+        QImage whole = engine.run(params, picture, second);
+        return whole.isNull() && keepRefused ? picture : whole;
+    }
+    // Handed over, the picture takes its own result: each band is read before its rows are written.
+    const bool inPlace = picture.isDetached();
+    QImage result = inPlace ? std::move(picture) : platform::newPixelImage(w, h);
     if (result.isNull())
         return {};
+    const QImage& source = inPlace ? result : picture;
     // One hold of the lock for every band, so no other caller's settings come between two of them.
     std::lock_guard lock(IMEffectModule::engineLock());
     for (int y = 0; y < h; y += rows) {
         const int n = std::min(rows, h - y);
         // The bands are the pictures' own rows, read in place.
-        const QImage underBand(under.constScanLine(y), w, n, under.bytesPerLine(), under.format());
-        const QImage textureBand(texture.constScanLine(y), w, n, texture.bytesPerLine(), texture.format());
-        const QImage band = engine.run(params, underBand, textureBand);
-        if (band.size() != QSize(w, n))
+        const QImage band(source.constScanLine(y), w, n, source.bytesPerLine(), source.format());
+        const QImage secondBand =
+            paired ? QImage(second.constScanLine(y), w, n, second.bytesPerLine(), second.format()) : QImage();
+        const QImage done = engine.run(params, band, secondBand);
+        const bool refused = done.size() != QSize(w, n);
+        if (refused && !keepRefused)
             return {};
+        // A refused band already holds its own pixels when the picture is written over.
+        if (refused && inPlace)
+            continue;
+        const QImage& rowsFrom = refused ? band : done;
         for (int r = 0; r < n; ++r)
-            std::memcpy(result.scanLine(y + r), band.constScanLine(r), std::size_t(w) * 4);
+            std::memcpy(result.scanLine(y + r), rowsFrom.constScanLine(r), std::size_t(w) * 4);
     }
     return result;
+}
+
+} // namespace
+
+QImage compositeInBands(const EngineParams& params, QImage under, const QImage& texture, qint64 bandPixels)
+{
+    if (texture.isNull())
+        return IMEffectModule::sharedIMEffectModule().run(params, under, texture);
+    return runInBands(params, std::move(under), texture, bandPixels, false);
+}
+
+QImage runPixelwiseInBands(const EngineParams& params, QImage picture, qint64 bandPixels)
+{
+    return runInBands(params, std::move(picture), QImage(), bandPixels, true);
 }
 
 bool lightDarkens(const QString& name)

@@ -25,6 +25,12 @@ QImage mirrorImage(const QImage& picture, bool isflip, bool isflop);
 // The picture through every step in order at the engine's pixel scale `pixelScale`; a failing step
 // ends the run with that step's input.
 QImage runEffect(const std::vector<EffectStep>& steps, const QImage& input, double pixelScale);
+// The same for a caller that hands its picture over: each step's result takes the place of its input
+// at once, so besides the step's own copies only one picture is alive, and on a picture larger than a
+// band the runs of steps that work pixel by pixel go over bands written in place, so the library's
+// 16-bit copies are a band's. For full-size renders, where every picture left alive costs as much as
+// the photograph. A step that fails on a band leaves that band as the step found it.
+QImage runEffectReplacing(const std::vector<EffectStep>& steps, QImage picture, double pixelScale);
 // The engine steps of an effect at `pixelScale`; `channelBefore` is the mask its first step's channel
 // rule starts from (unset: the engine's last one).
 std::vector<EngineParams> effectChain(const std::vector<EffectStep>& steps, std::optional<int> channelBefore,
@@ -38,11 +44,16 @@ EngineParams compositeParams(const EffectStep& record);
 // `texture` laid over `under` (the same size) by the compositing `params`, at most `bandPixels` pixels
 // at a time: the library holds two 16-bit copies of what it composites, four times the picture at once
 // when done in one pass. Every light's operator works pixel by pixel, so the bands give the pixels one
-// pass would. Null when a band fails.
+// pass would. The bands are written over `under` itself when the caller handed over its only
+// reference, so no second picture is made. Null when a band fails.
 constexpr qint64 kLightBandPixels = qint64(4) << 20;
-QImage compositeInBands(const EngineParams& params, const QImage& under, const QImage& texture,
+QImage compositeInBands(const EngineParams& params, QImage under, const QImage& texture,
                         qint64 bandPixels = kLightBandPixels);
-
+// The engine step `params`, which must work pixel by pixel (noise, a colour curve), over `picture` in
+// bands of at most `bandPixels` pixels, written over the picture itself when the caller handed over its
+// only reference: the library's 16-bit copies are then a band's, not the picture's. A band the engine
+// refuses keeps its own pixels (the engine writes its error line).
+QImage runPixelwiseInBands(const EngineParams& params, QImage picture, qint64 bandPixels = kLightBandPixels);
 // True when the light whose picture is `name` (its "xmleffectimage") darkens the picture before its
 // texture goes on.
 bool lightDarkens(const QString& name);

@@ -32,4 +32,23 @@ TEST(LightBands, BandsGiveThePixelsOfOnePass)
     }
 }
 
+// Handed over, the picture under the light takes the bands' result over its own pixels: a full-size
+// save then makes no second picture.
+TEST(LightBands, HandedOverPictureTakesTheResult)
+{
+    const QImage texture = testsupport::cornerImage(37, 23);
+    EngineParams params;
+    params.neffectfunction = 35;
+    params.radius = 0;
+    params.sigma = 0;
+    params.nenum = 41;
+    const QImage whole = IMEffectModule::sharedIMEffectModule().run(params, testsupport::colourImage(37, 23), texture);
+    ASSERT_FALSE(whole.isNull());
+    QImage under = testsupport::colourImage(37, 23);
+    const uchar* pixels = under.constBits();
+    const QImage banded = render::compositeInBands(params, std::move(under), texture, 37 * 5);
+    EXPECT_EQ(banded.constBits(), pixels);
+    EXPECT_EQ(banded, whole);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using render::doNoise;
 
@@ -57,6 +58,36 @@ TEST(NoiseStage, AttenuationTenStaysWithinTwenty)
         EXPECT_LT(std::abs(s / n), 0.5);
     // Uniform over +-19.9: a standard deviation near 11.5.
     EXPECT_NEAR(std::sqrt(squares / (3 * n)), 11.5, 1.5);
+}
+
+// A picture larger than one band, handed over, is noised over its own pixels (a full-size save then
+// needs no second picture and no 16-bit copy of the whole) with the statistics of one pass, in every
+// band including the short last one.
+TEST(NoiseStage, LargePictureHandedOverIsNoisedInPlace)
+{
+    QImage picture = grey(2048, 2100, 128);
+    const uchar* pixels = picture.constBits();
+    const QImage noisy = doNoise(std::move(picture), 10);
+    ASSERT_EQ(noisy.size(), QSize(2048, 2100));
+    EXPECT_EQ(noisy.constBits(), pixels);
+    for (const auto& [first, last] : {std::pair{0, 2048}, std::pair{2048, 2100}}) {
+        double sum = 0, squares = 0;
+        int largest = 0;
+        for (int y = first; y < last; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(noisy.constScanLine(y));
+            for (int x = 0; x < noisy.width(); ++x) {
+                ASSERT_EQ(qAlpha(row[x]), 255);
+                const int d = qGreen(row[x]) - 128;
+                largest = std::max(largest, std::abs(d));
+                sum += d;
+                squares += d * d;
+            }
+        }
+        const double n = double(noisy.width()) * (last - first);
+        EXPECT_LE(largest, 20) << "rows from " << first;
+        EXPECT_LT(std::abs(sum / n), 0.5) << "rows from " << first;
+        EXPECT_NEAR(std::sqrt(squares / n), 11.5, 1.5) << "rows from " << first;
+    }
 }
 
 TEST(NoiseStage, KeepsAlpha)
