@@ -376,7 +376,7 @@ private:
     int indexOfPoint_ = -1;
     // Text selection: 0 none, 1 one object, 2 all.
     int mode_ = 0;
-    // Never set: kept for its documented accessor, always false.
+    // Never set: isDrag() always answers false.
     bool isDrag_ = false;
     // Redraws the canvas every 0.15 s, which advances the outline's marching ants.
     std::shared_ptr<platform::Timer> timer_;
