@@ -43,10 +43,15 @@ struct Context {
 
 // The canvas's flags that the routing itself keeps.
 struct Flags {
+    // A crop-mode press landed in the crop area: its drags move or size the rectangle.
     bool ismouseinimage = false;
+    // The press fell outside the text area while the text panel was shown, and was passed on.
     bool texthasselectandmousedownoutacview = false;
+    // A press was routed and its release has not come yet.
     bool texthasselectandmousedownoutacview1 = false;
+    // The press location, then the previous drag location of an object move.
     platform::Point startPoint;
+    // The press location while the tilt-shift editor is shown ("mouse down", sic).
     platform::Point pointMoudown;
 };
 

@@ -89,7 +89,9 @@ private:
     SuperView& canvas_;
     platform::Services& services_;
     Views views_;
+    // The anchor of the crop drag under way ("mouse down", sic).
     platform::Point pointMoudown_;
+    // The crop rectangle as the drag under way left it.
     platform::Rect newrect_;
     // The rectangle and ratio of the last confirmed crop, for the next entry.
     std::optional<platform::Rect> confirmedRect_;

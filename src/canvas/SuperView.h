@@ -45,27 +45,41 @@ public:
     platform::View* toolview = nullptr;
     platform::View* browserview = nullptr;
     platform::View* headview = nullptr;
+    // The image carrier (EffectCarriedView), which owns the document.
     EffectCarriedView* ecview = nullptr;
+    // The text objects' container (AssetCollectionView).
     platform::View* acv = nullptr;
+    // Crop mode's rectangle with handles, its dimmed surround and its size label.
     platform::View* cropshapeview = nullptr;
     platform::View* shapebgview = nullptr;
     platform::View* sizeview = nullptr;
+    // The crop bar (EffectArgumentView).
     platform::View* eaview = nullptr;
+    // The crop bar's ratio button.
     RatioButtonLink* ibratiomenu = nullptr;
+    // The option panels: text (TextModuleView), tilt-shift (TiltShitView), vignette, adjustments
+    // (AllArgumetView).
     platform::View* textargmentview = nullptr;
     platform::View* tiltshiftargmentview = nullptr;
     platform::View* vignetteargmentview = nullptr;
     platform::View* effectargumentview = nullptr;
+    // The tilt-shift focus editor (MyView).
     platform::View* myview = nullptr;
+    // The selected text object's outline with its handles.
     ShapeView* shapeView = nullptr;
+    // A blue frame, kept hidden.
     platform::View* rectView = nullptr;
+    // The transparent sheet over the canvas that holds the keys.
     BigView* bigView = nullptr;
+    // The busy indicator shown while a load or a save runs.
     platform::ProgressIndicator* ibprogress = nullptr;
 
     platform::Button* btnload = nullptr;
+    // Compare.
     platform::Button* btncontrast = nullptr;
     platform::Button* btncrop = nullptr;
     platform::Button* btnrotation = nullptr;
+    // Mirror top to bottom (flip), left to right (flop).
     platform::Button* btnflip = nullptr;
     platform::Button* btnflop = nullptr;
     platform::Button* btnsave = nullptr;
@@ -73,10 +87,13 @@ public:
     platform::Button* btnprint = nullptr;
     platform::Button* btnrandom = nullptr;
     platform::Button* btnText = nullptr;
+    // Tilt-shift (sic).
     platform::Button* btnTilfShift = nullptr;
     platform::Button* btnVignette = nullptr;
+    // The adjustment panel.
     platform::Button* btnArgument = nullptr;
 
+    // The Edit menu's items of the tools.
     platform::MenuItem* ibmenueditsave = nullptr;
     platform::MenuItem* ibmenueditshare = nullptr;
     platform::MenuItem* ibmenueditprint = nullptr;
@@ -123,24 +140,32 @@ public:
     void setIsContrast(bool comparing) { setModeFlag(isContrast_, comparing, comparetool); }
     // The tool of the mode that is on, if it has one.
     CanvasTool* activeTool() const { return activeTool_; }
+    // The open option panel (a viewstate value).
     int nviewstate() const override { return nviewstate_; }
     void setNviewstate(int state) { nviewstate_ = state; }
     bool isbtnaddtext() const { return isbtnaddtext_; }
     void setIsbtnaddtext(bool added) { isbtnaddtext_ = added; }
+    // The crop ratio, width over height (0 none chosen).
     double dwh() const { return dwh_; }
     void setDwh(double ratio) { dwh_ = ratio; }
+    // Text selection: 0 none, 1 one object, 2 all.
     int mode() const { return mode_; }
     void setMode(int selectionMode) { mode_ = selectionMode; }
+    // An object was selected by a press (the keypad arrows then move its outline).
     bool isChange() const { return isChange_; }
     void setIsChange(bool changed) { isChange_ = changed; }
+    // The confirmed crop rectangle; the carrier's frame as crop or compare mode found it.
     const platform::Rect& cropokrect() const { return cropokrect_; }
     const platform::Rect& imgrect() const { return imgrect_; }
     void setImgrect(const platform::Rect& rect) { imgrect_ = rect; }
     const QString& strpopmenuforcrop() const { return strpopmenuforcrop_; }
     bool ismouseincropshapeview() const { return ismouseincropshapeview_; }
+    // Always false: nothing sets it.
     bool isDrag() const { return isDrag_; }
+    // The selected text object (-1 none) and the outline handle under the last press (-1 none).
     int inde() const { return inde_; }
     int indexOfPoint() const { return indexOfPoint_; }
+    // The vignette and tilt-shift panels have not been confirmed yet; the tilt-shift check box.
     bool firstvignette() const { return firstvignette_; }
     void setFirstvignette(bool first) { firstvignette_ = first; }
     bool firsttiltshift() const { return firsttiltshift_; }
@@ -312,37 +337,68 @@ private:
     // The step's new text rectangle becomes the object's frame, laid out and outlined.
     void applyTextRect(int index, const platform::Rect& textRect);
 
+    // Defaults, presenters and the clock.
     platform::Services& services_;
+    // The main window's controller.
     MainWindowController* mwc_ = nullptr;
+    // The effect controller; null leaves the browser tools off.
     IMEffectController* imec_ = nullptr;
 
+    // The confirmed crop rectangle, in the canvas's coordinates.
     platform::Rect cropokrect_;
+    // The carrier's frame as crop and compare mode found it, to put it back.
     platform::Rect imgrect_;
+    // The chosen crop ratio, width over height; 0 until a ratio is chosen.
     double dwh_ = 0;
+    // The pointer is inside the crop rectangle.
     bool ismouseincropshapeview_ = false;
+    // Compare mode is on (`comparetool` active).
     bool isContrast_ = false;
+    // Crop mode is on (`croptool` active).
     bool iscroping_ = false;
+    // The tool of the mode that is on; null when none is.
     CanvasTool* activeTool_ = nullptr;
+    // The vignette panel has not been confirmed yet: opening it switches the vignette on.
     bool firstvignette_ = false;
+    // The tilt-shift panel has not been confirmed yet: opening it switches the stage on.
     bool firsttiltshift_ = false;
+    // The tilt-shift panel's check box: the stage and its focus editor are shown.
     bool enabletiltshiftforview_ = false;
+    // The open option panel, one of the viewstate values.
     int nviewstate_ = viewstate::none;
+    // The title of the crop ratio confirmed last, put back on the ratio button.
     QString strpopmenuforcrop_;
+    // The browser's thumbnail rebuild of the load in progress has not ended.
     bool previewRunning_ = false;
+    // The selected text object's index in the text layer; -1 none.
     int inde_ = -1;
+    // The outline handle under the last press (0, 2, 5, 6 or 7); -1 none.
     int indexOfPoint_ = -1;
+    // Text selection: 0 none, 1 one object, 2 all.
     int mode_ = 0;
+    // Never set: isDrag() always answers false.
     bool isDrag_ = false;
+    // Redraws the canvas every 0.15 s, which advances the outline's marching ants.
     std::shared_ptr<platform::Timer> timer_;
+    // An object was selected by a press; the keypad arrows move the outline only then.
     bool isChange_ = false;
+    // The text panel is open for an object just added: its Cancel removes that object.
     bool isbtnaddtext_ = false;
+    // No load preview, save or panel holds the tools.
     bool isthreadfinish_ = false;
+    // A load's own steps run (the open panel, a save before it, the preview thread); isLoading() adds
+    // the carrier's decode.
     bool loading_ = false;
     // Whether Open was on at the first click of the current click series.
     bool openAtFirstClick_ = false;
+    // The tilt-shift panel is open and its tool has the pointer.
     bool tiltShiftEditing_ = false;
+    // The object selection's press count (1 or 2).
     int numCount_ = 1;
+    // The press in the outline's coordinates: the grab point of a move.
     platform::Point point_;
+    // The current drag location in the window.
     platform::Point endPoint_;
+    // The flags the mouse router keeps between events (pointer in the picture, press points).
     canvasmouse::Flags mouseFlags_;
 };

@@ -4,6 +4,7 @@
 
 // A hover button: it shows its image while the pointer is over it and its alternate image otherwise,
 // and clicks like any button. It has no disabled look, so it suits buttons that are never disabled.
+// ("Botton", sic.) The main window's close and minimise buttons (`btnClose`, `btnMin`) are these.
 class TestBotton : public platform::Button {
     Q_OBJECT
 public:

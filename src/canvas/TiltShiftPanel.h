@@ -45,6 +45,7 @@ public:
     void btnOKTiltShiftView();
     void btnCancelTiltShiftView();
 
+    // The confirmed focus area ("tilt-shift dictionary", sic).
     const TiltShiftGeometry& tiltshifdic() const { return tiltshifdic_; }
 
     // Controls, for the canvas's layout and the tests.

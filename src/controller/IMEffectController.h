@@ -67,13 +67,16 @@ public:
     void setNlightselectedindex(int index) { nlightselectedindex_ = index; }
     int nborderselectedindex() const { return nborderselectedindex_; }
     void setNborderselectedindex(int index) { nborderselectedindex_ = index; }
+    // The browser tab shown: 0 effects, 1 lights, 2 borders.
     int nmodel() const { return nmodel_; }
     void setNmodel(int model) { nmodel_ = model; }
     QString streffectname, strlightname, strbordername;
     QString streffectkind, strlightkind, strborderkind;
 
+    // Whether Rotate turns the picture; off while a render must not turn it.
     bool isBtnRotation() const { return isBtnRotation_; }
     void setIsBtnRotation(bool value) { isBtnRotation_ = value; }
+    // Mirrored top to bottom (flip), left to right (flop).
     bool isflip() const { return isflip_; }
     bool isflop() const { return isflop_; }
     bool isChanges() const { return isChanges_.load(); }
@@ -129,6 +132,7 @@ public:
     void updateSelectDictionary(int position);
     void selectFrontItemView();
     void selectNextItemView();
+    // Every browser cell may (or may not) start dragging its thumbnail out ("Item", sic).
     void setAllItmeViewDrag(bool flag);
     void clickBtnEffect(QObject* sender = nullptr);
     void clickBtnLight(QObject* sender = nullptr);
@@ -206,13 +210,16 @@ public:
     platform::UndoManager* undoManager() const { return text_.outlets.undoManager; }
     // How the inspector is made on first use; until one is given its control stays disabled.
     void setInspectorMaker(std::function<std::unique_ptr<TextInspectorLink>()> make);
+    // The text inspector (TextObjectController), made on first use.
     TextInspectorLink* toc() const { return text_.toc.get(); }
+    // The mirror's push gate and the selected object's style as editing began.
     bool btextviewdonotupdatetextnode() const { return text_.btextviewdonotupdatetextnode; }
     const TextStyleRecord& textstyledic1() const { return text_.textstyledic1; }
     // Once after launch: the mirror gets its controller and the text entry its document.
     void upWhenAppLoadFinish();
     // The text-style galleries, which the launch update lists into the text panel.
     void setTextStyleGalleries(TextStyleGalleries* galleries) { textStyles_ = galleries; }
+    // The text-style gallery in use: 0 fill (In), 1 outline (Out), 2 whole style (All).
     int ntextstyletype() const { return text_.ntextstyletype; }
     void setNtextstyletype(int type) { text_.ntextstyletype = type; }
 
@@ -228,6 +235,7 @@ public:
     void fontChange(const std::optional<QFont>& font) override;
     void fontChangeWithFont(const QFont& font);
     void selectFont(QObject* sender = nullptr);
+    // The alignment pop-up's action, and the alignment it applies to the selected objects (sic).
     void setAlignMent(QObject* sender = nullptr);
     void fontChangeAlignt(int align);
     AssetCollectionViewNode* getSelectTextNodeView() const;

@@ -46,5 +46,6 @@ struct IMEffectControllerTextState {
     TextStyleRecord textstyledic1;
     // The node whose style the mirror holds (its serial), 0 for none yet.
     quint64 mirrorNode = 0;
+    // The text-style gallery in use: 0 fill (In), 1 outline (Out), 2 whole style (All).
     int ntextstyletype = 2;
 };

@@ -18,6 +18,7 @@ class Services;
 // the effect controller. Main thread only.
 class BrowserEffectItemView : public platform::View {
 public:
+    // The press notification's name ("update select item view", sic).
     static constexpr const char* UPDTESELECTITEMVIEW = "UPDTESELECTITEMVIEW";
     // Two cells side by side fill the browser's width.
     static constexpr double kWidth = 124;

@@ -87,6 +87,7 @@ public:
     const QByteArray& imagedata() const { return document_.imagedata(); }
     platform::Size originimagesize() const { return document_.originimagesize(); }
     void setOriginimagesize(platform::Size size) { document_.setOriginimagesize(size); }
+    // The document's turn in degrees ("rotation"): 0, 90, 180 or 270.
     int nRation() const { return document_.nRation(); }
     void setNRation(int degrees) { document_.setNRation(degrees); }
     bool iscroped() const { return document_.iscroped(); }

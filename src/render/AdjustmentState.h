@@ -6,8 +6,11 @@
 // working values that every render reads and the panels write live, and the committed values that a
 // panel's Cancel returns to.
 struct AdjustmentState {
+    // The defaults.
     AdjustmentArguments dicdefargument;
+    // The working values ("new argument").
     AdjustmentArguments dicnewargument = dicdefargument;
+    // The committed values ("new OK argument").
     AdjustmentArguments dicnewokargument = dicnewargument;
 
     // A panel's OK: committed := working.

@@ -51,6 +51,7 @@ public:
     const QImage& cropimage() const { return cropimage_; }
     const QImage& cropsmallimage() const { return cropsmallimage_; }
     bool iscroped() const { return iscroped_; }
+    // The picture's turn in degrees ("rotation"): 0, 90, 180 or 270.
     int nRation() const { return nRation_; }
     void setNRation(int degrees);
     // The size a save at the original size writes: the crop's, else the loaded file's, swapped for a

@@ -24,6 +24,7 @@ struct RenderInputs {
     std::vector<EffectStep> borders;
     bool isflip = false;
     bool isflop = false;
+    // The turn in degrees ("rotation"): 0, 90, 180 or 270, quarter turns counter-clockwise.
     int nRation = 0;
     // The base builder's source: the display-size crop or first loaded picture.
     QImage source;

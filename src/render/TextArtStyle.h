@@ -51,9 +51,11 @@ struct TextArtStyle {
 
     // Fill.
     bool isFill_t = true;
+    // The fill's kind ("display mode").
     int disPlayMode_t = 0; // 0 colour, 1 image, 2 none
     int colorMode_t = 0;   // 0 one colour, otherwise a gradient
     TextArtColor noGradientColor_t = TextArtColor::rgb(0, 0, 0);
+    // A gradient fill is linear ("liner", sic); false: radial, centred at xRep_t, yRep_t.
     bool isLiner_t = true;
     TextArtColor gradientColor1_t = TextArtColor::rgb(1, 0, 0);
     TextArtColor gradientColor2_t = TextArtColor::rgb(0, 1, 0);
@@ -65,6 +67,7 @@ struct TextArtStyle {
     float yRep_t = 0.5f;
     std::optional<QString> imagePath_t; // no fill image until one is chosen
     bool isPattern_t = false;
+    // A fill image is stretched over the text box ("strech", sic); false: it covers it, proportions kept.
     bool isStrech_t = true;
     float patternSize_t = 50;
     bool textMode_t = true;

@@ -67,6 +67,7 @@ public:
     TAVRIN_MIRROR_SETTER(int, disPlayMode_t, setDisPlayMode_t)
     TAVRIN_MIRROR_SETTER(bool, textMode_t, setTextMode_t)
     TAVRIN_MIRROR_SETTER(int, colorMode_t, setColorMode_t)
+    // Linear (true) or radial gradient fill ("liner", sic).
     TAVRIN_MIRROR_SETTER(bool, isLiner_t, setIsLiner_t)
     TAVRIN_MIRROR_SETTER(bool, isFill_t, setIsFill_t)
     TAVRIN_MIRROR_SETTER(bool, isStroke_t, setIsStroke_t)

@@ -91,6 +91,7 @@ public:
     TAVRIN_STYLE_FIELD(int, disPlayMode_t, setDisPlayMode_t)
     TAVRIN_STYLE_FIELD(int, colorMode_t, setColorMode_t)
     TAVRIN_STYLE_FIELD(TextArtColor, noGradientColor_t, setNoGradientColor_t)
+    // Linear (true) or radial gradient fill ("liner", sic).
     TAVRIN_STYLE_FIELD(bool, isLiner_t, setIsLiner_t)
     TAVRIN_STYLE_FIELD(TextArtColor, gradientColor1_t, setGradientColor1_t)
     TAVRIN_STYLE_FIELD(TextArtColor, gradientColor2_t, setGradientColor2_t)

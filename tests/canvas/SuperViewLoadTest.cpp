@@ -175,7 +175,8 @@ TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
         {"Save, written", second, SaveOk, true, true},
         {"Save, write failed", second, SaveFailed, true, false},
         {"Save, panel cancelled", second, SaveCancelled, true, false},
-        {"incomplete after its header", incomplete, NoPrompt, true, false},
+        // The cut is found from the file's structure before anything is asked or decoded.
+        {"cut short", incomplete, NoPrompt, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
