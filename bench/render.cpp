@@ -58,6 +58,7 @@ public:
     void fitCarrierToPicture(platform::Size) override {}
     void carrierShowedPicture(const platform::Rect&, bool) override {}
     void loadImage(QObject*) override {}
+    void openOnDoubleClick() override {}
     bool loadDroppedImage(const QString&) override { return false; }
     void mouseUp(const platform::Event&) override {}
     void updateCompareImageState(bool) override {}

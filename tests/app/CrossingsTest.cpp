@@ -131,7 +131,7 @@ class QuietInspector : public TextInspectorLink {
 public:
     void upTextView2(MiddleTextView*) override {}
     void setTextView2(MiddleTextView*) override {}
-    void setImec(platform::UndoManager*) override {}
+    void setImec(platform::UndoManager*, TextEntryDocument*) override {}
     platform::Size windowSize() const override { return {240, 500}; }
     void setWindowFrameOrigin(platform::Point) override {}
     void showWindow() override { visible_ = true; }
