@@ -256,7 +256,7 @@ protected:
     }
     bool busy() const
     {
-        return e->canvas->isLoading() || e->epwController->isSaving() || e->sharing->isPreparingCopy() ||
+        return e->canvas->isLoading() || e->epwController->isBusy() || e->sharing->isPreparingCopy() ||
                e->comparetool->isAnimating();
     }
 

@@ -275,6 +275,8 @@ TEST_F(Integration, PrintRunsThePanelAndPrintsThePicture)
         printer.setOutputFileName(pdf);
     };
     e->canvas->btnprint->action()(e->canvas->btnprint);
+    // The print picture is rendered on a worker; the panel follows once it is done.
+    ASSERT_TRUE(tickUntil([this] { return fakes.print.runs > 0; }));
     EXPECT_EQ(fakes.print.runs, 1);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
