@@ -52,7 +52,8 @@ class View;
 // The editor inside the main window: the canvas with its tool bar buttons and Edit menu, the image
 // carrier, the effect controller, the browser with its category buttons, and export with its save
 // panel accessory, printing and custom size sheet. Made, connected and woken in the builder's phases;
-// it owns what it made. Members go bottom-up: the links, then the controllers, then the views.
+// it owns what it made. Members go views first, then the controllers and the objects that point at
+// views (sharing, undo, galleries, the drop target), so those are destroyed before the views they use.
 struct EditorInterface {
     // Views.
     std::unique_ptr<SuperView> canvas;

@@ -48,8 +48,8 @@ public:
     void setSuperview(CanvasLink* canvas) { superview_ = canvas; }
     CanvasLink* getSuperView() const { return superview_; }
     void setEcview(EffectCarriedView* carrier) { ecview_ = carrier; }
-    // Where the full-size render finds the text objects: the text layer sits above this controller,
-    // so the builder hands over how to take their snapshot.
+    // Where the full-size render finds the text objects: the builder hands over how to take a snapshot
+    // of the text layer's objects, so the save thread reads values, never the layer's views.
     void setTextObjectsSource(std::function<TextObjectsSnapshot()> source) { textObjects_ = std::move(source); }
     EffectCarriedView* ecview() const { return ecview_; }
     // The browser's controller, taken from the browser view (setBrowserView).
