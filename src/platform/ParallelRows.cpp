@@ -1,6 +1,6 @@
 #include "platform/ParallelRows.h"
 
-#include <sched.h>
+#include "pixels/ParallelRows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,11 +11,7 @@ namespace platform {
 
 int availableCores()
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-    return std::max(1, int(std::thread::hardware_concurrency()));
+    return pixels::availableCores();
 }
 
 void parallelRanges(int count, int grain, const std::function<void(int begin, int end)>& work)
