@@ -3,7 +3,10 @@
 #include "IMEffectRecipes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -158,4 +161,21 @@ EffectParameters scaledParameters(int code, EffectParameters parameters, double 
     const auto scaled = [scale](float value, bool isLength) { return isLength ? float(value * scale) : value; };
     return {scaled(parameters.radius, lengths->radius), scaled(parameters.sigma, lengths->sigma),
             scaled(parameters.brightness, lengths->brightness), scaled(parameters.contrast, lengths->contrast)};
+}
+
+size_t effectSize(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    constexpr double top = std::numeric_limits<std::int32_t>::max();
+    return static_cast<size_t>(std::min(std::trunc(double(value)), top));
+}
+
+ssize_t effectInt(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double top = std::numeric_limits<std::int32_t>::max();
+    constexpr double bottom = std::numeric_limits<std::int32_t>::min();
+    return static_cast<ssize_t>(std::clamp(std::trunc(double(value)), bottom, top));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <sys/types.h>
 
 // Which of a step's parameters are lengths in pixels. Catalogue numbers are written for a picture of
 // canvas size; a thumbnail or a full-size render multiplies its lengths by the pixel scale (the
@@ -27,3 +29,9 @@ std::optional<EffectLengths> effectLengths(int code);
 
 // `parameters` with the lengths of `code` multiplied by `scale`; everything else as given.
 EffectParameters scaledParameters(int code, EffectParameters parameters, double scale);
+
+// Parameters become sizes and offsets by truncation toward zero. Beyond that, NaN and negative sizes give
+// 0 and everything saturates at the int32 range, so no float ever reaches an undefined conversion and the
+// library refuses absurd sizes instead of wrapping them.
+size_t effectSize(float value);
+ssize_t effectInt(float value);

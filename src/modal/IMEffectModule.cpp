@@ -310,8 +310,7 @@ QImage IMEffectModule::run(const std::vector<EngineParams>& chain, const QImage&
     return current;
 }
 
-template <typename Work>
-auto IMEffectModule::withScaledLengths(int code, Work work)
+template <typename Work> auto IMEffectModule::withScaledLengths(int code, Work work)
 {
     const EffectParameters asSet{radius_, sigma_, brightness_, contrast_};
     const EffectParameters scaled = scaledParameters(code, asSet, pixelScale_);
@@ -339,7 +338,9 @@ QImage IMEffectModule::ConvertImageEffects(const QImage& source, const QImage& s
         return QImage();
     }
     if (usesOwnPixelCode_) {
-        QImage own = withScaledLengths(neffectfunction_, [&] { return ownPixelCode(*this, source); });
+        QImage own = withScaledLengths(neffectfunction_, [&] {
+            return ownPixelCode(neffectfunction_, {radius_, sigma_, brightness_, contrast_}, source);
+        });
         if (!own.isNull())
             return own;
     }

@@ -10,23 +10,6 @@
 #include <limits>
 #include <optional>
 
-size_t effectSize(float value)
-{
-    if (!(value > 0.0f))
-        return 0;
-    constexpr double top = std::numeric_limits<std::int32_t>::max();
-    return static_cast<size_t>(std::min(std::trunc(double(value)), top));
-}
-
-ssize_t effectInt(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double top = std::numeric_limits<std::int32_t>::max();
-    constexpr double bottom = std::numeric_limits<std::int32_t>::min();
-    return static_cast<ssize_t>(std::clamp(std::trunc(double(value)), bottom, top));
-}
-
 namespace {
 
 using Call = const EffectCall&;

@@ -1,6 +1,7 @@
 #pragma once
 
 // The single-operation effect codes. Internal to the engine: it includes the image library's headers.
+#include "IMEffectLengths.h"
 #include "IMEffectModule.h"
 
 #include <wand/MagickWand.h>
@@ -29,9 +30,3 @@ struct EffectOperation {
 
 // The operation of an effect code, or null for a code without one.
 const EffectOperation* findEffectOperation(int code);
-
-// Parameters become sizes and offsets by truncation toward zero. Beyond that, NaN and negative sizes give
-// 0 and everything saturates at the int32 range, so no float ever reaches an undefined conversion and the
-// library refuses absurd sizes instead of wrapping them.
-size_t effectSize(float value);
-ssize_t effectInt(float value);

@@ -1,7 +1,6 @@
 #include "IMEffectRecipesSteps.h"
 
 #include "IMEffectModule.h"
-#include "PixelModulate.h"
 #include "WandPixelFilters.h"
 
 namespace recipes {

@@ -1,9 +1,8 @@
 #include "OwnPixelCode.h"
 
-#include "IMEffectModule.h"
-#include "IMEffectOperations.h"
-#include "PixelModulate.h"
-#include "PixelSepia.h"
+#include "pixels/Modulate.h"
+#include "pixels/PixelRows.h"
+#include "pixels/Sepia.h"
 #include "pixels/Vignette.h"
 #include "platform/MemorySettings.h"
 
@@ -15,25 +14,31 @@ constexpr int kVignette = 226;
 
 } // namespace
 
-QImage ownPixelCode(const IMEffectModule& engine, const QImage& source)
+QImage ownPixelCode(int code, const EffectParameters& parameters, const QImage& source)
 {
-    const int code = engine.neffectfunction();
     if (source.isNull() || (code != kModulate && code != kSepia && code != kVignette))
+        return QImage();
+    // Modulate's third parameter is the hue; turning it is left to the library.
+    if (code == kModulate && parameters.brightness != 100.0f)
         return QImage();
     const QImage picture = source.format() == QImage::Format_ARGB32_Premultiplied
                                ? source
                                : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = platform::newPixelImage(picture.width(), picture.height());
+    if (result.isNull())
+        return QImage();
     switch (code) {
     case kModulate:
-        return modulatePixels(picture, engine.radius(), engine.sigma(), engine.brightness());
+        pixels::modulatePixels(pixels::constPixelsOf(picture), pixels::pixelsOf(result), parameters.radius,
+                               parameters.sigma);
+        return result;
     case kSepia:
-        return sepiaPixels(picture, engine.radius());
-    default: {
-        QImage result = platform::newPixelImage(picture.width(), picture.height());
-        if (result.isNull() || !pixels::vignettePixels(picture, result, engine.radius(), engine.sigma(),
-                                                       effectInt(engine.brightness()), effectInt(engine.contrast())))
+        pixels::sepiaPixels(pixels::constPixelsOf(picture), pixels::pixelsOf(result), parameters.radius);
+        return result;
+    default:
+        if (!pixels::vignettePixels(picture, result, parameters.radius, parameters.sigma,
+                                    effectInt(parameters.brightness), effectInt(parameters.contrast)))
             return QImage();
         return result;
-    }
     }
 }

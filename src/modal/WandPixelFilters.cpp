@@ -1,6 +1,7 @@
 #include "WandPixelFilters.h"
 
 #include "pixels/Emboss.h"
+#include "pixels/Modulate.h"
 #include "pixels/Morphology.h"
 #include "pixels/MotionBlur.h"
 #include "pixels/OilPaint.h"
@@ -84,5 +85,19 @@ bool erodeWand(MagickWand* wand, ssize_t iterations)
 {
     return withPixels(wand, [&](const pixels::Picture16& picture) {
         pixels::erodeSquare(picture, kColourPlaces, int(std::max<ssize_t>(0, iterations)));
+    });
+}
+
+bool modulateWandPixels(MagickWand* wand, double brightness, double saturation)
+{
+    return withPixels(wand, [&](const pixels::Picture16& picture) {
+        pixels::modulatePicture16(picture, kColourPlaces, brightness, saturation);
+    });
+}
+
+bool halftoneWandPixels(MagickWand* wand, double pixelScale, bool grey, const pixels::HalftoneScreen (&screens)[3])
+{
+    return withPixels(wand, [&](const pixels::Picture16& picture) {
+        pixels::halftone(picture, kRed, kGreen, kBlue, pixelScale, grey, screens);
     });
 }

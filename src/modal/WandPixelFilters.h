@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pixels/Halftone.h"
+
 #include <wand/MagickWand.h>
 
 #include <optional>
@@ -23,3 +25,9 @@ bool oilPaintWand(MagickWand* wand, double radius);
 
 // MagickMorphologyImage eroding by a 3 × 3 square `iterations` times.
 bool erodeWand(MagickWand* wand, ssize_t iterations);
+
+// MagickModulateImage with the hue kept (lightness and saturation in percent).
+bool modulateWandPixels(MagickWand* wand, double brightness, double saturation);
+
+// A halftone screen over the picture (pixels::halftone), at `pixelScale` times the canvas size.
+bool halftoneWandPixels(MagickWand* wand, double pixelScale, bool grey, const pixels::HalftoneScreen (&screens)[3]);

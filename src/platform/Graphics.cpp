@@ -1,5 +1,8 @@
 #include "platform/Graphics.h"
 
+#include "pixels/PixelRows.h"
+#include "pixels/ShadowBlur.h"
+
 #include <QBrush>
 #include <QLinearGradient>
 #include <QPaintDevice>
@@ -8,8 +11,6 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <sched.h>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -20,228 +21,6 @@ QRectF qtRect(const Rect& r)
 {
     const Rect s = r.standardized();
     return {s.origin.x, s.origin.y, s.size.width, s.size.height};
-}
-
-// The processors this thread may run on.
-int usableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) != 0)
-        return 1;
-    return std::max(1, CPU_COUNT(&set));
-}
-
-// Runs body(begin, end) over [0, n), split among the usable cores when `work` (pixels) is worth it.
-template <typename Body> void inParallel(int n, qint64 work, Body&& body)
-{
-    const int threads = work < (qint64(1) << 16) ? 1 : std::min({usableCores(), 8, n});
-    if (threads <= 1) {
-        body(0, n);
-        return;
-    }
-    const int step = (n + threads - 1) / threads;
-    std::vector<std::thread> pool;
-    for (int b = step; b < n; b += step)
-        pool.emplace_back([&body, b, e = std::min(n, b + step)] { body(b, e); });
-    body(0, std::min(n, step));
-    for (std::thread& t : pool)
-        t.join();
-}
-
-// sum / window, rounded, by a multiplication: exact to within half a level for windows up to 257,
-// and blurs divide four times per pixel and pass.
-struct Divider {
-    explicit Divider(quint32 window) : inverse(quint32(std::lround(65536.0 / window))) {}
-    quint32 operator()(quint32 sum) const { return std::min<quint32>(255, (sum * inverse + 32768) >> 16); }
-    quint32 inverse;
-};
-
-// One byte per pixel: a shadow's coverage. A shadow is one colour throughout, so only its coverage
-// needs blurring, a quarter of the work of blurring the coloured pixels.
-struct Plane {
-    Plane(int w, int h) : width(w), height(h), bytes(size_t(w) * size_t(h)) {}
-    uchar* row(int y) { return bytes.data() + size_t(y) * size_t(width); }
-    const uchar* row(int y) const { return bytes.data() + size_t(y) * size_t(width); }
-    int width;
-    int height;
-    std::vector<uchar> bytes;
-};
-
-// The plane turned about its diagonal, in tiles that stay in the cache.
-Plane transposed(const Plane& in)
-{
-    Plane out(in.height, in.width);
-    constexpr int kTile = 64;
-    for (int y0 = 0; y0 < in.height; y0 += kTile) {
-        for (int x0 = 0; x0 < in.width; x0 += kTile) {
-            for (int y = y0; y < std::min(in.height, y0 + kTile); ++y) {
-                const uchar* src = in.row(y);
-                for (int x = x0; x < std::min(in.width, x0 + kTile); ++x)
-                    out.row(x)[y] = src[x];
-            }
-        }
-    }
-    return out;
-}
-
-// One box pass of radius r down the columns [x0, x1), reading `src` and writing `dst` row by row, so
-// memory is walked in order; each column keeps its own running sum.
-void blurColumns(const Plane& src, Plane& dst, int x0, int x1, int r)
-{
-    const int h = src.height;
-    const int n = x1 - x0;
-    const Divider divide(2 * r + 1);
-    std::vector<quint32> sums(size_t(n), 0);
-    // Bytes may alias anything: promise the compiler they do not, so these loops vectorise.
-    quint32* __restrict sum = sums.data();
-    auto add = [&](const uchar* __restrict in) {
-        for (int k = 0; k < n; ++k)
-            sum[k] += in[k];
-    };
-    auto subtract = [&](const uchar* __restrict in) {
-        for (int k = 0; k < n; ++k)
-            sum[k] -= in[k];
-    };
-    for (int y = 0; y <= std::min(r, h - 1); ++y)
-        add(src.row(y) + x0);
-    for (int y = 0; y < h; ++y) {
-        uchar* __restrict out = dst.row(y) + x0;
-        for (int k = 0; k < n; ++k)
-            out[k] = uchar(divide(sum[k]));
-        if (y - r >= 0)
-            subtract(src.row(y - r) + x0);
-        if (y + r + 1 < h)
-            add(src.row(y + r + 1) + x0);
-    }
-}
-
-// Three box passes of radius r down every column, column bands in parallel.
-void blurAllColumns(Plane& plane, int r)
-{
-    Plane other(plane.width, plane.height);
-    const qint64 work = qint64(plane.width) * plane.height;
-    for (int pass = 0; pass < 3; ++pass) {
-        inParallel(plane.width, work, [&](int x0, int x1) { blurColumns(plane, other, x0, x1, r); });
-        std::swap(plane, other);
-    }
-}
-
-// Three box passes of radius r each way approximate a Gaussian. Rows are blurred as the columns of the
-// turned plane, so every pass walks memory in order.
-void boxBlur(Plane& plane, int r)
-{
-    Plane turned = transposed(plane);
-    blurAllColumns(turned, r);
-    plane = transposed(turned);
-    blurAllColumns(plane, r);
-}
-
-// The plane reduced by `factor` each way, each pixel the mean of the block it stands for.
-Plane reduced(const Plane& in, int factor)
-{
-    Plane out((in.width + factor - 1) / factor, (in.height + factor - 1) / factor);
-    std::vector<quint32> sums(size_t(out.width));
-    for (int oy = 0; oy < out.height; ++oy) {
-        std::fill(sums.begin(), sums.end(), 0);
-        const int y0 = oy * factor;
-        const int y1 = std::min(in.height, y0 + factor);
-        for (int y = y0; y < y1; ++y) {
-            const uchar* row = in.row(y);
-            for (int ox = 0; ox < out.width; ++ox) {
-                quint32 sum = 0;
-                for (int x = ox * factor; x < std::min(in.width, (ox + 1) * factor); ++x)
-                    sum += row[x];
-                sums[size_t(ox)] += sum;
-            }
-        }
-        uchar* out_row = out.row(oy);
-        for (int ox = 0; ox < out.width; ++ox) {
-            const int count = (std::min(in.width, (ox + 1) * factor) - ox * factor) * (y1 - y0);
-            out_row[ox] = uchar((sums[size_t(ox)] + quint32(count) / 2) / quint32(count));
-        }
-    }
-    return out;
-}
-
-// The reduced plane enlarged back to width x height, by linear interpolation between pixel centres.
-Plane enlarged(const Plane& small, int width, int height, int factor)
-{
-    Plane out(width, height);
-    // Where each output column falls between two reduced columns, in 1/256ths.
-    std::vector<int> left(static_cast<size_t>(width));
-    std::vector<int> weight(static_cast<size_t>(width));
-    const auto place = [factor](int i, int last, int& lo, int& w) {
-        const double at = std::clamp((i + 0.5) / factor - 0.5, 0.0, double(last));
-        lo = std::min(int(at), std::max(0, last - 1));
-        w = int(std::lround((at - lo) * 256));
-    };
-    for (int x = 0; x < width; ++x)
-        place(x, small.width - 1, left[size_t(x)], weight[size_t(x)]);
-    std::vector<int> row(static_cast<size_t>(small.width));
-    for (int y = 0; y < height; ++y) {
-        int top = 0;
-        int wy = 0;
-        place(y, small.height - 1, top, wy);
-        const uchar* a = small.row(top);
-        const uchar* b = small.row(std::min(top + 1, small.height - 1));
-        for (int x = 0; x < small.width; ++x)
-            row[size_t(x)] = a[x] * (256 - wy) + b[x] * wy;
-        uchar* out_row = out.row(y);
-        const int last = small.width - 1;
-        for (int x = 0; x < width; ++x) {
-            const int l = left[size_t(x)];
-            const int w = weight[size_t(x)];
-            const int v = row[size_t(l)] * (256 - w) + row[size_t(std::min(l + 1, last))] * w;
-            out_row[x] = uchar((v + (1 << 15)) >> 16);
-        }
-    }
-    return out;
-}
-
-// Paints a shadow: every pixel becomes `color` (premultiplied) at the strength of its coverage blurred
-// with standard deviation `sigma` (pixels). The drawing's own colours do not matter, only how much of
-// each pixel it covered. Wide blurs run on a plane reduced by a power of two and are enlarged again:
-// the result is as smooth and many times cheaper.
-void paintShadow(QImage& img, double sigma, const QColor& color)
-{
-    const int w = img.width();
-    const int h = img.height();
-    Plane coverage(w, h);
-    for (int y = 0; y < h; ++y) {
-        const auto* __restrict in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        uchar* __restrict out = coverage.row(y);
-        for (int x = 0; x < w; ++x)
-            out[x] = uchar(in[x] >> 24);
-    }
-    const auto radiusFor = [](double s) {
-        const double width = std::sqrt(4.0 * s * s + 1.0);
-        return std::max(1, static_cast<int>(std::lround((width - 1.0) / 2.0)));
-    };
-    int factor = 1;
-    while (factor < 8 && sigma / (factor * 2) >= 3.0)
-        factor *= 2;
-    if (factor > 1) {
-        Plane small = reduced(coverage, factor);
-        boxBlur(small, radiusFor(sigma / factor));
-        coverage = enlarged(small, coverage.width, coverage.height, factor);
-    } else if (sigma > 0.25) {
-        boxBlur(coverage, radiusFor(sigma));
-    }
-    // The premultiplied colour scaled by each coverage, two channels per multiplication.
-    const quint32 c = qPremultiply(color.rgba());
-    const quint32 rb = c & 0x00ff00ffu;
-    const quint32 ag = (c >> 8) & 0x00ff00ffu;
-    const auto scale = [](quint32 pair, quint32 a) {
-        quint32 t = pair * a + 0x00800080u;
-        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    };
-    for (int y = 0; y < h; ++y) {
-        auto* __restrict out = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const uchar* __restrict a = coverage.row(y);
-        for (int x = 0; x < w; ++x)
-            out[x] = scale(rb, a[x]) | (scale(ag, a[x]) << 8);
-    }
 }
 
 QSize deviceSize(const QPainter& p)
@@ -387,7 +166,8 @@ template <typename DrawFn> void Graphics::drawWithShadow(const QRectF& bounds, d
                     draw(cp);
                 }
                 // CG's blur is about twice the Gaussian's standard deviation.
-                paintShadow(coverage, shadow_.blur * ratio / 2.0, shadow_.color);
+                pixels::paintShadow(pixels::pixelsOf(coverage), shadow_.blur * ratio / 2.0,
+                                    qPremultiply(shadow_.color.rgba()));
                 p.save();
                 p.resetTransform();
                 p.drawImage(QPointF(area.topLeft() + shift), coverage);

@@ -1,15 +1,15 @@
 #include "render/TiltShiftMask.h"
 
+#include "pixels/MaskBlend.h"
+#include "pixels/PixelRows.h"
 #include "platform/Graphics.h"
 #include "platform/Rotation.h"
 #include "render/TiltShiftGeometryModel.h"
-#include "render/TiltShiftRowBands.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 using platform::Point;
 using platform::Rect;
@@ -82,53 +82,6 @@ void drawEllipse(platform::Graphics& g, const TiltShiftGeometryModel& geometry, 
     }
     g.fillPath(geometry.outlines().innerPath, kSharp);
 }
-
-// Reads rows of the mask stretched (bilinearly) to `size`; rows of a mask of that size as they are.
-class MaskSampler {
-public:
-    MaskSampler(const QImage& mask, QSize size) : mask_(mask), height_(size.height())
-    {
-        if (mask.size() == size)
-            return;
-        columns_.reserve(size_t(size.width()));
-        for (int x = 0; x < size.width(); ++x)
-            columns_.push_back(tap(x, size.width(), mask.width()));
-    }
-
-    void row(int y, uchar* v) const
-    {
-        if (columns_.empty()) {
-            std::copy_n(mask_.constScanLine(y), mask_.width(), v);
-            return;
-        }
-        const Tap r = tap(y, height_, mask_.height());
-        const uchar* m0 = mask_.constScanLine(r.first);
-        const uchar* m1 = mask_.constScanLine(r.second);
-        for (const Tap& c : columns_) {
-            const unsigned top = m0[c.first] * (256 - c.weight) + m0[c.second] * c.weight;
-            const unsigned bottom = m1[c.first] * (256 - c.weight) + m1[c.second] * c.weight;
-            *v++ = uchar((top * (256 - r.weight) + bottom * r.weight + 32768) >> 16);
-        }
-    }
-
-private:
-    // The two source pixels around the centre of target pixel i and the second one's share (of 256).
-    struct Tap {
-        int first;
-        int second;
-        unsigned weight;
-    };
-    static Tap tap(int i, int target, int source)
-    {
-        const double at = std::clamp((i + 0.5) * source / target - 0.5, 0.0, source - 1.0);
-        const int first = int(at);
-        return {first, std::min(first + 1, source - 1), unsigned(std::lround((at - first) * 256))};
-    }
-
-    const QImage& mask_;
-    int height_;
-    std::vector<Tap> columns_;
-};
 
 } // namespace
 
@@ -215,21 +168,7 @@ QImage tiltShiftComposition(const QImage& sharp, const QImage& blurred, const QI
         mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
     if (from.isNull() || share.isNull())
         return {};
-    // The mask is stretched as it is read, so a full-size composition needs no full-size mask.
-    const MaskSampler sampler(share, size);
-    tiltShiftRowBands(size.height(), 64, [&](int, int first, int last) {
-        std::vector<uchar> v(size_t(size.width()));
-        for (int y = first; y < last; ++y) {
-            sampler.row(y, v.data());
-            uchar* __restrict o = out.scanLine(y);
-            const uchar* __restrict b = from.constScanLine(y);
-            const uchar* __restrict m = v.data();
-            for (int i = 0; i < 4 * size.width(); ++i) {
-                // (t + 127) / 255 for t up to 255 * 255, without a division.
-                const unsigned t = o[i] * (255u - m[i >> 2]) + b[i] * unsigned(m[i >> 2]) + 128;
-                o[i] = uchar((t + (t >> 8)) >> 8);
-            }
-        }
-    });
+    pixels::blendThroughMask(pixels::pixelsOf(out), pixels::constPixelsOf(from),
+                             {share.constBits(), share.width(), share.height(), share.bytesPerLine()});
     return out;
 }

@@ -1,6 +1,6 @@
 #include "render/VignetteStage.h"
 
-#include "platform/GaussianGradient.h"
+#include "pixels/GaussianGradient.h"
 #include "platform/SystemLog.h"
 
 namespace render {
@@ -20,12 +20,12 @@ QImage doVignette(const QImage& picture, double inputRadius, const QColor& vigne
     }
     platform::systemLog(QString::asprintf("w::%f,  h:%f  fradius:%f,  %f", w, h, radius, inputRadius));
 
-    platform::GaussianGradient gradient;
+    pixels::GaussianGradient gradient;
     gradient.center = {w / 2, h / 2};
     gradient.radius = (w > h ? 1.6 * w : 1.6 * h) - radius;
     gradient.color0 = Qt::white;
     gradient.color1 = vignettecolor;
-    return platform::multiplyByGradient(picture, gradient);
+    return pixels::multiplyByGradient(picture, gradient);
 }
 
 } // namespace render

@@ -1,15 +1,17 @@
-#include "PixelSepia.h"
+#include "pixels/Sepia.h"
 
-#include "platform/MemorySettings.h"
-#include "platform/ParallelRows.h"
+#include "pixels/ParallelRows.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <list>
 #include <mutex>
 #include <numbers>
 #include <vector>
+
+namespace pixels {
 
 namespace {
 
@@ -124,18 +126,10 @@ std::uint32_t toByte(double q)
 
 } // namespace
 
-QImage sepiaPixels(const QImage& source, double threshold)
+void sepiaPixels(const ConstPicture32& source, const Picture32& result, double threshold)
 {
-    if (source.isNull())
-        return QImage();
-    QImage result = platform::newPixelImage(source.width(), source.height());
-    if (result.isNull())
-        return QImage();
     const Tone tone{threshold};
-    const int width = source.width();
-    // Taken once: scanLine() on the result would touch its sharing state from every thread.
-    uchar* const pixels = result.bits();
-    const qsizetype bytesPerLine = result.bytesPerLine();
+    const int width = source.width;
 
     const PixelLuma pixelLuma;
     // The toned colour's own luma, per level of the pixel's luma: what the normalisation counts.
@@ -144,20 +138,29 @@ QImage sepiaPixels(const QImage& source, double threshold)
         const auto [r, g, b] = tone(double(i));
         tonedLuma[i] = std::uint16_t(toQuantum(luma(r, g, b)));
     }
-    std::vector<std::uint64_t> histogram(kLevels, 0);
-    std::mutex merge;
-    platform::parallelRanges(source.height(), kRowsPerTask * 4, [&](int begin, int end) {
-        std::vector<std::uint32_t> local(kLevels, 0);
-        for (int y = begin; y < end; ++y) {
-            const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
-            for (int x = 0; x < width; ++x)
-                ++local[tonedLuma[pixelLuma(in[x])]];
+    // One count per thread taking part, added up once the rows are done.
+    std::list<std::vector<std::uint32_t>> counts;
+    std::mutex made;
+    parallelRowsWith(source.height, kRowsPerTask * 4, [&]() -> RowBand {
+        std::vector<std::uint32_t>* local = nullptr;
+        {
+            const std::lock_guard guard(made);
+            local = &counts.emplace_back(kLevels, 0);
         }
-        const std::lock_guard guard(merge);
+        return [&, local](int begin, int end) {
+            std::uint32_t* count = local->data();
+            for (int y = begin; y < end; ++y) {
+                const std::uint32_t* in = source.row(y);
+                for (int x = 0; x < width; ++x)
+                    ++count[tonedLuma[pixelLuma(in[x])]];
+            }
+        };
+    });
+    std::vector<std::uint64_t> histogram(kLevels, 0);
+    for (const std::vector<std::uint32_t>& local : counts)
         for (std::size_t i = 0; i < kLevels; ++i)
             histogram[i] += local[i];
-    });
-    const Stretch stretch(histogram, double(width) * double(source.height()));
+    const Stretch stretch(histogram, double(width) * double(source.height));
     const std::vector<std::uint32_t> stretched = stretch.table();
     const std::vector<double> factors = contrastFactors();
     // The finished colour per level of the pixel's luma: tone, normalisation, contrast, 8 bits.
@@ -170,10 +173,10 @@ QImage sepiaPixels(const QImage& source, double threshold)
         colours[i] = (toByte(c[0] * factor) << 16) | (toByte(c[1] * factor) << 8) | toByte(c[2] * factor);
     }
 
-    platform::parallelRanges(source.height(), kRowsPerTask, [&](int begin, int end) {
+    parallelRows(source.height, kRowsPerTask, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
-            auto* out = reinterpret_cast<std::uint32_t*>(pixels + y * bytesPerLine);
+            const std::uint32_t* in = source.row(y);
+            std::uint32_t* out = result.row(y);
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t colour = colours[pixelLuma(in[x])];
                 const std::uint32_t a = in[x] >> 24;
@@ -186,5 +189,6 @@ QImage sepiaPixels(const QImage& source, double threshold)
             }
         }
     });
-    return result;
 }
+
+} // namespace pixels

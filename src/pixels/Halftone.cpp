@@ -1,14 +1,14 @@
-#include "PixelHalftone.h"
+#include "pixels/Halftone.h"
 
-#include "platform/ParallelRows.h"
-
-#include <wand/MagickWand.h>
+#include "pixels/ParallelRows.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+namespace pixels {
 
 namespace {
 
@@ -136,38 +136,35 @@ private:
     int samples_ = 1;
 };
 
-Quantum toQuantum(double v)
+std::uint16_t toQuantum(double v)
 {
-    return Quantum(std::clamp(v, 0.0, 1.0) * kTop + 0.5);
+    return std::uint16_t(std::clamp(v, 0.0, 1.0) * kTop + 0.5);
 }
 
 } // namespace
 
-bool halftoneWandPixels(MagickWand* wand, double pixelScale, bool grey, const HalftoneScreen (&screens)[3])
+void halftone(const Picture16& picture, int red, int green, int blue, double pixelScale, bool grey,
+              const HalftoneScreen (&screens)[3])
 {
-    Image* image = wand ? GetImageFromMagickWand(wand) : nullptr;
-    if (!image || SetImageStorageClass(image, DirectClass) == MagickFalse)
-        return false;
-    const auto columns = static_cast<ssize_t>(image->columns);
-    PixelPacket* pixels = GetAuthenticPixels(image, 0, 0, image->columns, image->rows, &image->exception);
-    if (!pixels)
-        return false;
-    const Screen red(screens[0], pixelScale), green(screens[1], pixelScale), blue(screens[2], pixelScale);
-    platform::parallelRanges(int(image->rows), kRowsPerTask, [&](int begin, int end) {
+    const Screen redScreen(screens[0], pixelScale), greenScreen(screens[1], pixelScale),
+        blueScreen(screens[2], pixelScale);
+    parallelRows(picture.height, kRowsPerTask, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            PixelPacket* p = pixels + y * columns;
-            for (int x = 0; x < columns; ++x, ++p) {
+            std::uint16_t* p = picture.at(0, y);
+            for (int x = 0; x < picture.width; ++x, p += 4) {
                 constexpr double unit = 1.0 / kTop;
                 if (grey) {
-                    const double luma = (0.299 * p->red + 0.587 * p->green + 0.114 * p->blue) * unit;
-                    p->red = p->green = p->blue = toQuantum(1.0 - red.ink(x, y, std::clamp(1.0 - luma, 0.0, 1.0)));
+                    const double luma = (0.299 * p[red] + 0.587 * p[green] + 0.114 * p[blue]) * unit;
+                    p[red] = p[green] = p[blue] =
+                        toQuantum(1.0 - redScreen.ink(x, y, std::clamp(1.0 - luma, 0.0, 1.0)));
                     continue;
                 }
-                p->red = toQuantum(1.0 - red.ink(x, y, 1.0 - p->red * unit));
-                p->green = toQuantum(1.0 - green.ink(x, y, 1.0 - p->green * unit));
-                p->blue = toQuantum(1.0 - blue.ink(x, y, 1.0 - p->blue * unit));
+                p[red] = toQuantum(1.0 - redScreen.ink(x, y, 1.0 - p[red] * unit));
+                p[green] = toQuantum(1.0 - greenScreen.ink(x, y, 1.0 - p[green] * unit));
+                p[blue] = toQuantum(1.0 - blueScreen.ink(x, y, 1.0 - p[blue] * unit));
             }
         }
     });
-    return SyncAuthenticPixels(image, &image->exception) != MagickFalse;
 }
+
+} // namespace pixels

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "pixels/Picture32.h"
+
 #include <QImage>
 
 // Our stand-ins for three Core Image filters that run as one graph: colour controls, exposure and
 // luminance sharpening. They work in linear light on straight colour, in this order, with one encode
 // at the end and no rounding between them.
-namespace platform {
+namespace pixels {
 
 // Colour controls: saturation about the luma, then brightness added, then contrast about linear 0.5
 // (sRGB 188, so a contrast above 1 darkens mid-tones); neutral at 0 / 1 / 1.
@@ -30,8 +32,12 @@ struct ColorGraph {
     bool isNeutral() const { return controls.isNeutral() && exposure == 0.0 && sharpness == 0.0; }
 };
 
-// The picture through the graph, alpha unchanged; a neutral stage is skipped, so a neutral graph gives
-// back `source` itself, byte for byte. Null or empty in, null out. Row-parallel and reentrant.
+// The picture through the graph into `target` (of the source's size, other memory), alpha unchanged; a
+// neutral stage is skipped. Row-parallel and reentrant.
+void renderColorGraph(const ConstPicture32& source, const Picture32& target, const ColorGraph& graph);
+
+// The same on a picture; a neutral graph gives back `source` itself, byte for byte. Null or empty in,
+// null out.
 QImage renderColorGraph(const QImage& source, const ColorGraph& graph);
 
-} // namespace platform
+} // namespace pixels

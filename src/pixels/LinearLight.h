@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QRgb>
-
 #include <array>
 #include <cstdint>
 
 // sRGB bytes to linear light and back, the colour space our Core Image stand-ins work in. Decoding a
 // byte is a table of 256 floats; encoding goes through a table of 4096 entries, the smallest that
 // brings all 256 bytes back unchanged after a decode.
-namespace platform::linearlight {
+namespace pixels::linearlight {
 
 inline constexpr int kEncodeSteps = 4096;
 
@@ -38,7 +36,7 @@ struct LinearPixel {
 
 // A premultiplied pixel as straight linear colour: the colour is divided by its alpha (rounded) when
 // 0 < alpha < 255. A fully transparent pixel decodes as black.
-inline LinearPixel decodePixel(QRgb premultiplied, const std::array<float, 256>& table)
+inline LinearPixel decodePixel(std::uint32_t premultiplied, const std::array<float, 256>& table)
 {
     const std::uint32_t a = premultiplied >> 24;
     std::uint32_t r = (premultiplied >> 16) & 0xffu;
@@ -61,7 +59,8 @@ inline std::uint32_t premultiplyByte(std::uint32_t c, std::uint32_t a)
 }
 
 // Straight linear colour encoded and premultiplied by `a` (0 to 255).
-inline QRgb encodePixel(float r, float g, float b, std::uint32_t a, const std::array<std::uint8_t, kEncodeSteps>& table)
+inline std::uint32_t encodePixel(float r, float g, float b, std::uint32_t a,
+                                 const std::array<std::uint8_t, kEncodeSteps>& table)
 {
     std::uint32_t r8 = encode(r, table);
     std::uint32_t g8 = encode(g, table);
@@ -74,4 +73,4 @@ inline QRgb encodePixel(float r, float g, float b, std::uint32_t a, const std::a
     return (a << 24) | (r8 << 16) | (g8 << 8) | b8;
 }
 
-} // namespace platform::linearlight
+} // namespace pixels::linearlight

@@ -1,13 +1,14 @@
-#include "platform/GaussianGradient.h"
+#include "pixels/GaussianGradient.h"
 
-#include "platform/LinearLight.h"
-#include "platform/PixelRows.h"
-#include "platform/RowBands.h"
+#include "pixels/LinearLight.h"
+#include "pixels/ParallelRows.h"
+#include "pixels/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
-namespace platform {
+namespace pixels {
 
 namespace {
 
@@ -27,11 +28,8 @@ LinearColour linearColour(const QColor& colour)
 
 } // namespace
 
-QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
+void multiplyByGradient(const ConstPicture32& input, const Picture32& target, const GaussianGradient& gradient)
 {
-    const PixelRows rows(input);
-    if (rows.isNull())
-        return QImage();
     const LinearColour inner = linearColour(gradient.color0);
     const LinearColour outer = linearColour(gradient.color1);
     const bool flat = !(gradient.radius > 0.0);
@@ -41,16 +39,16 @@ QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
     const float floor = std::exp(-4.5f);
     const float span = 1.0f - floor;
 
-    forEachRowBand(rows.height(), kBandRows, [&]() -> BandWorker {
+    parallelRowsWith(input.height, kBandRows, [&]() -> RowBand {
         return [&](int first, int last) {
             const auto& decodeTable = linearlight::decodeTable();
             const auto& encodeTable = linearlight::encodeTable();
             for (int y = first; y < last; ++y) {
-                const QRgb* in = rows.input(y);
-                QRgb* out = rows.output(y);
+                const std::uint32_t* in = input.row(y);
+                std::uint32_t* out = target.row(y);
                 // Row y from the top is at height h - y - 0.5 from the bottom edge.
-                const float dy = float(rows.height() - y) - 0.5f - cy;
-                for (int x = 0; x < rows.width(); ++x) {
+                const float dy = float(input.height - y) - 0.5f - cy;
+                for (int x = 0; x < input.width; ++x) {
                     float weight = 0.0f;
                     if (!flat) {
                         const float dx = float(x) + 0.5f - cx;
@@ -66,7 +64,15 @@ QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
             }
         };
     });
+}
+
+QImage multiplyByGradient(const QImage& input, const GaussianGradient& gradient)
+{
+    const PixelRows rows(input);
+    if (rows.isNull())
+        return QImage();
+    multiplyByGradient(rows.input(), rows.output(), gradient);
     return rows.result();
 }
 
-} // namespace platform
+} // namespace pixels

@@ -1,6 +1,6 @@
-#include "platform/PixelRows.h"
+#include "pixels/PixelRows.h"
 
-namespace platform {
+namespace pixels {
 
 PixelRows::PixelRows(const QImage& picture)
 {
@@ -15,10 +15,8 @@ PixelRows::PixelRows(const QImage& picture)
     if (result_.isNull())
         return;
     result_.setDevicePixelRatio(source_.devicePixelRatio());
-    in_ = source_.constBits();
-    inStride_ = source_.bytesPerLine();
-    out_ = result_.bits();
-    outStride_ = result_.bytesPerLine();
+    in_ = constPixelsOf(source_);
+    out_ = pixelsOf(result_);
 }
 
-} // namespace platform
+} // namespace pixels

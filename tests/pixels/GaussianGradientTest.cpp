@@ -1,4 +1,4 @@
-#include "platform/GaussianGradient.h"
+#include "pixels/GaussianGradient.h"
 
 #include "support/PixelChecks.h"
 
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace platform;
+using namespace pixels;
 using testsupport::toByte;
 using testsupport::toLinear;
 

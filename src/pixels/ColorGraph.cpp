@@ -1,14 +1,15 @@
-#include "platform/ColorGraph.h"
+#include "pixels/ColorGraph.h"
 
-#include "platform/LinearLight.h"
-#include "platform/PixelRows.h"
-#include "platform/RowBands.h"
+#include "pixels/LinearLight.h"
+#include "pixels/ParallelRows.h"
+#include "pixels/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace pixels {
 
 namespace {
 
@@ -74,15 +75,15 @@ struct PixelStages {
 };
 
 // Rows without sharpening: each pixel on its own.
-BandWorker plainWorker(const PixelRows& rows, const PixelStages& stages)
+RowBand plainWorker(const ConstPicture32& source, const Picture32& target, const PixelStages& stages)
 {
-    return [&rows, &stages](int first, int last) {
+    return [&source, &target, &stages](int first, int last) {
         const auto& decodeTable = linearlight::decodeTable();
         const auto& encodeTable = linearlight::encodeTable();
         for (int y = first; y < last; ++y) {
-            const QRgb* in = rows.input(y);
-            QRgb* out = rows.output(y);
-            for (int x = 0; x < rows.width(); ++x) {
+            const std::uint32_t* in = source.row(y);
+            std::uint32_t* out = target.row(y);
+            for (int x = 0; x < source.width; ++x) {
                 LinearPixel p = decodePixel(in[x], decodeTable);
                 stages.apply(p.r, p.g, p.b);
                 out[x] = encodePixel(p.r, p.g, p.b, p.a, encodeTable);
@@ -94,12 +95,13 @@ BandWorker plainWorker(const PixelRows& rows, const PixelStages& stages)
 // Rows with sharpening. Each band keeps the luma and colour of the 13 rows around the current one in a
 // ring (rows beyond the picture repeat its edge) and reads the six rows beyond its own ends itself, so
 // bands never wait on each other and the scratch stays a few rows whatever the picture's height.
-BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float sharpness, const Weights& weights)
+RowBand sharpenWorker(const ConstPicture32& source, const Picture32& target, const PixelStages& stages, float sharpness,
+                      const Weights& weights)
 {
-    const int w = rows.width();
-    const int h = rows.height();
+    const int w = source.width;
+    const int h = source.height;
     const auto width = std::size_t(w);
-    return [&rows, &stages, &weights, sharpness, w, h, width, luminance = std::vector<float>(kTaps * width),
+    return [&source, &target, &stages, &weights, sharpness, w, h, width, luminance = std::vector<float>(kTaps * width),
             colour = std::vector<float>(kTaps * width * 3), column = std::vector<float>(width),
             blurred = std::vector<float>(width)](int first, int last) mutable {
         const auto& decodeTable = linearlight::decodeTable();
@@ -107,7 +109,7 @@ BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float
         // Row r (from first - 6 on) lives in slot (r + 13) mod 13.
         const auto slot = [](int r) { return std::size_t((r + kTaps) % kTaps); };
         const auto readRow = [&](int r) {
-            const QRgb* in = rows.input(std::clamp(r, 0, h - 1));
+            const std::uint32_t* in = source.row(std::clamp(r, 0, h - 1));
             float* lumaRow = luminance.data() + slot(r) * width;
             float* colourRow = colour.data() + slot(r) * width * 3;
             for (int x = 0; x < w; ++x) {
@@ -149,8 +151,8 @@ BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float
                 blurred[std::size_t(x)] = sum;
             }
 
-            const QRgb* in = rows.input(y);
-            QRgb* out = rows.output(y);
+            const std::uint32_t* in = source.row(y);
+            std::uint32_t* out = target.row(y);
             const float* lumaRow = luminance.data() + slot(y) * width;
             const float* colourRow = colour.data() + slot(y) * width * 3;
             for (int x = 0; x < w; ++x) {
@@ -167,16 +169,16 @@ BandWorker sharpenWorker(const PixelRows& rows, const PixelStages& stages, float
 // it is the picture's luma blurred `scale` times as wide as the sharpening's blur.
 class ReducedBlur {
 public:
-    ReducedBlur(const PixelRows& rows, const PixelStages& stages, double scale)
-        : w_(std::max(1, int(std::lround(rows.width() / scale)))),
-          h_(std::max(1, int(std::lround(rows.height() / scale)))), luma_(std::size_t(w_) * std::size_t(h_))
+    ReducedBlur(const ConstPicture32& source, const PixelStages& stages, double scale)
+        : w_(std::max(1, int(std::lround(source.width / scale)))),
+          h_(std::max(1, int(std::lround(source.height / scale)))), luma_(std::size_t(w_) * std::size_t(h_))
     {
-        const int width = rows.width();
-        const int height = rows.height();
+        const int width = source.width;
+        const int height = source.height;
         std::vector<int> column(static_cast<std::size_t>(width));
         for (int x = 0; x < width; ++x)
-            column[std::size_t(x)] = int(qint64(x) * w_ / width);
-        forEachRowBand(h_, kPlainBandRows, [&] {
+            column[std::size_t(x)] = int(std::int64_t(x) * w_ / width);
+        parallelRowsWith(h_, kPlainBandRows, [&] {
             return [&, sums = std::vector<float>(std::size_t(w_)),
                     counts = std::vector<int>(std::size_t(w_))](int first, int last) mutable {
                 const auto& decodeTable = linearlight::decodeTable();
@@ -184,10 +186,10 @@ public:
                     std::fill(sums.begin(), sums.end(), 0.0f);
                     std::fill(counts.begin(), counts.end(), 0);
                     // The picture's rows y with y * h_ / height == j.
-                    const int top = int((qint64(j) * height + h_ - 1) / h_);
-                    const int bottom = int((qint64(j + 1) * height + h_ - 1) / h_);
+                    const int top = int((std::int64_t(j) * height + h_ - 1) / h_);
+                    const int bottom = int((std::int64_t(j + 1) * height + h_ - 1) / h_);
                     for (int y = top; y < std::min(bottom, height); ++y) {
-                        const QRgb* in = rows.input(y);
+                        const std::uint32_t* in = source.row(y);
                         for (int x = 0; x < width; ++x) {
                             LinearPixel p = decodePixel(in[x], decodeTable);
                             stages.apply(p.r, p.g, p.b);
@@ -256,16 +258,16 @@ private:
 };
 
 // Rows sharpened against the reduced blur: each pixel on its own once the blur is made.
-BandWorker scaledSharpenWorker(const PixelRows& rows, const PixelStages& stages, float sharpness,
-                               const ReducedBlur& blurred)
+RowBand scaledSharpenWorker(const ConstPicture32& source, const Picture32& target, const PixelStages& stages,
+                            float sharpness, const ReducedBlur& blurred)
 {
-    return [&rows, &stages, &blurred, sharpness](int first, int last) {
+    return [&source, &target, &stages, &blurred, sharpness](int first, int last) {
         const auto& decodeTable = linearlight::decodeTable();
         const auto& encodeTable = linearlight::encodeTable();
         for (int y = first; y < last; ++y) {
-            const QRgb* in = rows.input(y);
-            QRgb* out = rows.output(y);
-            for (int x = 0; x < rows.width(); ++x) {
+            const std::uint32_t* in = source.row(y);
+            std::uint32_t* out = target.row(y);
+            for (int x = 0; x < source.width; ++x) {
                 LinearPixel p = decodePixel(in[x], decodeTable);
                 stages.apply(p.r, p.g, p.b);
                 const float detail = sharpness * (luma(p.r, p.g, p.b) - blurred.at(x, y));
@@ -277,6 +279,24 @@ BandWorker scaledSharpenWorker(const PixelRows& rows, const PixelStages& stages,
 
 } // namespace
 
+void renderColorGraph(const ConstPicture32& source, const Picture32& target, const ColorGraph& graph)
+{
+    const PixelStages stages(graph);
+    if (graph.sharpness == 0.0) {
+        parallelRowsWith(source.height, kPlainBandRows, [&] { return plainWorker(source, target, stages); });
+    } else if (graph.sharpenScale > 1.0 && std::isfinite(graph.sharpenScale)) {
+        const ReducedBlur blurred(source, stages, graph.sharpenScale);
+        const auto sharpness = float(graph.sharpness);
+        parallelRowsWith(source.height, kPlainBandRows,
+                         [&] { return scaledSharpenWorker(source, target, stages, sharpness, blurred); });
+    } else {
+        const Weights weights = gaussianWeights();
+        const auto sharpness = float(graph.sharpness);
+        parallelRowsWith(source.height, kSharpenBandRows,
+                         [&] { return sharpenWorker(source, target, stages, sharpness, weights); });
+    }
+}
+
 QImage renderColorGraph(const QImage& source, const ColorGraph& graph)
 {
     if (source.isNull() || source.width() <= 0 || source.height() <= 0)
@@ -286,21 +306,8 @@ QImage renderColorGraph(const QImage& source, const ColorGraph& graph)
     const PixelRows rows(source);
     if (rows.isNull())
         return QImage();
-    const PixelStages stages(graph);
-    if (graph.sharpness == 0.0) {
-        forEachRowBand(rows.height(), kPlainBandRows, [&] { return plainWorker(rows, stages); });
-    } else if (graph.sharpenScale > 1.0 && std::isfinite(graph.sharpenScale)) {
-        const ReducedBlur blurred(rows, stages, graph.sharpenScale);
-        const auto sharpness = float(graph.sharpness);
-        forEachRowBand(rows.height(), kPlainBandRows,
-                       [&] { return scaledSharpenWorker(rows, stages, sharpness, blurred); });
-    } else {
-        const Weights weights = gaussianWeights();
-        const auto sharpness = float(graph.sharpness);
-        forEachRowBand(rows.height(), kSharpenBandRows,
-                       [&] { return sharpenWorker(rows, stages, sharpness, weights); });
-    }
+    renderColorGraph(rows.input(), rows.output(), graph);
     return rows.result();
 }
 
-} // namespace platform
+} // namespace pixels

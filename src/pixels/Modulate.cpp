@@ -1,12 +1,11 @@
-#include "PixelModulate.h"
+#include "pixels/Modulate.h"
 
-#include "platform/MemorySettings.h"
-#include "platform/ParallelRows.h"
-
-#include <wand/MagickWand.h>
+#include "pixels/ParallelRows.h"
 
 #include <algorithm>
 #include <cstdint>
+
+namespace pixels {
 
 namespace {
 
@@ -66,29 +65,21 @@ void saturateRow(const std::uint32_t* in, std::uint32_t* out, int width, float s
     }
 }
 
-Quantum toQuantum(double v)
+std::uint16_t toQuantum(double v)
 {
-    return Quantum(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5);
+    return std::uint16_t(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5);
 }
 
 } // namespace
 
-QImage modulatePixels(const QImage& source, double brightness, double saturation, double hue)
+void modulatePixels(const ConstPicture32& source, const Picture32& result, double brightness, double saturation)
 {
-    if (source.isNull() || hue != 100.0)
-        return QImage();
-    QImage result = platform::newPixelImage(source.width(), source.height());
-    if (result.isNull())
-        return QImage();
     const Modulation m{0.01 * brightness, 0.01 * saturation};
-    const int width = source.width();
-    // Taken once: scanLine() on the result would touch its sharing state from every thread.
-    uchar* const pixels = result.bits();
-    const qsizetype bytesPerLine = result.bytesPerLine();
-    platform::parallelRanges(source.height(), kRowsPerTask, [&](int begin, int end) {
+    const int width = source.width;
+    parallelRows(source.height, kRowsPerTask, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
-            auto* out = reinterpret_cast<std::uint32_t*>(pixels + y * bytesPerLine);
+            const std::uint32_t* in = source.row(y);
+            std::uint32_t* out = result.row(y);
             if (brightness == 100.0) {
                 saturateRow(in, out, width, float(m.saturation));
                 continue;
@@ -104,30 +95,25 @@ QImage modulatePixels(const QImage& source, double brightness, double saturation
             }
         }
     });
-    return result;
 }
 
-bool modulateWandPixels(MagickWand* wand, double brightness, double saturation)
+void modulatePicture16(const Picture16& picture, unsigned colourPlaces, double brightness, double saturation)
 {
-    Image* image = wand ? GetImageFromMagickWand(wand) : nullptr;
-    if (!image || SetImageStorageClass(image, DirectClass) == MagickFalse)
-        return false;
-    const auto columns = static_cast<ssize_t>(image->columns);
-    const auto rows = static_cast<ssize_t>(image->rows);
-    // The whole picture at once: for a picture held in memory this is the library's own buffer.
-    PixelPacket* pixels = GetAuthenticPixels(image, 0, 0, image->columns, image->rows, &image->exception);
-    if (!pixels)
-        return false;
+    int places[3] = {};
+    int found = 0;
+    for (int place = 0; place < 4 && found < 3; ++place)
+        if (colourPlaces & (1u << place))
+            places[found++] = place;
     const Modulation m{0.01 * brightness, 0.01 * saturation};
-    platform::parallelRanges(int(rows), kRowsPerTask, [&](int begin, int end) {
-        for (PixelPacket* p = pixels + begin * columns; p != pixels + end * columns; ++p) {
+    parallelRows(picture.height, kRowsPerTask, [&](int begin, int end) {
+        for (std::uint16_t* p = picture.at(0, begin); p != picture.at(0, end); p += 4) {
             constexpr double scale = 1.0 / 65535.0;
-            double c[3] = {p->red * scale, p->green * scale, p->blue * scale};
+            double c[3] = {p[places[0]] * scale, p[places[1]] * scale, p[places[2]] * scale};
             m.apply(c);
-            p->red = toQuantum(c[0]);
-            p->green = toQuantum(c[1]);
-            p->blue = toQuantum(c[2]);
+            for (int i = 0; i < 3; ++i)
+                p[places[i]] = toQuantum(c[i]);
         }
     });
-    return SyncAuthenticPixels(image, &image->exception) != MagickFalse;
 }
+
+} // namespace pixels

@@ -1,8 +1,8 @@
-#include "platform/LinearLight.h"
+#include "pixels/LinearLight.h"
 
 #include <cmath>
 
-namespace platform::linearlight {
+namespace pixels::linearlight {
 
 namespace {
 
@@ -40,4 +40,4 @@ const std::array<std::uint8_t, kEncodeSteps>& encodeTable()
     return table;
 }
 
-} // namespace platform::linearlight
+} // namespace pixels::linearlight

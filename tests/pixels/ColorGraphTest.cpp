@@ -1,5 +1,5 @@
-#include "platform/ColorGraph.h"
-#include "platform/LinearLight.h"
+#include "pixels/ColorGraph.h"
+#include "pixels/LinearLight.h"
 
 #include "support/PixelChecks.h"
 #include "support/TestSupport.h"
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-using namespace platform;
+using namespace pixels;
 using testsupport::toByte;
 using testsupport::toLinear;
 
@@ -289,14 +289,14 @@ TEST(ColorGraph, ScaledSharpeningLooksLikeTheSmallerPicture)
                     sum += std::abs(reduced(large, scale, x, y, shift) - ((small.pixel(x, y) >> shift) & 0xff));
         return sum / (3.0 * small.width() * small.height());
     };
-    platform::ColorGraph graph;
+    pixels::ColorGraph graph;
     graph.sharpness = 2;
-    const QImage small = platform::renderColorGraph(soft(1), graph);
+    const QImage small = pixels::renderColorGraph(soft(1), graph);
     for (const int scale : {2, 4}) {
         graph.sharpenScale = 1;
-        const double unscaled = meanDifference(platform::renderColorGraph(soft(scale), graph), scale, small);
+        const double unscaled = meanDifference(pixels::renderColorGraph(soft(scale), graph), scale, small);
         graph.sharpenScale = scale;
-        const double scaled = meanDifference(platform::renderColorGraph(soft(scale), graph), scale, small);
+        const double scaled = meanDifference(pixels::renderColorGraph(soft(scale), graph), scale, small);
         EXPECT_LT(scaled, 1.5) << scale;
         EXPECT_GT(unscaled, 3 * scaled) << scale;
     }
