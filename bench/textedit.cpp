@@ -188,6 +188,7 @@ void BM_LongKeystroke(benchmark::State& state)
     SlideCarrierView& view = editor.addGlowObject(text);
     editor.paint();
     std::vector<double> ms;
+    std::vector<double> layout; // the text laid out, before the paint
     QString typed = text;
     for (auto _ : state) {
         typed = typed.size() == text.size() ? text + QLatin1Char('s') : text;
@@ -195,10 +196,13 @@ void BM_LongKeystroke(benchmark::State& state)
         step.start();
         view.setString_t(typed);
         view.setNeedsDisplay();
+        layout.push_back(double(step.nsecsElapsed()) / 1e6);
         editor.paint();
         ms.push_back(double(step.nsecsElapsed()) / 1e6);
     }
     report(state, ms);
+    std::sort(layout.begin(), layout.end());
+    state.counters["layout_median_ms"] = layout.empty() ? 0 : layout[layout.size() / 2];
     state.counters["width_pt"] = view.frame().size.width;
     state.counters["height_pt"] = view.frame().size.height;
 }

@@ -1,6 +1,7 @@
 #include "render/TextLayout.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QRawFont>
 #include <QStringList>
@@ -114,6 +115,7 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
     r.firstBaseline = glyph0Y;
 
     r.letters.setFillRule(Qt::WindingFill);
+    QHash<QString, QHash<quint32, QPainterPath>> outlinesByFont;
     for (int k = 0; k < r.numberofLines; ++k) {
         const QList<QGlyphRun> runs = lines[size_t(k)].glyphRuns();
         const float t = float(lh * 0.25 + (r.numberofLines - 1 - k) * lh);
@@ -127,6 +129,9 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
         line.setFillRule(Qt::WindingFill);
         for (const QGlyphRun& run : runs) {
             const QRawFont raw = run.rawFont();
+            // A long text repeats a few dozen glyphs: each outline is asked of the font once.
+            QHash<quint32, QPainterPath>& outlines =
+                outlinesByFont[raw.familyName() + raw.styleName() + QString::number(raw.pixelSize())];
             // Fallback runs carry their own font, possibly at another pixel size.
             const double rs = raw.pixelSize() > 0 ? pointSize / raw.pixelSize() : s;
             const QList<quint32> indexes = run.glyphIndexes();
@@ -134,7 +139,10 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
             for (qsizetype i = 0; i < indexes.size(); ++i) {
                 const double x = offset + (positions[i].x() - x0) * s;
                 const QTransform place(rs, 0, 0, -rs, x, t);
-                line.addPath(place.map(raw.pathForGlyph(indexes[i])));
+                auto outline = outlines.find(indexes[i]);
+                if (outline == outlines.end())
+                    outline = outlines.insert(indexes[i], raw.pathForGlyph(indexes[i]));
+                line.addPath(r.glyphs.emplace_back(place.map(*outline)));
             }
         }
         r.letters.addPath(line);

@@ -17,6 +17,7 @@
 struct TextLayoutResult {
     QPainterPath letters;                  // the outlines (non-zero winding)
     std::vector<QPainterPath> lineLetters; // the same outlines line by line, the top line first
+    std::vector<QPainterPath> glyphs;      // and one by one, line after line, left to right
     int numberofLines = 0;                 // lines of text, a trailing line break adding none
     platform::Rect bound;                  // (0, 0, widest line + 12, lines x line height + the baseline terms)
     double lineHeight = 0;                 // lh: the first line's height + 1
