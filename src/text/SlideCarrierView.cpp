@@ -82,7 +82,7 @@ platform::Rect SlideCarrierView::calulateBoundRect()
         boundRect_t_.size.height -= kMargins;
         return boundRect_t_;
     }
-    const std::optional<TextLayoutResult>& layout = layouts_.layout(textstring_, font_t_, align_t_, wrapWidth());
+    const std::optional<TextLayoutResult>& layout = layouts_.layout(textstring_, font_t_, align_t_, wrap_);
     if (!layout)
         return platform::Rect(0, 0, 80, 200);
     // A kept layout leaves the outlines as they are, unless they were cleared since.
@@ -113,6 +113,7 @@ void SlideCarrierView::setvRect(const platform::Rect& r)
 
 void SlideCarrierView::relayoutKeepingScales(bool setFontSize)
 {
+    wrap_ = wrapWidth();
     boundRect_t_ = calulateBoundRect();
     boundRect_t_.size.width *= xScale_t_;
     boundRect_t_.size.height *= yScale_t_;

@@ -177,6 +177,9 @@ private:
     TextArtStyle style_;
     // The setters lay the text out again only when the text, font or alignment really changed.
     TextLayoutMemo layouts_;
+    // The width lines break at, set when the text, font or alignment change; a resize keeps the
+    // lines as they are and scales them.
+    double wrap_ = kTextLayoutWidth;
     // The outlines one glyph each, and a count of their changes, which the drawn art is keyed by.
     std::vector<QPainterPath> glyphs_;
     quint64 lettersSerial_ = 0;

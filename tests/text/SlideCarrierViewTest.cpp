@@ -225,6 +225,12 @@ TEST(SlideCarrierView, ALongTextWrapsWithinThePictureWidth)
         EXPECT_GT(view->numberofLines(), 1) << scale;
         EXPECT_LE(view->letters_t().boundingRect().right() * scale + 15, 400) << scale;
     }
+    // A resize scales the lines as they are.
+    const int lines = view->numberofLines();
+    for (double width : {150.0, 390.0}) {
+        view->setvRect(platform::Rect(0, 0, width, 300));
+        EXPECT_EQ(view->numberofLines(), lines) << width;
+    }
     // Without a picture, a line runs on.
     view->removeFromSuperview();
     view->setXScale_t(1);
