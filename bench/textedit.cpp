@@ -3,11 +3,15 @@
 // tiled texture, DejaVu Sans Bold 36). "handle7_drag": one two-line object, selected, its handle 7
 // dragged in 200 events, each one step of the canvas's drag handler followed by one paint of the
 // window. "keystroke": two selected three-line objects take a new text one character longer or shorter
-// than before, as the text entry pushes it to each selected object, then one paint. Reported: median and largest per
-// event.
+// than before, as the text entry pushes it to each selected object, then one paint. "long_keystroke/N":
+// one object in the gallery's glow style (glow with a tint ring) holding N characters of words, a
+// character typed at its end and taken back, each followed by one paint. "long_paste/N": the same
+// object's text replaced by N characters at once, then one paint: the longest the window waits.
+// Reported: median and largest per event.
 #include "BenchSupport.h"
 #include "ProgramSupport.h"
 #include "platform/Event.h"
+#include "render/TextStyleFile.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
@@ -57,6 +61,26 @@ struct Editor {
         view.setImagePath_t(platform::resourcesPath() + QStringLiteral("/lighttexture04.jpg"));
         view.setIsPattern_t(true);
         view.setFrameOrigin(origin);
+        view.setIsselected(false);
+        view.setNeedsDisplay();
+        return view;
+    }
+    // A new object in the glow style of the gallery's third style, holding `text`, not selected.
+    SlideCarrierView& addGlowObject(const QString& text)
+    {
+        layer().addNewOneNodewithDic();
+        SlideCarrierView& view = *layer().nodes().back()->rootView();
+        const std::optional<TextStyleRecord> record = TextStyleFile::read(
+            platform::resourcesPath() + QStringLiteral("/TextStyleResourcesAll.bundle/textstyle003.xml"));
+        TextStyleFields fields = view.styleFields();
+        if (record)
+            readTextStyleRecord(*record, TextStyleReader::Whole, fields);
+        view.setStyle_t(fields.style);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(36);
+        view.setFont_t(font);
+        view.setString_t(text);
+        view.setFrameOrigin({10, 10});
         view.setIsselected(false);
         view.setNeedsDisplay();
         return view;
@@ -147,8 +171,71 @@ void BM_Keystroke(benchmark::State& state)
     state.counters["layout_median_ms"] = layout.empty() ? 0 : layout[layout.size() / 2];
 }
 
+// `n` characters of words and spaces, no line break: a pasted paragraph.
+QString words(int n)
+{
+    const QString source = QStringLiteral("the quick brown fox jumps over a lazy dog while seven wizards quietly hex ");
+    QString text;
+    while (text.size() < n)
+        text += source;
+    return text.left(n);
+}
+
+void BM_LongKeystroke(benchmark::State& state)
+{
+    Editor editor;
+    const QString text = words(int(state.range(0)));
+    SlideCarrierView& view = editor.addGlowObject(text);
+    editor.paint();
+    std::vector<double> ms;
+    std::vector<double> layout; // the text laid out, before the paint
+    QString typed = text;
+    for (auto _ : state) {
+        typed = typed.size() == text.size() ? text + QLatin1Char('s') : text;
+        QElapsedTimer step;
+        step.start();
+        view.setString_t(typed);
+        view.setNeedsDisplay();
+        layout.push_back(double(step.nsecsElapsed()) / 1e6);
+        editor.paint();
+        ms.push_back(double(step.nsecsElapsed()) / 1e6);
+    }
+    report(state, ms);
+    std::sort(layout.begin(), layout.end());
+    state.counters["layout_median_ms"] = layout.empty() ? 0 : layout[layout.size() / 2];
+    state.counters["width_pt"] = view.frame().size.width;
+    state.counters["height_pt"] = view.frame().size.height;
+}
+
+void BM_LongPaste(benchmark::State& state)
+{
+    Editor editor;
+    SlideCarrierView& view = editor.addGlowObject(QStringLiteral("Input Your Text"));
+    editor.paint();
+    const QString text = words(int(state.range(0)));
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        view.setString_t(text);
+        view.setNeedsDisplay();
+        editor.paint();
+        ms.push_back(double(step.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        view.setString_t(QStringLiteral("Input Your Text"));
+        view.setNeedsDisplay();
+        editor.paint();
+        state.ResumeTiming();
+    }
+    report(state, ms);
+}
+
 BENCHMARK(BM_Handle7Drag)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongKeystroke)->Arg(300)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongKeystroke)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongKeystroke)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongPaste)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -40,7 +40,7 @@ void fillTiled(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& f
     const QPainterPath area = f.toPixels.map(rectPath(f.textBox));
     g.save();
     g.resetTransform();
-    g.fillPattern(area, tile, {tw, th}, {0, 0});
+    g.fillPattern(area, tile, {tw, th}, f.pixelOrigin);
     g.restore();
 }
 

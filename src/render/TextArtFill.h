@@ -11,13 +11,15 @@ class Graphics;
 }
 
 // Where the fill of one render lands: the natural text box R and the colour box C (natural
-// coordinates), and the map from natural coordinates to the bitmap's own y-up pixels.
+// coordinates), and the map from natural coordinates to the device's y-up pixels, which may show only
+// a part of the bitmap.
 struct TextArtFillFrame {
     platform::Rect textBox;   // R
     platform::Rect colourBox; // C
     float sx = 1;
     float sy = 1;
     QTransform toPixels;
+    platform::Point pixelOrigin; // the whole bitmap's lower-left corner in the device's y-up pixels
 };
 
 // The fill pass of the text-art renderer, drawn through `g` in natural coordinates with the clip

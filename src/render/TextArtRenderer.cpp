@@ -66,13 +66,13 @@ QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy)
     return renderTextArt(snapshot, sx, sy, TextureCache::shared());
 }
 
-QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache& fills)
+QSize textArtPixelSize(const TextArtSnapshot& s, float sx, float sy)
 {
     const double w = s.boundRect.size.width;
     const double h = s.boundRect.size.height;
     if (!positive(sx) || !positive(sy) || !positive(s.xScale) || !positive(s.yScale) || !positive(w) || !positive(h))
         return {};
-    if (s.letters.isEmpty() || !std::isfinite(s.boundRect.origin.x) || !std::isfinite(s.boundRect.origin.y))
+    if (!std::isfinite(s.boundRect.origin.x) || !std::isfinite(s.boundRect.origin.y))
         return {};
     const double pw = w * sx;
     const double ph = h * sy;
@@ -82,15 +82,34 @@ QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache&
     const QSize pixels{int(pw), int(ph)};
     if (!platform::imageSizeAllowed(pixels))
         return {};
-    auto context = platform::BitmapContext::create(pixels.width(), pixels.height());
+    return pixels;
+}
+
+QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache& fills)
+{
+    return renderTextArtRegion(s, sx, sy, QRect(QPoint(0, 0), textArtPixelSize(s, sx, sy)), fills);
+}
+
+QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const QRect& region, TextureCache& fills)
+{
+    const QSize pixels = textArtPixelSize(s, sx, sy);
+    if (pixels.isEmpty() || s.letters.isEmpty() || region.isEmpty() || !QRect(QPoint(0, 0), pixels).contains(region))
+        return {};
+    const double w = s.boundRect.size.width;
+    const double h = s.boundRect.size.height;
+    auto context = platform::BitmapContext::create(region.width(), region.height());
     if (!context)
         return {};
     Graphics& g = context->graphics();
     const double xs = s.xScale;
     const double ys = s.yScale;
+    // The whole picture's lower-left corner in the region's own y-up pixels.
+    const QPointF corner(-region.x(), region.bottom() + 1 - pixels.height());
     QTransform toPixels;
+    toPixels.translate(corner.x(), corner.y());
     toPixels.translate(15.0 * sx, 20.0 * sy);
     toPixels.scale(xs * sx, ys * sy);
+    g.translate(corner.x(), corner.y());
     g.translate(15.0 * sx, 20.0 * sy);
     g.scale(xs * sx, ys * sy);
 
@@ -112,6 +131,7 @@ QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache&
         frame.sx = sx;
         frame.sy = sy;
         frame.toPixels = toPixels;
+        frame.pixelOrigin = platform::Point(corner.x(), corner.y());
         drawTextArtFill(g, st, frame, fills);
     }
     return context->finish();

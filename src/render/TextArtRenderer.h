@@ -16,3 +16,12 @@ class TextureCache;
 // glyphs unfilled. A pure function of the snapshot: reentrant, safe on any thread.
 QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy);
 QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy, TextureCache& fills);
+
+// The pixel size renderTextArt gives the snapshot at (sx, sy); empty where it gives a null picture.
+QSize textArtPixelSize(const TextArtSnapshot& snapshot, float sx, float sy);
+
+// The pixels `region` (y down, within textArtPixelSize) of that picture, drawn from the snapshot's
+// outlines alone: a caller that keeps the art in pieces passes only the glyphs that reach the region.
+// Null where renderTextArt gives null or the region lies outside the picture.
+QImage renderTextArtRegion(const TextArtSnapshot& snapshot, float sx, float sy, const QRect& region,
+                           TextureCache& fills);

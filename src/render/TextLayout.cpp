@@ -1,24 +1,29 @@
 #include "render/TextLayout.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QRawFont>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// Qt's layout breaks lines only at U+2028; every other line break becomes one.
-QString withLineSeparators(QString text)
+// The text's paragraphs: every kind of line break ends one.
+QStringList paragraphs(QString text)
 {
     const QChar separator(0x2028);
     text.replace(QStringLiteral("\r\n"), QString(separator));
     text.replace(QChar('\r'), separator);
     text.replace(QChar('\n'), separator);
     text.replace(QChar(0x2029), separator);
-    return text;
+    return text.split(separator);
 }
 
 // A device of 72 dots per inch, so that a point is one unit.
@@ -47,7 +52,7 @@ float alignOffset(int align, float maxW, double w)
 
 } // namespace
 
-std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& font, int align)
+std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& font, int align, double maxWidth)
 {
     const double pointSize = font.pointSizeF();
     if (!(pointSize > 0) || !std::isfinite(pointSize))
@@ -59,25 +64,32 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
     const double pixelSize = QRawFont::fromFont(f).pixelSize();
     const double s = pixelSize > 0 ? pointSize / pixelSize : 1.0;
 
-    QTextLayout layout(withLineSeparators(text), f, &pointDevice());
+    // The natural width is the widest line + its padding + 2; a line is never narrower than an em.
+    const double lineWidth = maxWidth >= kTextLayoutWidth || !std::isfinite(maxWidth)
+                                 ? kTextLayoutWidth
+                                 : std::max(pointSize, maxWidth - kLinePadding - 2);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(10000 / s);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-
+    // One layout per paragraph, so that each finds its own direction.
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<QTextLine> lines;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        lines.push_back(layout.lineAt(i));
-    // A trailing separator opens a line of no text: it is not a line of the text.
+    for (const QString& paragraph : paragraphs(text)) {
+        auto& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(paragraph, f, &pointDevice()));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth / s);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            lines.push_back(layout.lineAt(i));
+    }
+    // A trailing line break opens a paragraph of no text: it is not a line of the text.
     if (lines.size() > 1 && lines.back().textLength() == 0)
         lines.pop_back();
 
@@ -103,27 +115,37 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
     r.firstBaseline = glyph0Y;
 
     r.letters.setFillRule(Qt::WindingFill);
+    QHash<QString, QHash<quint32, QPainterPath>> outlinesByFont;
     for (int k = 0; k < r.numberofLines; ++k) {
         const QList<QGlyphRun> runs = lines[size_t(k)].glyphRuns();
         const float t = float(lh * 0.25 + (r.numberofLines - 1 - k) * lh);
         const float offset = alignOffset(align, maxW, widths[size_t(k)]);
-        std::optional<double> x0;
+        // The line starts at its leftmost glyph, whichever its direction puts there.
+        double x0 = std::numeric_limits<double>::infinity();
+        for (const QGlyphRun& run : runs)
+            for (const QPointF& p : run.positions())
+                x0 = std::min(x0, p.x());
+        QPainterPath& line = r.lineLetters.emplace_back();
+        line.setFillRule(Qt::WindingFill);
         for (const QGlyphRun& run : runs) {
             const QRawFont raw = run.rawFont();
+            // A long text repeats a few dozen glyphs: each outline is asked of the font once.
+            QHash<quint32, QPainterPath>& outlines =
+                outlinesByFont[raw.familyName() + raw.styleName() + QString::number(raw.pixelSize())];
             // Fallback runs carry their own font, possibly at another pixel size.
             const double rs = raw.pixelSize() > 0 ? pointSize / raw.pixelSize() : s;
             const QList<quint32> indexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype i = 0; i < indexes.size(); ++i) {
-                const QPointF p = positions[i];
-                if (!x0)
-                    x0 = p.x();
-                const double x = offset + (p.x() - *x0) * s;
-                const QPainterPath outline = raw.pathForGlyph(indexes[i]);
-                QTransform place(rs, 0, 0, -rs, x, t);
-                r.letters.addPath(place.map(outline));
+                const double x = offset + (positions[i].x() - x0) * s;
+                const QTransform place(rs, 0, 0, -rs, x, t);
+                auto outline = outlines.find(indexes[i]);
+                if (outline == outlines.end())
+                    outline = outlines.insert(indexes[i], raw.pathForGlyph(indexes[i]));
+                line.addPath(r.glyphs.emplace_back(place.map(*outline)));
             }
         }
+        r.letters.addPath(line);
     }
     return r;
 }

@@ -1,7 +1,9 @@
 #include "text/SlideCarrierView.h"
 
-#include "render/EffectData.h"
+#include "modal/TextureCache.h"
+#include "platform/Application.h"
 #include "platform/Graphics.h"
+#include "render/EffectData.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"
 #include "text/FontManager.h"
@@ -17,6 +19,9 @@ namespace {
 // Margins around the scaled text: 15 left and 10 right, 20 below and 5 above.
 constexpr double kMargins = 25;
 constexpr float kMinScale = 0.05f;
+
+// What one paint may spend on redrawing the art; the rest follows in the next paints.
+constexpr qint64 kPaintBudgetMs = 150;
 
 // The frame of a view as it is first made, before an object is fitted into its place.
 const platform::Rect kInitialFrame(0, 0, 220, 80);
@@ -41,6 +46,7 @@ void SlideCarrierView::awakeFromNib()
     log("SlideNnView awakeFromNib begin");
     style_ = TextArtStyle();
     letters_t_ = QPainterPath();
+    glyphs_.clear();
     ++lettersSerial_;
     boundRect_t_ = frame();
     font_t_ = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
@@ -68,6 +74,7 @@ platform::Rect SlideCarrierView::calulateBoundRect()
     log("SlideNnView calulateBoundRect begin");
     if (textstring_.isEmpty()) {
         letters_t_ = QPainterPath();
+        glyphs_.clear();
         ++lettersSerial_;
         xScale_t_ = 1;
         yScale_t_ = 1;
@@ -75,12 +82,13 @@ platform::Rect SlideCarrierView::calulateBoundRect()
         boundRect_t_.size.height -= kMargins;
         return boundRect_t_;
     }
-    const std::optional<TextLayoutResult>& layout = layouts_.layout(textstring_, font_t_, align_t_);
+    const std::optional<TextLayoutResult>& layout = layouts_.layout(textstring_, font_t_, align_t_, wrap_);
     if (!layout)
         return platform::Rect(0, 0, 80, 200);
     // A kept layout leaves the outlines as they are, unless they were cleared since.
     if (layouts_.fresh() || letters_t_ != layout->letters) {
         letters_t_ = layout->letters;
+        glyphs_ = layout->glyphs;
         ++lettersSerial_;
     }
     numberofLines_ = layout->numberofLines;
@@ -105,6 +113,7 @@ void SlideCarrierView::setvRect(const platform::Rect& r)
 
 void SlideCarrierView::relayoutKeepingScales(bool setFontSize)
 {
+    wrap_ = wrapWidth();
     boundRect_t_ = calulateBoundRect();
     boundRect_t_.size.width *= xScale_t_;
     boundRect_t_.size.height *= yScale_t_;
@@ -176,19 +185,28 @@ void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
         return;
     const QPaintDevice* device = g.painter().device();
     const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
-    const QImage& art = artAt(ratio);
-    if (!art.isNull())
-        g.drawImage(boundRect_t_, art);
+    if (screen_.update(snapshot(), glyphs_, lettersSerial_, ratio, TextureCache::shared(), kPaintBudgetMs))
+        redisplayLater();
+    if (!screen_.image().isNull())
+        g.drawImage(boundRect_t_, screen_.image());
 }
 
-const QImage& SlideCarrierView::artAt(float ratio)
+void SlideCarrierView::redisplayLater()
 {
-    const bool same = drawn_ && drawn_->letters == lettersSerial_ && drawn_->ratio == ratio &&
-                      drawn_->bound == boundRect_t_ && drawn_->xScale == xScale_t_ && drawn_->yScale == yScale_t_ &&
-                      drawn_->style == style_;
-    if (!same)
-        drawn_ = DrawnArt{style_, lettersSerial_, boundRect_t_, xScale_t_, yScale_t_, ratio, createImage(ratio, ratio)};
-    return drawn_->image;
+    platform::Application::runOnMain([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock())
+            setNeedsDisplay();
+    });
+}
+
+double SlideCarrierView::wrapWidth() const
+{
+    // An object wider than the picture would put its handles out of reach.
+    const View* picture = superview();
+    const double width = picture ? picture->bounds().size.width - kMargins : 0;
+    if (!(width > 0) || !(xScale_t_ > 0) || !std::isfinite(width / xScale_t_))
+        return kTextLayoutWidth;
+    return width / xScale_t_;
 }
 
 TextStyleFields SlideCarrierView::styleFields() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/View.h"
+#include "render/TextArtScreenCache.h"
 #include "render/TextArtSnapshot.h"
 #include "render/TextLayoutMemo.h"
 #include "render/TextStyleRecord.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FontManager;
 class SlideImageView;
@@ -149,20 +151,10 @@ public:
 private:
     // Lays out, scales the natural size, adds the margins and sizes the view.
     void relayoutKeepingScales(bool setFontSize);
-    // The art drawn at `ratio`, rendered again only when something it is drawn from changed.
-    const QImage& artAt(float ratio);
-
-    // The art last drawn and what it was drawn from, so a repaint that changes none of it (the outline's
-    // ants, a neighbour's move, a push that changed nothing) reuses it.
-    struct DrawnArt {
-        TextArtStyle style;
-        quint64 letters = 0;
-        platform::Rect bound;
-        float xScale = 1;
-        float yScale = 1;
-        float ratio = 1;
-        QImage image;
-    };
+    // The width the text is broken at: the picture's, less the margins, in natural points.
+    double wrapWidth() const;
+    // Asks for another paint once the events queued now are handled.
+    void redisplayLater();
 
     int nphototype_ = 2;
     bool isselected_ = false;
@@ -185,7 +177,15 @@ private:
     TextArtStyle style_;
     // The setters lay the text out again only when the text, font or alignment really changed.
     TextLayoutMemo layouts_;
-    // Counts the changes of the glyph outlines, which the drawn art is keyed by.
+    // The width lines break at, set when the text, font or alignment change; a resize keeps the
+    // lines as they are and scales them.
+    double wrap_ = kTextLayoutWidth;
+    // The outlines one glyph each, and a count of their changes, which the drawn art is keyed by.
+    std::vector<QPainterPath> glyphs_;
     quint64 lettersSerial_ = 0;
-    std::optional<DrawnArt> drawn_;
+    // The art as the screen shows it, redrawn where the text changed, so that repaints that change
+    // nothing (the outline's ants, a neighbour's move) and keystrokes in long texts cost little.
+    TextArtScreenCache screen_;
+    // Lives as long as the view, for work queued to the event loop.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

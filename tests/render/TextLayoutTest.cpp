@@ -5,7 +5,11 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,36 @@ QRectF lineBox(const TextLayoutResult& r, int k)
             box = box.isNull() ? b : box.united(b);
     }
     return box;
+}
+
+// The boxes of a path's contours, moved so that the path's own box starts at (0, 0), left to right:
+// two paths with the same list hold the same glyphs in the same visual order.
+std::vector<QRectF> contourBoxes(const QPainterPath& path)
+{
+    const QPointF corner = path.boundingRect().topLeft();
+    std::vector<QRectF> boxes;
+    for (const QPolygonF& p : path.toSubpathPolygons())
+        boxes.push_back(p.boundingRect().translated(-corner));
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) {
+        return std::tuple(std::round(a.left() * 100), a.top()) < std::tuple(std::round(b.left() * 100), b.top());
+    });
+    return boxes;
+}
+
+bool sameGlyphs(const QPainterPath& a, const QPainterPath& b)
+{
+    const std::vector<QRectF> x = contourBoxes(a);
+    const std::vector<QRectF> y = contourBoxes(b);
+    if (x.size() != y.size())
+        return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const QRectF& p = x[i];
+        const QRectF& q = y[i];
+        if (std::abs(p.left() - q.left()) > 0.05 || std::abs(p.top() - q.top()) > 0.05 ||
+            std::abs(p.width() - q.width()) > 0.05 || std::abs(p.height() - q.height()) > 0.05)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -96,4 +130,67 @@ TEST(TextLayout, AFontWithoutAPointSizeGivesNothing)
     QFont f = dejaVu(36);
     f.setPixelSize(20); // its point size reads -1
     EXPECT_FALSE(layoutText("a", f, 0).has_value());
+}
+
+TEST(TextLayout, EachLineKeepsItsOwnDirectionAndStaysInsideTheText)
+{
+    const QString arabic = QStringLiteral("مرحبا بالعالم");
+    const QString hebrew = QStringLiteral("שלום עולם");
+    const QString mixed = QStringLiteral("Hello שלום world");
+    const QString mixedRtl = QStringLiteral("שלום world");
+    const QString latin = QStringLiteral("Hello world");
+    // Each text's lines, every one of which must look as it does when laid out alone.
+    const std::vector<QStringList> cases = {
+        {arabic},
+        {hebrew},
+        {arabic, mixed},
+        {latin, hebrew, arabic},
+        {mixedRtl, latin},
+        {hebrew, mixed, arabic},
+        {arabic + QStringLiteral(" 2026"), latin},
+    };
+    for (const QStringList& lines : cases) {
+        for (int align = 0; align < 3; ++align) {
+            const QString text = lines.join(QLatin1Char('\n'));
+            const TextLayoutResult r = laidOut(text, align);
+            ASSERT_EQ(r.numberofLines, lines.size()) << text.toStdString();
+            ASSERT_EQ(r.lineLetters.size(), size_t(lines.size()));
+            for (int k = 0; k < lines.size(); ++k) {
+                const std::string context =
+                    QStringLiteral("%1 line %2 align %3").arg(text).arg(k).arg(align).toStdString();
+                const QPainterPath& line = r.lineLetters[size_t(k)];
+                // Every glyph inside the object's natural box.
+                const QRectF box = line.boundingRect();
+                EXPECT_GE(box.left(), 0) << context;
+                EXPECT_LE(box.right(), r.bound.size.width) << context;
+                // In visual order: the glyphs of the line laid out on its own, in the same places.
+                EXPECT_TRUE(sameGlyphs(line, laidOut(lines[k], align).letters)) << context;
+            }
+            // Left aligned, every line's first glyph sits near the left edge, whatever its direction.
+            if (align == 0) {
+                for (const QPainterPath& line : r.lineLetters)
+                    EXPECT_LT(line.boundingRect().left(), 6) << text.toStdString();
+            }
+        }
+    }
+}
+
+TEST(TextLayout, BreaksLongLinesWithinTheWidthAsked)
+{
+    QString text;
+    for (int i = 0; i < 20; ++i)
+        text += QStringLiteral("words and more ");
+    const std::pair<double, int> cases[] = {{kTextLayoutWidth, 1}, {600, 0}, {200, 0}, {10, 0}};
+    for (const auto& [width, lines] : cases) {
+        const TextLayoutResult r = layoutText(text, dejaVu(36), 1, width).value();
+        if (lines)
+            EXPECT_EQ(r.numberofLines, lines);
+        else
+            EXPECT_GT(r.numberofLines, 1) << width;
+        // Never wider than asked, unless one glyph alone is: a line holds at least an em.
+        EXPECT_LE(r.bound.size.width, std::max(width, 36.0 + 12) + 1e-6) << width;
+        EXPECT_LE(r.letters.boundingRect().right(), r.bound.size.width) << width;
+    }
+    // A line break still ends a line inside a narrow box.
+    EXPECT_EQ(layoutText(QStringLiteral("a\nb"), dejaVu(36), 0, 200)->numberofLines, 2);
 }

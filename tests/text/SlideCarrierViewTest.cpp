@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -40,6 +42,21 @@ QImage rendered(const SlideCarrierView& view)
     auto context = platform::BitmapContext::create(int(size.width), int(size.height));
     context->graphics().drawImage(view.boundRect_t(), view.createImage(1, 1));
     return context->finish();
+}
+
+// The largest difference of any channel between two pictures of one size: the art on screen is drawn in
+// bands, whose blurred edges round a little differently from one whole picture.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst,
+                                 std::abs(int((a.pixel(x, y) >> shift) & 0xff) - int((b.pixel(x, y) >> shift) & 0xff)));
+    return worst;
 }
 
 } // namespace
@@ -189,7 +206,35 @@ TEST(SlideCarrierView, ThePaintedArtFollowsEveryChange)
         c.change(*view);
         const QImage now = drawn(*view);
         EXPECT_NE(now, last) << c.what;
-        EXPECT_EQ(now, rendered(*view)) << c.what;
+        EXPECT_LE(largestDifference(now, rendered(*view)), 3) << c.what;
         last = now;
     }
+}
+
+TEST(SlideCarrierView, ALongTextWrapsWithinThePictureWidth)
+{
+    platform::View picture(platform::Rect(0, 0, 400, 300));
+    auto view = woken();
+    picture.addSubview(view.get());
+    view->setFont_t(dejaVu(36));
+    const QString text = QStringLiteral("a long line of words that would run far past the right edge of the picture");
+    for (float scale : {1.0f, 2.0f, 0.5f}) {
+        view->setXScale_t(scale);
+        view->setString_t(text);
+        EXPECT_LE(view->frame().size.width, 400) << scale;
+        EXPECT_GT(view->numberofLines(), 1) << scale;
+        EXPECT_LE(view->letters_t().boundingRect().right() * scale + 15, 400) << scale;
+    }
+    // A resize scales the lines as they are.
+    const int lines = view->numberofLines();
+    for (double width : {150.0, 390.0}) {
+        view->setvRect(platform::Rect(0, 0, width, 300));
+        EXPECT_EQ(view->numberofLines(), lines) << width;
+    }
+    // Without a picture, a line runs on.
+    view->removeFromSuperview();
+    view->setXScale_t(1);
+    view->setString_t(text + " ");
+    EXPECT_EQ(view->numberofLines(), 1);
+    EXPECT_GT(view->frame().size.width, 400);
 }
