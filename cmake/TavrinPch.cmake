@@ -12,14 +12,16 @@ option(TAVRIN_PCH "Precompile the common Qt and standard headers" ${_tavrin_pch_
 set(TAVRIN_PCH_STANDARD <algorithm> <array> <cmath> <functional> <memory> <optional> <vector>)
 set(TAVRIN_PCH_QT <QImage> <QString> <QObject> <QPainter> <QWidget>)
 
-# tavrin_precompile(TARGET [QT] [TEST] [BENCH] [REUSE_FROM other]): the standard headers, the Qt ones
-# (QT), GoogleTest's (TEST) and Google Benchmark's (BENCH); or those another target made, when the two
-# compile with the same defines and flags (a header made under other flags is not used, with a warning).
+# tavrin_precompile(TARGET [QT] [BENCH] [REUSE_FROM other]): the standard headers, the Qt ones (QT) and
+# Google Benchmark's (BENCH); or those another target made, when the two compile with the same defines
+# and flags (a header made under other flags is not used, with a warning). The test programs have none:
+# with GoogleTest's headers the file grows past 200 MB, and loading it costs a test file as much system
+# time as it saves parsing.
 function(tavrin_precompile target)
   if(NOT TAVRIN_PCH)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;TEST;BENCH" "REUSE_FROM" "" ${ARGN})
+  cmake_parse_arguments(ARG "QT;BENCH" "REUSE_FROM" "" ${ARGN})
   if(ARG_REUSE_FROM)
     target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
     return()
@@ -27,9 +29,6 @@ function(tavrin_precompile target)
   set(headers ${TAVRIN_PCH_STANDARD})
   if(ARG_QT)
     list(APPEND headers ${TAVRIN_PCH_QT})
-  endif()
-  if(ARG_TEST)
-    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   if(ARG_BENCH)
     list(APPEND headers <benchmark/benchmark.h>)
