@@ -134,6 +134,8 @@ protected:
     void click(int cell)
     {
         EffectsViewController& browser = *e->browserview->getEvc();
+        // An empty browser (a load that never ended) is a failure, not a division by zero.
+        ASSERT_GT(browser.count(), 0);
         platform::NotificationCenter::defaultCenter().postNotification(BrowserEffectItemView::UPDTESELECTITEMVIEW,
                                                                        browser.itemAtIndex(cell % browser.count()));
     }
