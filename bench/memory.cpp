@@ -10,6 +10,10 @@
 // Dust" light, the "Oak" border, every adjustment off neutral with the vignette, the tilt-shift at blur
 // 10 and a text object); BM_OpenAndSave100MP opens a 12240 x 8160 photograph and saves it plainly. Each
 // reports the peak resident memory of the open, of the save and of the whole session.
+//
+// BM_ReadProgressive24MP reads a 6000 x 4000 progressive JPEG through the program's reader alone, in a
+// fresh process, and reports what the read added to the resident memory as a multiple of the decoded
+// picture (the file's bytes, which the document keeps, included).
 #include "BenchSupport.h"
 #include "ProgramSave.h"
 
@@ -129,6 +133,27 @@ void BM_OpenAndClickEveryEffect(benchmark::State& state)
 // only hide.
 BENCHMARK(BM_OpenAndClickEveryEffect)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The read alone: what it adds to the resident memory, against the picture it gives.
+int readOnce(QFile& out)
+{
+    const double before = residentMiB();
+    bench::resetPeakResident();
+    QByteArray bytes;
+    const platform::ImageReadResult read =
+        platform::readImageFile(qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO"), &bytes);
+    const double peak = bench::peakResidentMiB();
+    if (!read.ok())
+        return 1;
+    const double picture = double(read.image.sizeInBytes()) / (1024.0 * 1024.0);
+    out.write(QStringLiteral("picture_MiB %1\nfile_MiB %2\nread_peak_MiB %3\ntimes_picture %4\n")
+                  .arg(picture)
+                  .arg(double(bytes.size()) / (1024.0 * 1024.0))
+                  .arg(peak - before)
+                  .arg((peak - before) / picture)
+                  .toUtf8());
+    return 0;
+}
+
 // The session a child process runs, named by TAVRIN_BENCH_MEMORY_CASE, on the photograph
 // TAVRIN_BENCH_MEMORY_PHOTO names; its figures go to the file TAVRIN_BENCH_MEMORY_OUT names, one
 // "name value" a line.
@@ -139,6 +164,8 @@ int runSession()
     if (!out.open(QIODevice::WriteOnly))
         return 1;
     platform::applyMemorySettings();
+    if (which == QLatin1String("read"))
+        return readOnce(out);
     const QString target = QFileInfo(out.fileName()).absolutePath() + QStringLiteral("/saved.jpg");
     {
         bench::ProgramSave program(qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO"));
@@ -167,11 +194,11 @@ int runSession()
 }
 
 // Runs `session` on a w x h photograph in a fresh process of this program; its figures as counters.
-void runInChild(benchmark::State& state, const char* session, QSize size)
+void runInChild(benchmark::State& state, const char* session, QSize size, bool progressive = false)
 {
     QTemporaryDir folder;
     const QString photo = folder.path() + QStringLiteral("/photo.jpg");
-    if (!bench::writePhotoFile(photo, size)) {
+    if (!bench::writePhotoFile(photo, size, progressive)) {
         state.SkipWithError("the photograph could not be written");
         return;
     }
@@ -207,6 +234,12 @@ void BM_OpenAndSave100MP(benchmark::State& state)
     runInChild(state, "plain", QSize(12240, 8160));
 }
 BENCHMARK(BM_OpenAndSave100MP)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_ReadProgressive24MP(benchmark::State& state)
+{
+    runInChild(state, "read", QSize(6000, 4000), true);
+}
+BENCHMARK(BM_ReadProgressive24MP)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 
