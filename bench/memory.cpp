@@ -12,8 +12,9 @@
 // reports the peak resident memory of the open, of the save and of the whole session.
 //
 // BM_ReadProgressive24MP reads a 6000 x 4000 progressive JPEG through the program's reader alone, in a
-// fresh process, and reports what the read added to the resident memory as a multiple of the decoded
-// picture (the file's bytes, which the document keeps, included).
+// fresh process, as an open reads it and as a save does, and reports what each read added to the
+// resident memory as a multiple of the decoded picture (the file's bytes, which the document keeps,
+// included).
 #include "BenchSupport.h"
 #include "ProgramSave.h"
 
@@ -27,6 +28,7 @@
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/ImageIO.h"
+#include "platform/ImageIOScaled.h"
 #include "platform/MemorySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
@@ -133,23 +135,33 @@ void BM_OpenAndClickEveryEffect(benchmark::State& state)
 // only hide.
 BENCHMARK(BM_OpenAndClickEveryEffect)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The read alone: what it adds to the resident memory, against the picture it gives.
+// The reads alone: what each adds to the resident memory, against the whole decoded picture. First the
+// open's, which decodes no more than the largest display copy (the canvas at a 2x screen), then a save's,
+// which decodes the whole picture.
 int readOnce(QFile& out)
 {
-    const double before = residentMiB();
+    const QString path = qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO");
+    double before = residentMiB();
     bench::resetPeakResident();
     QByteArray bytes;
-    const platform::ImageReadResult read =
-        platform::readImageFile(qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO"), &bytes);
-    const double peak = bench::peakResidentMiB();
-    if (!read.ok())
+    const platform::ImageReadResult shown = platform::readImageFileCovering(path, QSize(2000, 1300), &bytes);
+    const double openPeak = bench::peakResidentMiB() - before;
+    bytes = QByteArray();
+    before = residentMiB();
+    bench::resetPeakResident();
+    const platform::ImageReadResult read = platform::readImageFile(path, &bytes);
+    const double peak = bench::peakResidentMiB() - before;
+    if (!read.ok() || !shown.ok())
         return 1;
     const double picture = double(read.image.sizeInBytes()) / (1024.0 * 1024.0);
-    out.write(QStringLiteral("picture_MiB %1\nfile_MiB %2\nread_peak_MiB %3\ntimes_picture %4\n")
+    out.write(QStringLiteral("picture_MiB %1\nfile_MiB %2\nopen_read_peak_MiB %3\nopen_times_picture %4\n"
+                             "read_peak_MiB %5\ntimes_picture %6\n")
                   .arg(picture)
                   .arg(double(bytes.size()) / (1024.0 * 1024.0))
-                  .arg(peak - before)
-                  .arg((peak - before) / picture)
+                  .arg(openPeak)
+                  .arg(openPeak / picture)
+                  .arg(peak)
+                  .arg(peak / picture)
                   .toUtf8());
     return 0;
 }
