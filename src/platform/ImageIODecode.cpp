@@ -187,7 +187,9 @@ ImageReadResult decode(const QByteArray& data, const QString& name, const ImageR
         return guard.stopped() ? stopped(guard, name, limits) : undecodable(name);
     if (!limits.allows(announced))
         return tooLarge(name, announced, limits);
-    if (request.cover.isValid() && !request.cover.isEmpty()) {
+    // Of the formats we read, only JPEG's decoder scales while it decodes; Qt scales the others after.
+    const bool scales = !request.coverWhileDecoding || header.format == ImageFormat::JPEG;
+    if (request.cover.isValid() && !request.cover.isEmpty() && scales) {
         const QSize stored = reader.size();
         // The cover is upright; the decoder scales the picture as stored, before any turn.
         const QSize cover = announced == stored ? request.cover : request.cover.transposed();

@@ -28,6 +28,7 @@ ImageReadResult readImageFileCovering(const QString& path, QSize cover, QByteArr
         return *failed;
     imagedecode::DecodeRequest request;
     request.cover = cover;
+    request.coverWhileDecoding = true;
     ImageReadResult r = imagedecode::decode(data, name, limits, request);
     if (bytes && r.ok())
         *bytes = std::move(data);

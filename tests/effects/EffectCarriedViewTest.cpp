@@ -197,10 +197,7 @@ TEST_F(Carrier, OpeningAPictureHandsBackTheFileAndShowingItMakesTheDisplayCopy)
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.path, path);
     EXPECT_EQ(read.pixelSize, QSize(3000, 2000));
-    // Decoded no larger than the largest display copy the carrier's parent could ask for.
-    EXPECT_EQ(read.image.width(), 1000);
-    EXPECT_GE(read.image.height(), 650);
-    EXPECT_LT(read.image.height(), 700);
+    EXPECT_EQ(read.image.size(), QSize(3000, 2000)) << "a PNG decodes whole";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.bytes, file.readAll());
@@ -357,7 +354,13 @@ TEST_F(Carrier, ALargePhotographOpens)
     QByteArray jpeg;
     ASSERT_TRUE(platform::encodeImage(large, platform::ImageFileType::JPEG, 0.5, &jpeg));
     large = QImage();
-    show(openThroughPanel(writeBytes("large.jpg", jpeg)));
+    const CarriedDocument read = openThroughPanel(writeBytes("large.jpg", jpeg));
+    // A JPEG decodes no larger than the largest display copy the carrier's parent (1000 x 650) could
+    // ask for: the photograph is never held whole.
+    EXPECT_EQ(read.pixelSize, QSize(8200, 6100));
+    EXPECT_GE(read.image.width(), 1000);
+    EXPECT_LE(read.image.width(), 1025);
+    show(read);
     EXPECT_EQ(carrier.originimagesize(), (platform::Size{8200, 6100}));
     EXPECT_FALSE(carrier.currentimage().isNull());
     EXPECT_LE(carrier.currentimage().width(), 600);
