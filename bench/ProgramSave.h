@@ -20,6 +20,7 @@
 #include "text/SlideCarrierView.h"
 
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 #include <algorithm>
@@ -28,9 +29,10 @@
 
 namespace bench {
 
-// A w x h photograph as a JPEG file at `path`: TAVRIN_BENCH_PHOTO brought to that size, else a
-// generated one with smooth gradients and fine texture. False when it could not be written.
-inline bool writePhotoFile(const QString& path, QSize size)
+// A w x h photograph as a JPEG file at `path` (progressive when asked): TAVRIN_BENCH_PHOTO brought to
+// that size, else a generated one with smooth gradients and fine texture. False when it could not be
+// written.
+inline bool writePhotoFile(const QString& path, QSize size, bool progressive = false)
 {
     QImage picture;
     if (const auto named = setting("TAVRIN_BENCH_PHOTO"))
@@ -39,7 +41,13 @@ inline bool writePhotoFile(const QString& path, QSize size)
         picture = photo(size.width(), size.height());
     else if (picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return platform::writeJPEG(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), path, 0.9).ok;
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!progressive)
+        return platform::writeJPEG(picture, path, 0.9).ok;
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(true);
+    return writer.write(picture);
 }
 
 // What one save cost: the wait from the snapshot to the written file, the process's peak resident

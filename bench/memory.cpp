@@ -10,6 +10,11 @@
 // Dust" light, the "Oak" border, every adjustment off neutral with the vignette, the tilt-shift at blur
 // 10 and a text object); BM_OpenAndSave100MP opens a 12240 x 8160 photograph and saves it plainly. Each
 // reports the peak resident memory of the open, of the save and of the whole session.
+//
+// BM_ReadProgressive24MP reads a 6000 x 4000 progressive JPEG through the program's reader alone, in a
+// fresh process, as an open reads it and as a save does, and reports what each read added to the
+// resident memory as a multiple of the decoded picture (the file's bytes, which the document keeps,
+// included).
 #include "BenchSupport.h"
 #include "ProgramSave.h"
 
@@ -23,6 +28,7 @@
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
 #include "platform/ImageIO.h"
+#include "platform/ImageIOScaled.h"
 #include "platform/MemorySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
@@ -129,6 +135,37 @@ void BM_OpenAndClickEveryEffect(benchmark::State& state)
 // only hide.
 BENCHMARK(BM_OpenAndClickEveryEffect)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The reads alone: what each adds to the resident memory, against the whole decoded picture. First the
+// open's, which decodes no more than the largest display copy (the canvas at a 2x screen), then a save's,
+// which decodes the whole picture.
+int readOnce(QFile& out)
+{
+    const QString path = qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO");
+    double before = residentMiB();
+    bench::resetPeakResident();
+    QByteArray bytes;
+    const platform::ImageReadResult shown = platform::readImageFileCovering(path, QSize(2000, 1300), &bytes);
+    const double openPeak = bench::peakResidentMiB() - before;
+    bytes = QByteArray();
+    before = residentMiB();
+    bench::resetPeakResident();
+    const platform::ImageReadResult read = platform::readImageFile(path, &bytes);
+    const double peak = bench::peakResidentMiB() - before;
+    if (!read.ok() || !shown.ok())
+        return 1;
+    const double picture = double(read.image.sizeInBytes()) / (1024.0 * 1024.0);
+    out.write(QStringLiteral("picture_MiB %1\nfile_MiB %2\nopen_read_peak_MiB %3\nopen_times_picture %4\n"
+                             "read_peak_MiB %5\ntimes_picture %6\n")
+                  .arg(picture)
+                  .arg(double(bytes.size()) / (1024.0 * 1024.0))
+                  .arg(openPeak)
+                  .arg(openPeak / picture)
+                  .arg(peak)
+                  .arg(peak / picture)
+                  .toUtf8());
+    return 0;
+}
+
 // The session a child process runs, named by TAVRIN_BENCH_MEMORY_CASE, on the photograph
 // TAVRIN_BENCH_MEMORY_PHOTO names; its figures go to the file TAVRIN_BENCH_MEMORY_OUT names, one
 // "name value" a line.
@@ -139,6 +176,8 @@ int runSession()
     if (!out.open(QIODevice::WriteOnly))
         return 1;
     platform::applyMemorySettings();
+    if (which == QLatin1String("read"))
+        return readOnce(out);
     const QString target = QFileInfo(out.fileName()).absolutePath() + QStringLiteral("/saved.jpg");
     {
         bench::ProgramSave program(qEnvironmentVariable("TAVRIN_BENCH_MEMORY_PHOTO"));
@@ -167,11 +206,11 @@ int runSession()
 }
 
 // Runs `session` on a w x h photograph in a fresh process of this program; its figures as counters.
-void runInChild(benchmark::State& state, const char* session, QSize size)
+void runInChild(benchmark::State& state, const char* session, QSize size, bool progressive = false)
 {
     QTemporaryDir folder;
     const QString photo = folder.path() + QStringLiteral("/photo.jpg");
-    if (!bench::writePhotoFile(photo, size)) {
+    if (!bench::writePhotoFile(photo, size, progressive)) {
         state.SkipWithError("the photograph could not be written");
         return;
     }
@@ -207,6 +246,12 @@ void BM_OpenAndSave100MP(benchmark::State& state)
     runInChild(state, "plain", QSize(12240, 8160));
 }
 BENCHMARK(BM_OpenAndSave100MP)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_ReadProgressive24MP(benchmark::State& state)
+{
+    runInChild(state, "read", QSize(6000, 4000), true);
+}
+BENCHMARK(BM_ReadProgressive24MP)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -18,6 +18,8 @@ constexpr double ButtonSize = 36;
 constexpr double ButtonGap = 6;
 constexpr double GroupGap = 22;
 constexpr double IndicatorSize = 32;
+constexpr double CancelWidth = 80;
+constexpr double CancelHeight = 26;
 
 // The icons of the fourteen buttons in their order; a group break comes before the named ones.
 struct ButtonSpec {
@@ -38,6 +40,7 @@ std::unique_ptr<CanvasInterface> makeCanvasInterface(platform::Size toolbarSize)
 {
     auto parts = std::make_unique<CanvasInterface>();
     parts->ibprogress = std::make_unique<platform::ProgressIndicator>(Rect(0, 0, IndicatorSize, IndicatorSize));
+    parts->ibcancel = std::make_unique<platform::Button>(Rect(0, 0, CancelWidth, CancelHeight));
 
     const double y = (toolbarSize.height - ButtonSize) / 2;
     double x = 12;
@@ -80,6 +83,7 @@ void connectCanvasInterface(CanvasInterface& parts, SuperView& c, platform::View
         *outlet = parts.editMenu->addItem(QString::fromLatin1(title));
 
     c.ibprogress = parts.ibprogress.get();
+    c.ibcancel = parts.ibcancel.get();
     c.shapeView = parts.shapeView.get();
     c.rectView = parts.rectView.get();
     c.bigView = parts.bigView.get();

@@ -17,10 +17,12 @@ class View;
 } // namespace platform
 
 // What the canvas brings to the main window besides itself: its fourteen tool buttons along the
-// tool bar, the busy indicator and the Edit menu of tool commands. Made and connected in the
+// tool bar, the busy indicator with its Cancel button and the Edit menu of tool commands. Made and connected in the
 // builder's phases; it owns what it made.
 struct CanvasInterface {
     std::unique_ptr<platform::ProgressIndicator> ibprogress;
+    // The Cancel button shown under the indicator while a file decodes.
+    std::unique_ptr<platform::Button> ibcancel;
     // Open, Compare, Crop, Rotate, Flip, Flop, Save, Share, Print, Random, then the four panel
     // buttons: text, tilt-shift, vignette, adjustments.
     std::vector<std::unique_ptr<platform::Button>> buttons;

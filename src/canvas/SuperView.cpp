@@ -12,6 +12,7 @@
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
+#include "platform/Button.h"
 #include "platform/ProgressIndicator.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
@@ -74,6 +75,12 @@ void SuperView::awakeFromNib()
         addSubview(ibprogress);
         ibprogress->setFrameOrigin({area.midX(), area.midY()});
         ibprogress->setHidden(true);
+    }
+    if (ibcancel) {
+        addSubview(ibcancel);
+        ibcancel->setHidden(true);
+        ibcancel->setTitle(QStringLiteral("Cancel"));
+        ibcancel->setAction([this](QObject* sender) { cancelOpening(sender); });
     }
     resetViewSize();
     disableToolsAtLaunch();

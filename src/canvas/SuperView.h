@@ -73,6 +73,8 @@ public:
     BigView* bigView = nullptr;
     // The busy indicator shown while a load or a save runs.
     platform::ProgressIndicator* ibprogress = nullptr;
+    // "Cancel", beside the indicator while a chosen or dropped file decodes: it stops the decode.
+    platform::Button* ibcancel = nullptr;
 
     platform::Button* btnload = nullptr;
     // Compare.
@@ -198,6 +200,8 @@ public:
 
     // Loading.
     void loadImage(QObject* sender = nullptr) override;
+    // The Cancel button's action: the file being decoded is not opened, and the picture stays.
+    void cancelOpening(QObject* sender = nullptr);
     void openOnDoubleClick() override;
     bool loadDroppedImage(const QString& path) override;
     void fitCarrierToPicture(platform::Size pixelSize) override;
@@ -326,6 +330,8 @@ private:
     void openDocument(const CarriedDocument& document, bool dropped);
     // After a cancelled panel or an unreadable file: every tool when a picture is shown, else Open.
     void giveToolsBack();
+    // Shows Cancel under the busy indicator while the carrier decodes, and hides it otherwise.
+    void showCancelWhileDecoding();
     // Object selection and transforms.
     canvasmouse::Context mouseContext() const;
     void selectObjectAtPress(const platform::Event& event);

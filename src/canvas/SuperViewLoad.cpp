@@ -8,11 +8,17 @@
 #include "effects/EffectImageView.h"
 #include "platform/Button.h"
 #include "platform/Presenters.h"
+#include "platform/ProgressIndicator.h"
 #include "platform/SaveChangesPrompt.h"
 #include "platform/Services.h"
 #include "render/EffectCarriedDocument.h"
 
 #include <algorithm>
+
+namespace {
+// Between the busy indicator and the Cancel button under it, in points.
+constexpr double CancelGap = 10;
+} // namespace
 
 // Loading a picture: the save-changes question, the carrier's open panel and decode, and the
 // browser's rebuild on the preview thread, whose end gives the tools back.
@@ -73,7 +79,9 @@ void SuperView::beginLoad()
         if (!alive.expired())
             openDocument(document, false);
     });
-    if (!reading)
+    if (reading)
+        showCancelWhileDecoding();
+    else
         giveToolsBack();
     if (ibratiomenu)
         ibratiomenu->setUsesMenu(false);
@@ -112,9 +120,32 @@ bool SuperView::readDroppedFile(const QString& path)
             openDocument(document, true);
     });
     // The indicator spins and the tools are held while the worker decodes.
-    if (reading)
+    if (reading) {
         hideBtnAll();
+        showCancelWhileDecoding();
+    }
     return reading;
+}
+
+void SuperView::cancelOpening(QObject*)
+{
+    if (ecview)
+        ecview->cancelDecode();
+}
+
+void SuperView::showCancelWhileDecoding()
+{
+    if (!ibcancel)
+        return;
+    const bool decoding = ecview && ecview->isDecoding();
+    if (decoding && ibprogress) {
+        // Under the indicator, and above every overlay, so a press on it reaches it.
+        const platform::Rect spinner = ibprogress->frame();
+        const platform::Size size = ibcancel->frame().size;
+        ibcancel->setFrameOrigin({spinner.midX() - size.width / 2, spinner.minY() - CancelGap - size.height});
+        addSubview(ibcancel);
+    }
+    ibcancel->setHidden(!decoding);
 }
 
 void SuperView::giveToolsBack()
@@ -127,6 +158,7 @@ void SuperView::giveToolsBack()
 
 void SuperView::openDocument(const CarriedDocument& document, bool dropped)
 {
+    showCancelWhileDecoding();
     // A file that cannot be read leaves the document as it was.
     if (!document.ok()) {
         giveToolsBack();
@@ -136,7 +168,7 @@ void SuperView::openDocument(const CarriedDocument& document, bool dropped)
     if (!dropped)
         hideBtnAll();
     removeAllText();
-    ecview->showLoadedPicture(document.image, dropped);
+    ecview->showLoadedPicture(document.image, document.pixelSize, dropped);
     ecview->document().setIsloadimage(true);
     ecview->display();
 

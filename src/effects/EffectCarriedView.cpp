@@ -5,14 +5,17 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/ImageIO.h"
+#include "platform/ImageIOScaled.h"
 #include "platform/Presenters.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ScreenPixelRatio.h"
 #include "platform/SystemLog.h"
 #include "platform/Window.h"
+#include "render/EffectData.h"
 #include "render/FillRule.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace {
 
@@ -54,21 +57,24 @@ bool EffectCarriedView::loadImage(std::function<void(CarriedDocument)> opened)
 
 bool EffectCarriedView::readImage(const QString& path, std::function<void(CarriedDocument)> opened)
 {
-    if (decode_)
+    if (isDecoding())
         return false;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     // A large photograph takes seconds to decode: the worker does it while the window keeps drawing,
     // bounded in time and stopped by the user's cancel.
     decode_ = std::make_unique<platform::PolledJob<CarriedDocument>>(
         platform::Clock::shared(), kDecodePollSeconds,
-        [path, cancel = cancel_] {
+        [path, cancel = cancel_, cover = largestDisplayCopy()] {
             platform::ImageReadLimits limits;
             limits.cancel = cancel.get();
             CarriedDocument document;
             document.path = path;
-            platform::ImageReadResult read = platform::readImageFile(path, &document.bytes, limits);
+            // Only the display copy is made now; a save decodes the kept bytes whole when it runs.
+            platform::ImageReadResult read = platform::readImageFileCovering(path, cover, &document.bytes, limits);
             document.image = std::move(read.image);
-            document.error = read.status == platform::ImageReadStatus::Cancelled ? QString() : read.error;
+            document.pixelSize = read.size;
+            document.error = read.error;
+            document.cancelled = read.status == platform::ImageReadStatus::Cancelled;
             return document;
         },
         [this, opened = std::move(opened)](CarriedDocument document) {
@@ -90,8 +96,10 @@ void EffectCarriedView::cancelDecode()
 
 void EffectCarriedView::decoded(CarriedDocument document, const std::function<void(CarriedDocument)>& opened)
 {
-    // A cancelled decode carries no reason: the user asked for it.
-    if (!document.ok() && !document.error.isEmpty())
+    // A cancelled decode needs no alert: the user asked for it. The log keeps what happened.
+    if (document.cancelled)
+        EffectData::saveTheLogInfo(document.error);
+    else if (!document.ok() && !document.error.isEmpty())
         alertUnreadable(document.error);
     if (opened)
         opened(std::move(document));
@@ -106,16 +114,16 @@ bool EffectCarriedView::loadImageFromPath(bool flag)
     return true;
 }
 
-void EffectCarriedView::showLoadedPicture(const QImage& picture, bool flag)
+void EffectCarriedView::showLoadedPicture(const QImage& picture, QSize pixels, bool flag)
 {
     const platform::Rect before = frame();
-    const platform::Size pixelSize{double(picture.width()), double(picture.height())};
+    const platform::Size pixelSize{double(pixels.width()), double(pixels.height())};
     document_.setOriginimagesize(pixelSize);
     if (canvas_)
         canvas_->fitCarrierToPicture(pixelSize);
     // Made for the screen's density, so a high-density screen shows it as sharp as the chrome.
     document_.setDisplayPixelRatio(platform::screenPixelRatio());
-    const QImage shown = fillRuleImage(picture, devicePixels(frame().size));
+    const QImage shown = fillRuleImage(picture, pixels, devicePixels(frame().size));
     currentimage_ = shown;
     document_.showPicture(pixelSize, shown);
     if (imageview_)
@@ -134,7 +142,7 @@ bool EffectCarriedView::takesDrops() const
 {
     // Not while the tools are held; and a new picture under the crop overlay or the comparison would
     // leave either showing the old one.
-    return canvas_ && !decode_ && canvas_->isthreadfinish() && !canvas_->isCroppingOrComparing();
+    return canvas_ && !isDecoding() && canvas_->isthreadfinish() && !canvas_->isCroppingOrComparing();
 }
 
 bool EffectCarriedView::performDrop(const DraggingInfo& info)
@@ -146,12 +154,19 @@ bool EffectCarriedView::performDrop(const DraggingInfo& info)
     if (!info.hasFilenames || info.filenames.isEmpty())
         return true;
     const QString path = info.filenames.first();
-    // Asking to save for a file that then cannot be opened would be for nothing.
-    if (const QString problem = platform::imageFileProblem(path); !problem.isEmpty()) {
-        alertUnreadable(problem);
-        return false;
-    }
-    return canvas_->loadDroppedImage(path);
+    // Asking to save for a file that then cannot be opened would be for nothing, so the file is looked
+    // at first; on a worker, as a slow disk or a hostile file must not hold the window.
+    check_ = std::make_unique<platform::PolledJob<QString>>(
+        platform::Clock::shared(), kDecodePollSeconds, [path] { return platform::imageFileProblem(path); },
+        [this, path](QString problem) {
+            check_.reset();
+            if (!problem.isEmpty())
+                alertUnreadable(problem);
+            // The window may have changed meanwhile (a mode, a save): the drop lands only where it still may.
+            else if (takesDrops())
+                canvas_->loadDroppedImage(path);
+        });
+    return true;
 }
 
 void EffectCarriedView::alertUnreadable(const QString& reason)
@@ -198,6 +213,14 @@ platform::Size EffectCarriedView::devicePixels(platform::Size points) const
 {
     const double ratio = displayPixelRatio();
     return {points.width * ratio, points.height * ratio};
+}
+
+QSize EffectCarriedView::largestDisplayCopy() const
+{
+    // The canvas fits the carrier inside itself.
+    const platform::Size area = superview() ? superview()->bounds().size : frame().size;
+    const double ratio = platform::screenPixelRatio();
+    return {int(std::ceil(area.width * ratio)), int(std::ceil(area.height * ratio))};
 }
 
 platform::Size EffectCarriedView::pointSize(const QImage& layer) const

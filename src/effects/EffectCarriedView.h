@@ -42,14 +42,16 @@ public:
     bool loadImage(std::function<void(CarriedDocument)> opened);
     // The same decode for a file chosen elsewhere (a drop); false while another decode runs.
     bool readImage(const QString& path, std::function<void(CarriedDocument)> opened);
-    // A chosen or dropped file is being decoded.
-    bool isDecoding() const { return decode_ != nullptr; }
+    // A dropped file is being checked, or a chosen or dropped file decoded.
+    bool isDecoding() const { return decode_ != nullptr || check_ != nullptr; }
     // Stops the decode under way (the user's Cancel, Escape on the picture): it ends at its next read
     // and the load ends as for a file that cannot be read, without an alert. Nothing without a decode.
     void cancelDecode();
     // Shows a decoded picture as the document's display copy, the canvas fitting the carrier to it
-    // first; YES also resets the crop rectangle and disables the tools.
-    void showLoadedPicture(const QImage& picture, bool flag);
+    // first; YES also resets the crop rectangle and disables the tools. The second form takes a
+    // picture decoded smaller than the file's `pixelSize`, for the display copy alone.
+    void showLoadedPicture(const QImage& picture, bool flag) { showLoadedPicture(picture, picture.size(), flag); }
+    void showLoadedPicture(const QImage& picture, QSize pixelSize, bool flag);
     // Reloads the loaded picture from the kept bytes, as showLoadedPicture shows it. False, with
     // nothing changed, when there is no picture to reload.
     bool loadImageFromPath(bool flag);
@@ -62,7 +64,8 @@ public:
     void superviewLoadImage();
     // Whether a drag may land on the picture now.
     bool takesDrops() const;
-    // The drop on the image view; true when accepted. A picture file goes to the canvas to load.
+    // The drop on the image view; true when accepted. A dropped file is checked on a worker; a picture
+    // file then goes to the canvas to load, and any other is refused with an alert.
     bool performDrop(const DraggingInfo& info);
 
     // The render chain's stores.
@@ -117,6 +120,8 @@ private:
     void alertUnreadable(const QString& reason);
     // A size in points as pixels of the display copy.
     platform::Size devicePixels(platform::Size points) const;
+    // The largest display copy the canvas can ask for, in pixels: a file is decoded no larger.
+    QSize largestDisplayCopy() const;
 
     platform::Presenters& presenters_;
     EffectImageView* imageview_ = nullptr;
@@ -129,6 +134,7 @@ private:
     QImage frameimage_;
     // Set to stop the decode; shared with its worker, which may outlive a cancelled job's owner.
     std::shared_ptr<std::atomic<bool>> cancel_;
-    // Last: destroyed first, joining the worker before anything it reports to goes.
+    // Last: destroyed first, joining the workers before anything they report to goes.
+    std::unique_ptr<platform::PolledJob<QString>> check_;
     std::unique_ptr<platform::PolledJob<CarriedDocument>> decode_;
 };

@@ -66,6 +66,7 @@ struct ImageReadLimits {
 
 struct ImageReadResult {
     QImage image; // Format_ARGB32_Premultiplied, device pixel ratio 1; null unless status is Ok
+    QSize size;   // the whole picture's size, upright where the picture is, also when less was decoded
     ImageReadStatus status = ImageReadStatus::CannotOpen;
     QString error; // a sentence saying why, the interface can show it; empty when status is Ok
     bool ok() const { return status == ImageReadStatus::Ok; }

@@ -77,7 +77,8 @@ ImageReadResult tooManyScans(const QString& name, int scans, const ImageReadLimi
 ImageReadResult stopped(const ImageIOGuard& guard, const QString& name, const ImageReadLimits& limits)
 {
     if (guard.cancelled())
-        return failure(ImageReadStatus::Cancelled, QStringLiteral("Opening %1 was cancelled.").arg(name));
+        return failure(ImageReadStatus::Cancelled,
+                       QStringLiteral("%1 was not opened: its reading was cancelled.").arg(name));
     return failure(ImageReadStatus::TimedOut,
                    QStringLiteral("%1 took longer than %2 seconds to decode and was refused.")
                        .arg(name, QString::number(double(limits.milliseconds) / 1000.0, 'g', 3)));
@@ -186,9 +187,13 @@ ImageReadResult decode(const QByteArray& data, const QString& name, const ImageR
         return guard.stopped() ? stopped(guard, name, limits) : undecodable(name);
     if (!limits.allows(announced))
         return tooLarge(name, announced, limits);
-    if (request.cover.isValid() && !request.cover.isEmpty()) {
+    // Of the formats we read, only JPEG's decoder scales while it decodes; Qt scales the others after.
+    const bool scales = !request.coverWhileDecoding || header.format == ImageFormat::JPEG;
+    if (request.cover.isValid() && !request.cover.isEmpty() && scales) {
         const QSize stored = reader.size();
-        const QSize fitted = stored.scaled(request.cover, Qt::KeepAspectRatioByExpanding);
+        // The cover is upright; the decoder scales the picture as stored, before any turn.
+        const QSize cover = announced == stored ? request.cover : request.cover.transposed();
+        const QSize fitted = stored.scaled(cover, Qt::KeepAspectRatioByExpanding);
         if (fitted.width() < stored.width() && fitted.width() >= 1 && fitted.height() >= 1)
             reader.setScaledSize(fitted);
     }
@@ -207,6 +212,7 @@ ImageReadResult decode(const QByteArray& data, const QString& name, const ImageR
         return tooLarge(name, image.size(), limits);
 
     ImageReadResult r;
+    r.size = announced;
     r.image = toPlatformImage(std::move(image));
     if (r.image.isNull()) {
         return failure(ImageReadStatus::CannotDecode,

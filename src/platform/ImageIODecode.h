@@ -28,6 +28,9 @@ struct DecodeRequest {
     // Decode to cover this size (aspect ratio kept, never enlarged) where the decoder can skip detail;
     // invalid: the whole picture.
     QSize cover;
+    // The cover only where the decoder skips the detail itself (JPEG); any other picture whole, as
+    // scaling it afterwards would only add a copy.
+    bool coverWhileDecoding = false;
     // Turned and mirrored upright as the file's orientation says.
     bool upright = true;
 };

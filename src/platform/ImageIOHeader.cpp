@@ -23,6 +23,21 @@ public:
     quint32 big16(quint64 i) const { return quint32(p_[i]) << 8 | p_[i + 1]; }
     quint32 big32(quint64 i) const { return big16(i) << 16 | big16(i + 2); }
     bool endsWith(uchar a, uchar b) const { return n_ == whole_ && n_ >= 2 && p_[n_ - 2] == a && p_[n_ - 1] == b; }
+    // Whether the pair a, b appears from `i` on, in bytes that are the whole file.
+    bool holdsFrom(quint64 i, uchar a, uchar b) const
+    {
+        if (n_ != whole_)
+            return false;
+        for (; i + 1 < n_; ++i) {
+            const void* next = std::memchr(p_ + i, a, size_t(n_ - 1 - i));
+            if (!next)
+                return false;
+            i = quint64(static_cast<const uchar*>(next) - p_);
+            if (p_[i + 1] == b)
+                return true;
+        }
+        return false;
+    }
 
 private:
     const uchar* p_;
@@ -42,9 +57,11 @@ void walkJpeg(const Bytes& b, ImageHeader& header)
 {
     quint64 i = 2;
     bool inScan = false;
-    // A segment length that jumps past the end of a file that still ends properly is a broken length,
-    // not a file cut short.
-    const Problem pastTheEnd = b.endsWith(0xff, 0xd9) ? Problem::Damaged : Problem::Truncated;
+    // A segment length that jumps past the end of a file that still holds the end of its picture is a
+    // broken length, not a file cut short; the end may be followed by other data (a phone's video).
+    const auto pastTheEnd = [&b](quint64 from) {
+        return b.endsWith(0xff, 0xd9) || b.holdsFrom(from, 0xff, 0xd9) ? Problem::Damaged : Problem::Truncated;
+    };
     while (i < b.size()) {
         if (inScan) {
             // Compressed data: 0xff 0x00 is a stuffed byte, 0xff 0xd0..0xd7 a restart marker.
@@ -81,7 +98,7 @@ void walkJpeg(const Bytes& b, ImageHeader& header)
         if (marker == 0x01 || marker == 0xd8 || (marker >= 0xd0 && marker <= 0xd7))
             continue; // no length
         if (!b.has(i, 2)) {
-            header.problem = pastTheEnd;
+            header.problem = pastTheEnd(i);
             return;
         }
         const quint32 length = b.big16(i);
@@ -90,7 +107,7 @@ void walkJpeg(const Bytes& b, ImageHeader& header)
             return;
         }
         if (!b.has(i, length)) {
-            header.problem = pastTheEnd;
+            header.problem = pastTheEnd(i);
             return;
         }
         if (isStartOfFrame(marker) && !header.size.isValid()) {
@@ -117,7 +134,7 @@ void walkJpeg(const Bytes& b, ImageHeader& header)
         }
         i += length;
     }
-    header.problem = pastTheEnd;
+    header.problem = pastTheEnd(b.size());
 }
 
 // The chunks from the header to the end chunk, each length checked against the bytes there are.

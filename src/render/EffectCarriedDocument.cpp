@@ -8,6 +8,7 @@ CarriedDocument EffectCarriedDocument::read(const QString& path)
     document.path = path;
     platform::ImageReadResult read = platform::readImageFile(path, &document.bytes);
     document.image = std::move(read.image);
+    document.pixelSize = read.size;
     document.error = read.error;
     return document;
 }

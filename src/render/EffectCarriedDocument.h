@@ -13,8 +13,12 @@
 struct CarriedDocument {
     QString path;
     QByteArray bytes;
-    QImage image;  // Format_ARGB32_Premultiplied at the file's upright pixel size; null on failure
-    QString error; // why the file could not be read; empty when it was
+    // Format_ARGB32_Premultiplied, upright, at the file's pixel size or smaller: large enough for the
+    // display copy, which is all an open needs. Null on failure.
+    QImage image;
+    QSize pixelSize;        // the file's upright pixel size
+    QString error;          // why the file could not be read; empty when it was
+    bool cancelled = false; // the user stopped the read: nothing to tell, the error says what stopped
     bool ok() const { return !image.isNull(); }
 };
 

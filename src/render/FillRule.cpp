@@ -20,9 +20,14 @@ QSizeF fillRuleSize(QSize picture, platform::Size frame)
 
 QImage fillRuleImage(const QImage& picture, platform::Size frame)
 {
+    return fillRuleImage(picture, picture.size(), frame);
+}
+
+QImage fillRuleImage(const QImage& picture, QSize pictureSize, platform::Size frame)
+{
     if (picture.isNull())
         return {};
-    const QSizeF target = fillRuleSize(picture.size(), frame);
+    const QSizeF target = fillRuleSize(pictureSize, frame);
     if (!target.isValid() || target.width() < 1 || target.height() < 1)
         return {};
     return CreateScaledCGImage(picture, float(target.width()), float(target.height()));

@@ -15,3 +15,6 @@ QSizeF fillRuleSize(QSize picture, platform::Size frame);
 // The picture redrawn at that size (truncated to whole pixels); null when the rule refuses the sizes
 // or the picture is null.
 QImage fillRuleImage(const QImage& picture, platform::Size frame);
+// The same for a picture of `pictureSize` pixels drawn from `picture`, a smaller copy of it: the size
+// is the one the whole picture gives.
+QImage fillRuleImage(const QImage& picture, QSize pictureSize, platform::Size frame);

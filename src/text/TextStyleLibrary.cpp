@@ -14,6 +14,8 @@ namespace {
 
 // An icon is 72 x 72; a picture far larger is not one and is not decoded.
 constexpr int kMaxIconSide = 1024;
+// Nor is a file longer than the largest icon could be, uncompressed: it is not even read.
+constexpr qint64 kMaxIconBytes = qint64(kMaxIconSide) * kMaxIconSide * 8 + (qint64(1) << 20);
 
 QStringList iconNames(const QString& folder)
 {
@@ -41,7 +43,7 @@ bool readable(const QString& folder, const QString& pngName)
 
 TextStyleEntry entryFor(const QString& folder, const QString& pngName)
 {
-    return {xmlFor(folder, pngName), readIcon(platform::joinPath(folder, pngName))};
+    return {xmlFor(folder, pngName), QImage()};
 }
 
 bool namesAStyle(const QString& folder, const QString& base)
@@ -106,8 +108,10 @@ std::vector<TextStyleEntry> list(const QString& builtIn, const QString& user)
 
 QImage readIcon(const QString& pngPath)
 {
-    // Every icon is read at start-up on the main thread: one that is not an icon-sized picture is
-    // refused from its header, and a decode that still runs after a moment is stopped.
+    // One that is not an icon-sized picture is refused from its length or its header, and a decode
+    // that still runs after a moment is stopped.
+    if (QFileInfo(pngPath).size() > kMaxIconBytes)
+        return {};
     platform::ImageReadLimits limits;
     limits.maxSide = kMaxIconSide;
     limits.maxPixels = qint64(kMaxIconSide) * kMaxIconSide;

@@ -21,11 +21,11 @@ QString textureFolder();
 // style is any file whose extension is exactly "png"; its entry names the ".xml" of the same base
 // name, and is listed only when that file reads as a style. A user style with a built-in's base name
 // takes that built-in's place, so a saved copy of a built-in shows where the built-in was. A folder
-// that cannot be listed adds nothing.
+// that cannot be listed adds nothing. The entries come without their icons: readIcon reads each.
 std::vector<TextStyleEntry> list(const QString& builtIn, const QString& user);
 
-// The icon of a style file as the gallery shows it: a null picture when it is not a regular file or
-// does not decode.
+// The icon of a style file as the gallery shows it: a null picture when it is not a regular file, is
+// larger than any icon or does not decode. Bounded in time and memory like any read.
 QImage readIcon(const QString& pngPath);
 
 // The base name for a new style: "textstyle" and the first number from 1 on, written with at least

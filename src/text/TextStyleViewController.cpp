@@ -1,11 +1,19 @@
 #include "text/TextStyleViewController.h"
 
 #include "modal/MyLog.h"
+#include "platform/Clock.h"
 #include "platform/Geometry.h"
+#include "platform/PolledJob.h"
+#include "render/TextStyleFile.h"
 #include "text/TextStyleCollectionView.h"
 #include "text/TextStyleImageView.h"
 #include "text/TextStyleLibrary.h"
 #include "text/TextViewBox.h"
+
+namespace {
+// How often the main thread looks for the icons read on a worker.
+constexpr double kIconPollSeconds = 0.1;
+} // namespace
 
 TextStyleViewController::TextStyleViewController(const platform::Rect& frame,
                                                  platform::NotificationCenter& notifications)
@@ -33,6 +41,30 @@ void TextStyleViewController::gatherContents()
 {
     updateIcons({});
     updateIcons(TextStyleLibrary::list(strpath_, userpath_));
+    QStringList paths;
+    for (const TextStyleEntry& entry : texticons_)
+        paths << TextStyleFile::iconPath(entry.textstyle_path);
+    iconRead_ = std::make_unique<platform::PolledJob<std::vector<QImage>>>(
+        platform::Clock::shared(), kIconPollSeconds,
+        [paths] {
+            std::vector<QImage> icons;
+            for (const QString& path : paths)
+                icons.push_back(TextStyleLibrary::readIcon(path));
+            return icons;
+        },
+        [this, paths](std::vector<QImage> icons) {
+            iconRead_.reset();
+            // The list may have changed meanwhile (a style added or saved): each icon goes to the entry
+            // of its file that has none yet.
+            for (size_t i = 0; i < icons.size(); ++i) {
+                for (int index = 0; index < count(); ++index) {
+                    const TextStyleEntry& entry = texticons_[size_t(index)];
+                    if (entry.textstyle_icon.isNull() &&
+                        TextStyleFile::iconPath(entry.textstyle_path) == paths[qsizetype(i)])
+                        replaceEntry(index, {entry.textstyle_path, icons[i]});
+                }
+            }
+        });
 }
 
 void TextStyleViewController::updateIcons(std::vector<TextStyleEntry> entries)

@@ -2,6 +2,7 @@
 
 #include "text/TextStyleEntry.h"
 
+#include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@ class TextViewBox;
 namespace platform {
 class NotificationCenter;
 struct Rect;
+template <class Result> class PolledJob;
 } // namespace platform
 
 // One text-style gallery: the styles of a built-in folder and its user folder, one icon each.
@@ -30,8 +32,11 @@ public:
     void loadTextStyleTemplate(const QString& builtIn, const QString& user);
     const QString& strpath() const { return strpath_; }
     const QString& userpath() const { return userpath_; }
-    // Lists the folders again; a folder that cannot be listed adds nothing.
+    // Lists the folders again; a folder that cannot be listed adds nothing. The icons follow from a
+    // worker: a style folder may hold any file, and reading one must not hold the window.
     void gatherContents();
+    // The icons of the last listing are still being read.
+    bool isReadingIcons() const { return iconRead_ != nullptr; }
 
     // Replaces every icon with one per entry, none selected.
     void updateIcons(std::vector<TextStyleEntry> entries);
@@ -54,4 +59,6 @@ private:
     QString strpath_;
     QString userpath_;
     std::vector<TextStyleEntry> texticons_;
+    // Last: destroyed first, joining its worker.
+    std::unique_ptr<platform::PolledJob<std::vector<QImage>>> iconRead_;
 };

@@ -48,6 +48,7 @@ CanvasFixture::CanvasFixture()
     c.rectView = &rectView;
     c.bigView = &bigView;
     c.ibprogress = &ibprogress;
+    c.ibcancel = &ibcancel;
 
     for (const char* name : ButtonNames) {
         buttons.push_back(std::make_unique<platform::Button>(platform::Rect(0, 0, 30, 30)));

@@ -10,7 +10,6 @@
 #include "canvas/SuperView.h"
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
-#include "canvas/CanvasExportLink.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -365,6 +364,7 @@ protected:
     platform::View rectView;
     BigView bigView;
     platform::ProgressIndicator ibprogress{platform::Rect(0, 0, 32, 32)};
+    platform::Button ibcancel{platform::Rect(0, 0, 80, 26)};
     std::vector<std::unique_ptr<platform::Button>> buttons;
     std::vector<std::unique_ptr<platform::MenuItem>> menuItems;
     // The tilt-shift editor, its panel and its tool: real ones, connected with the links.

@@ -35,6 +35,18 @@ protected:
 
     bool toolsOff() const { return !canvas->isthreadfinish() && enabledButtons().isEmpty(); }
 
+    // Ticks until the worker that looks at a dropped file has answered: the file is then refused,
+    // asked about or decoding with the tools held.
+    void waitForDropCheck()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (ecview->isDecoding() && !toolsOff() && waited.elapsed() < 10000) {
+            QThread::msleep(2);
+            clock.advance(0.1);
+        }
+    }
+
     QTemporaryDir dir;
     QString folder;
     QString picture;
@@ -104,6 +116,56 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_TRUE(log.isEmpty());
 }
 
+TEST_F(SuperViewLoad, CancelUnderTheIndicatorStopsASlowDecodeAndKeepsThePicture)
+{
+    presenters.scriptOpenPanel({picture});
+    canvas->loadImage();
+    finishPreviewThread();
+    clock.advance(0.5);
+    ASSERT_FALSE(canvas->isLoading());
+    EXPECT_TRUE(ibcancel.isHidden());
+    const QImage shown = ecview->currentimage();
+    const QByteArray kept = ecview->imagedata();
+    // Seconds to decode here: the click reaches it long before its end.
+    const QString large = QDir(folder).filePath("large.png");
+    ASSERT_TRUE(testsupport::colourImage(4000, 3000).save(large));
+
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "opened");
+        if (dropped) {
+            DraggingInfo drop;
+            drop.hasFilenames = true;
+            drop.filenames = {large};
+            ASSERT_TRUE(imageview.performDragOperation(drop));
+            waitForDropCheck();
+        } else {
+            presenters.scriptOpenPanel({large});
+            canvas->loadImage();
+        }
+        ASSERT_TRUE(ecview->isDecoding());
+        ASSERT_FALSE(ibcancel.isHidden());
+        EXPECT_FALSE(ibprogress.isHidden());
+        EXPECT_EQ(ibcancel.title(), "Cancel");
+        EXPECT_LT(ibcancel.frame().maxY(), ibprogress.frame().minY()) << "under the indicator";
+        // A press where the button shows reaches the button, above the picture and its overlays.
+        const platform::Point centre =
+            ibcancel.convertPointTo({ibcancel.bounds().midX(), ibcancel.bounds().midY()}, nullptr);
+        const platform::View* hit =
+            canvas->hitTest(canvas->superview() ? canvas->superview()->convertPoint(centre, nullptr) : centre);
+        ASSERT_EQ(hit, static_cast<const platform::View*>(&ibcancel));
+        ibcancel.mouseDown(platform::Event::mouse(platform::EventType::LeftMouseDown, centre));
+        ibcancel.mouseUp(platform::Event::mouse(platform::EventType::LeftMouseUp, centre));
+        finishDecode();
+
+        EXPECT_TRUE(ibcancel.isHidden());
+        EXPECT_TRUE(presenters.alerts().empty()) << "the user asked for it";
+        EXPECT_EQ(ecview->currentimage().cacheKey(), shown.cacheKey());
+        EXPECT_EQ(ecview->imagedata(), kept);
+        EXPECT_FALSE(canvas->isLoading());
+        EXPECT_EQ(enabledButtons().size(), 14);
+    }
+}
+
 TEST_F(SuperViewLoad, AnOpenedPictureBecomesTheDocumentAndTheBrowserStartsAgain)
 {
     presenters.scriptOpenPanel({picture});
@@ -169,14 +231,15 @@ TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
         bool loads;
     };
     const Case cases[] = {
+        // The file is looked at on a worker first: the drop is taken before anything is asked.
         {"no changes", second, NoPrompt, true, true},
-        {"Cancel", second, Cancel, false, false},
+        {"Cancel", second, Cancel, true, false},
         {"Don't Save", second, DontSave, true, true},
         {"Save, written", second, SaveOk, true, true},
         {"Save, write failed", second, SaveFailed, true, false},
         {"Save, panel cancelled", second, SaveCancelled, true, false},
         // The cut is found from the file's structure before anything is asked or decoded.
-        {"cut short", incomplete, NoPrompt, false, false},
+        {"cut short", incomplete, NoPrompt, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,6 +262,7 @@ TEST_F(SuperViewLoad, ADroppedPictureIsAskedAboutThenOpened)
         drop.hasFilenames = true;
         drop.filenames = {c.file};
         EXPECT_EQ(imageview.performDragOperation(drop), c.answer);
+        waitForDropCheck();
         if (c.save != NoPrompt) {
             ASSERT_EQ(presenters.alerts().size(), alerts + 1);
             const platform::AlertSpec& prompt = presenters.alerts().back();
@@ -267,6 +331,7 @@ TEST_F(SuperViewLoad, TheFileDecodesOnAWorkerWhileTheToolsAreHeld)
         const QString before = ecview->imagepath();
         if (dropped) {
             ASSERT_TRUE(ecview->performDrop(drop));
+            waitForDropCheck();
         } else {
             presenters.scriptOpenPanel({path});
             canvas->loadImage();

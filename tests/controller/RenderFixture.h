@@ -99,7 +99,7 @@ protected:
         ASSERT_FALSE(carrier->isDecoding());
         ASSERT_TRUE(read.ok()) << read.error.toStdString();
         carrier->document().open(read);
-        carrier->showLoadedPicture(read.image, false);
+        carrier->showLoadedPicture(read.image, read.pixelSize, false);
         carrier->document().setIsloadimage(true);
         controller->clearAllData();
         controller->removeSelectState();

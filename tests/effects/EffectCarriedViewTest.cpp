@@ -9,8 +9,10 @@
 #include "platform/ProgramPaths.h"
 #include "platform/SystemLog.h"
 #include "render/FillRule.h"
+#include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
@@ -106,7 +109,7 @@ protected:
     void show(const CarriedDocument& read)
     {
         carrier.document().open(read);
-        carrier.showLoadedPicture(read.image, false);
+        carrier.showLoadedPicture(read.image, read.pixelSize, false);
         carrier.document().setIsloadimage(true);
     }
 
@@ -193,7 +196,8 @@ TEST_F(Carrier, OpeningAPictureHandsBackTheFileAndShowingItMakesTheDisplayCopy)
     // The read is handed back; the document changes only when the canvas shows it.
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.path, path);
-    EXPECT_EQ(read.image.size(), QSize(3000, 2000));
+    EXPECT_EQ(read.pixelSize, QSize(3000, 2000));
+    EXPECT_EQ(read.image.size(), QSize(3000, 2000)) << "a PNG decodes whole";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.bytes, file.readAll());
@@ -315,19 +319,20 @@ TEST_F(Carrier, AnUnreadableFileKeepsTheDocumentAndTellsTheUser)
         EXPECT_EQ(carrier.imagedata(), kept);
         EXPECT_EQ(carrier.currentimage().cacheKey(), shown.cacheKey());
 
-        // A drop of the same file is refused for the same reason, told the same way.
+        // A drop of the same file is refused for the same reason, told the same way, once a worker
+        // has looked at the file.
         presenters.scriptAlert(platform::AlertDefault);
+        EXPECT_TRUE(imageview.performDragOperation(files({c.path})));
+        settle();
         // A cut picture whose header is whole may be taken: the canvas has it read, and the decode
         // finds the cut and says so.
-        if (imageview.performDragOperation(files({c.path}))) {
+        if (!links.calls.isEmpty()) {
             EXPECT_TRUE(cut);
             EXPECT_EQ(links.calls, QStringList({"loadDroppedImage:" + QFileInfo(c.path).fileName()}));
             CarriedDocument dropped;
             ASSERT_TRUE(carrier.readImage(c.path, [&](CarriedDocument document) { dropped = std::move(document); }));
             settle();
             EXPECT_FALSE(dropped.ok());
-        } else {
-            EXPECT_TRUE(links.calls.isEmpty()) << "the canvas never hears of it";
         }
         EXPECT_FALSE(carrier.isDecoding());
         ASSERT_EQ(presenters.alerts().size(), alerts + 2);
@@ -349,7 +354,13 @@ TEST_F(Carrier, ALargePhotographOpens)
     QByteArray jpeg;
     ASSERT_TRUE(platform::encodeImage(large, platform::ImageFileType::JPEG, 0.5, &jpeg));
     large = QImage();
-    show(openThroughPanel(writeBytes("large.jpg", jpeg)));
+    const CarriedDocument read = openThroughPanel(writeBytes("large.jpg", jpeg));
+    // A JPEG decodes no larger than the largest display copy the carrier's parent (1000 x 650) could
+    // ask for: the photograph is never held whole.
+    EXPECT_EQ(read.pixelSize, QSize(8200, 6100));
+    EXPECT_GE(read.image.width(), 1000);
+    EXPECT_LE(read.image.width(), 1025);
+    show(read);
     EXPECT_EQ(carrier.originimagesize(), (platform::Size{8200, 6100}));
     EXPECT_FALSE(carrier.currentimage().isNull());
     EXPECT_LE(carrier.currentimage().width(), 600);
@@ -381,7 +392,8 @@ TEST_F(Carrier, EscapeOrCancelStopsALongDecodeWithoutAnAlert)
         settle();
         EXPECT_TRUE(handed);
         EXPECT_FALSE(read.ok());
-        EXPECT_TRUE(read.error.isEmpty());
+        EXPECT_TRUE(read.cancelled);
+        EXPECT_EQ(read.error, "The file \u201clarge.png\u201d was not opened: its reading was cancelled.");
         EXPECT_EQ(presenters.alerts().size(), alerts) << "the user asked for it";
         EXPECT_EQ(carrier.imagepath(), kept);
         EXPECT_TRUE(parent.events.isEmpty()) << "Escape went to the decode, not on";
@@ -422,8 +434,9 @@ TEST_F(Carrier, DropsReachTheCanvasOnlyWhenTheyCanLoad)
         {"no file names", DraggingInfo{}, true, {}},
         {"an empty list", files({}), true, {}},
         {"three files load the first", files({second, third, unreadable}), true, {"loadDroppedImage:second.png"}},
-        {"the canvas refuses", files({second}), false, {"loadDroppedImage:second.png"}, true, false, false, false},
-        {"unreadable", files({unreadable}), false, {}},
+        // The file is looked at on a worker: the drop is taken before the canvas or the file can say no.
+        {"the canvas refuses", files({second}), true, {"loadDroppedImage:second.png"}, true, false, false, false},
+        {"unreadable", files({unreadable}), true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,10 +451,36 @@ TEST_F(Carrier, DropsReachTheCanvasOnlyWhenTheyCanLoad)
             presenters.scriptAlert(platform::AlertDefault);
 
         EXPECT_EQ(imageview.performDragOperation(c.info), c.answer);
+        settle();
         EXPECT_EQ(links.calls, c.canvasHears);
         EXPECT_EQ(presenters.alerts().size(), alerts + (tellsUser ? 1 : 0));
         EXPECT_TRUE(presenters.allScriptsUsed());
     }
+}
+
+TEST_F(Carrier, ADroppedFileIsCheckedOnAWorkerWhileTheWindowAnswers)
+{
+    openFirst();
+    // A 57-byte PNG that declares a chunk of a gigabyte.
+    const QString hostileFile = writeBytes("chunk.png", hostile::pngWithHugeChunk());
+    const std::size_t alerts = presenters.alerts().size();
+    presenters.scriptAlert(platform::AlertDefault);
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+
+    ASSERT_TRUE(imageview.performDragOperation(files({hostileFile})));
+    EXPECT_EQ(presenters.alerts().size(), alerts) << "the drop did not wait for the check";
+    EXPECT_TRUE(carrier.isDecoding());
+    EXPECT_FALSE(carrier.takesDrops()) << "one file at a time";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answered) << "the event loop turns while the file is checked";
+
+    settle();
+    ASSERT_EQ(presenters.alerts().size(), alerts + 1);
+    EXPECT_TRUE(presenters.alerts().back().informativeText.contains("\u201cchunk.png\u201d is damaged"))
+        << presenters.alerts().back().informativeText.toStdString();
+    EXPECT_TRUE(links.calls.isEmpty());
+    EXPECT_TRUE(carrier.takesDrops());
 }
 
 TEST_F(Carrier, StoresKeepTheirPictureAndTheSameOneTwiceIsNoNewCopy)

@@ -81,6 +81,10 @@ TEST_F(ImageIOLimits, EveryKindOfHostileFileEndsQuicklyWithItsReason)
         {"more-scans.jpg", hostile::progressiveJpeg(64, 48, 5000), ImageReadStatus::CannotDecode, "5000 scans"},
         {"marker.jpg", badLength, ImageReadStatus::CannotDecode, "is damaged"},
         {"long-marker.jpg", hostile::jpegWithSegmentLength(0xfff0), ImageReadStatus::CannotDecode, "is damaged"},
+        // Bytes after the end of the picture (a phone's video, a trailer) do not make a broken length
+        // look like a file cut short.
+        {"marker-trailer.jpg", hostile::jpegWithSegmentLength(0xfff0) + QByteArray(64, '\0'),
+         ImageReadStatus::CannotDecode, "is damaged"},
         {"cut.jpg", cut(jpeg), ImageReadStatus::CannotDecode, "is incomplete: it ends before the picture does."},
         {"cut.png", cut(png), ImageReadStatus::CannotDecode, "is incomplete"},
         {"cut.tif", cut(tiff), ImageReadStatus::CannotDecode, "is incomplete"},
@@ -127,6 +131,12 @@ TEST_F(ImageIOLimits, ADeepPictureRefusedForItsSizeSaysSo)
     EXPECT_TRUE(r.error.contains("is too large (120 \u00d7 4 pixels; the largest picture that opens has 100 pixels "
                                  "a side and 0.01 million pixels in all)."))
         << r.error.toStdString();
+    // With the pixel limit raised, the decoder's allocation limit is what refuses a deep picture: it is
+    // too large for that too, not damaged.
+    ImageReadLimits wide;
+    wide.maxPixels = kMaxImagePixels;
+    const ImageReadResult over = readImageData(hostile::deepPngClaiming(13000, 12500), wide);
+    EXPECT_TRUE(over.error.contains("is too large (13000 \u00d7 12500 pixels")) << over.error.toStdString();
     const ImageReadResult deep = readImageData(
         testsupport::encoded(testsupport::colourImage(40, 30).convertToFormat(QImage::Format_RGBA64), "PNG"));
     ASSERT_TRUE(deep.ok()) << deep.error.toStdString();

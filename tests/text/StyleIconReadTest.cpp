@@ -1,10 +1,11 @@
-// Every style icon is read at start-up on the main thread: a file that is no icon-sized picture is
-// refused from its first bytes, never decoded at length.
+// Every style icon is read at start-up: a file that is no icon-sized picture is refused from its
+// length or its first bytes, never read or decoded at length.
 #include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 #include "text/TextStyleLibrary.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,4 +37,13 @@ TEST(StyleIcon, HostileIconsAreRefusedAtOnceAndAnIconReads)
         EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_EQ(!icon.isNull(), c.reads);
     }
+    // A good icon followed by a gigabyte (sparse here): no icon is that long, and it is not read.
+    const QString longFile = folder + "/long.png";
+    testsupport::writeFile(longFile, testsupport::encoded(testsupport::cornerImage(72, 72), "PNG"));
+    QFile file(longFile);
+    ASSERT_TRUE(file.resize(qint64(1) << 30));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(TextStyleLibrary::readIcon(longFile).isNull());
+    EXPECT_LT(timer.elapsed(), 500) << "refused from its length";
 }

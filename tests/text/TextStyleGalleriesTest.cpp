@@ -1,6 +1,7 @@
 #include "text/TextStyleGalleries.h"
 #include "platform/Beep.h"
 #include "platform/Button.h"
+#include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/HostWidget.h"
 #include "platform/NotificationCenter.h"
@@ -9,11 +10,13 @@
 #include "platform/View.h"
 #include "render/TextStyleFile.h"
 #include "render/TextStyleKeys.h"
+#include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
 #include "text/TextStyleCollectionView.h"
+#include "text/TextStyleImageView.h"
 #include "text/TextStyleLibrary.h"
 #include "text/TextStyleScroller.h"
 #include "text/TextStyleViewController.h"
@@ -21,9 +24,11 @@
 #include "text/TextViewBox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -130,6 +135,37 @@ protected:
 
 } // namespace
 
+TEST_F(TextStyleGalleriesTest, TheListShowsAtOnceAndItsIconsFollowFromAWorker)
+{
+    platform::ManualClock clock;
+    platform::Clock::setShared(&clock);
+    const QString folder = root_ + "/styles";
+    writeStyle(folder, "good", 1);
+    // A 57-byte PNG that declares a chunk of a gigabyte.
+    writeStyle(folder, "hostile", 1);
+    testsupport::writeFile(folder + "/hostile.png", hostile::pngWithHugeChunk());
+    TextStyleViewController gallery(platform::Rect(0, 0, 220, 102), notifications_);
+    gallery.awakeFromNib();
+
+    gallery.loadTextStyleTemplate(folder, QString());
+    ASSERT_EQ(gallery.count(), 2);
+    EXPECT_TRUE(gallery.isReadingIcons());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(gallery.box(i)->getTsi()->image().isNull()) << "nothing decoded on the main thread";
+
+    QElapsedTimer waited;
+    waited.start();
+    while (gallery.isReadingIcons() && waited.elapsed() < 10000) {
+        QThread::msleep(2);
+        clock.advance(0.1);
+    }
+    ASSERT_FALSE(gallery.isReadingIcons());
+    EXPECT_EQ(gallery.box(0)->getTsi()->image().size(), QSize(72, 72));
+    EXPECT_EQ(gallery.getTexticons()[0].textstyle_icon.size(), QSize(72, 72));
+    EXPECT_TRUE(gallery.box(1)->getTsi()->image().isNull());
+    platform::Clock::setShared(nullptr);
+}
+
 TEST_F(TextStyleGalleriesTest, AtLaunchEveryGalleryListsItsFolderAndTheAllKindIsCurrent)
 {
     EXPECT_EQ(galleries_->ntextstyletype(), 2);
@@ -165,7 +201,8 @@ TEST_F(TextStyleGalleriesTest, ListingTakesExactPngNamesSortedWithUserCopiesInTh
     std::vector<bool> icons;
     for (const TextStyleEntry& entry : TextStyleLibrary::list(b, u)) {
         names << QDir(root_).relativeFilePath(entry.textstyle_path);
-        icons.push_back(!entry.textstyle_icon.isNull());
+        EXPECT_TRUE(entry.textstyle_icon.isNull()) << "listed, not read";
+        icons.push_back(!TextStyleLibrary::readIcon(TextStyleFile::iconPath(entry.textstyle_path)).isNull());
     }
     EXPECT_EQ(names, QStringList({"b/alpha.xml", "u/beta.xml", "b/gamma.xml", "u/aardvark.xml", "u/pipe.xml"}))
         << "an icon without a style file is left out";
