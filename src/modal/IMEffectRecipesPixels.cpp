@@ -1,27 +1,37 @@
 #include "IMEffectRecipesSteps.h"
 
+#include "pixels/ParallelRows.h"
+
 namespace recipes {
 namespace {
 
-// Visits every pixel row by row and writes each row back before the next one, so a wand of any size
-// needs only one row of pixel wands at a time.
+// Changes every pixel as the library's pixel iterator would (each value read as a real number, written
+// back rounded and clamped to 16 bits), but on the picture's own buffer and on every core: at full size
+// the iterator's pixel wand per pixel cost more than the rest of a sketch.
 template <typename Change> bool forEachPixel(MagickWand* wand, Change change)
 {
-    PixelIterator* iterator = NewPixelIterator(wand);
-    if (!iterator)
+    Image* image = wand ? GetImageFromMagickWand(wand) : nullptr;
+    if (!image || SetImageStorageClass(image, DirectClass) == MagickFalse)
         return false;
-    size_t count = 0;
-    while (PixelWand** row = PixelGetNextIteratorRow(iterator, &count)) {
-        for (size_t x = 0; x < count; ++x) {
-            MagickPixelPacket pixel;
-            PixelGetMagickColor(row[x], &pixel);
+    PixelPacket* all = GetAuthenticPixels(image, 0, 0, image->columns, image->rows, &image->exception);
+    if (!all)
+        return false;
+    const auto width = std::size_t(image->columns);
+    pixels::parallelRows(int(image->rows), 16, [&](int first, int last) {
+        for (PixelPacket *p = all + std::size_t(first) * width, *end = all + std::size_t(last) * width; p != end; ++p) {
+            MagickPixelPacket pixel{};
+            pixel.red = MagickRealType(GetPixelRed(p));
+            pixel.green = MagickRealType(GetPixelGreen(p));
+            pixel.blue = MagickRealType(GetPixelBlue(p));
+            pixel.opacity = MagickRealType(GetPixelOpacity(p));
             change(pixel);
-            PixelSetMagickColor(row[x], &pixel);
+            SetPixelRed(p, ClampToQuantum(pixel.red));
+            SetPixelGreen(p, ClampToQuantum(pixel.green));
+            SetPixelBlue(p, ClampToQuantum(pixel.blue));
+            SetPixelOpacity(p, ClampToQuantum(pixel.opacity));
         }
-        PixelSyncIterator(iterator);
-    }
-    DestroyPixelIterator(iterator);
-    return true;
+    });
+    return SyncAuthenticPixels(image, &image->exception) != MagickFalse;
 }
 
 } // namespace

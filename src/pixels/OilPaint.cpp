@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace pixels {
 
 namespace {
+
+constexpr int kBins = 256;
 
 // The bin of a pixel: its Rec. 709 luma, rounded to 16 bits and then to 8 the library's way.
 std::uint8_t binOf(const std::uint16_t* pixel, int red, int green, int blue)
@@ -20,61 +25,136 @@ std::uint8_t binOf(const std::uint16_t* pixel, int red, int green, int blue)
     return std::uint8_t(((q + 128u) - ((q + 128u) >> 8)) >> 8);
 }
 
-// The histogram of one square, kept while it slides one column at a time, with how many bins hold each
-// count, so the top count and the number of bins at it follow every change at once.
-class SlidingHistogram {
+// What every band reads: the pixels' bins, and the clamped column and row of each place the square
+// can reach.
+struct Layout {
+    int width, height, side;
+    std::vector<std::uint8_t> bins;
+    std::vector<int> columnAt; // columnAt[x + u]: the column of place u of the square at column x
+    std::vector<int> rowAt;    // rowAt[y + v]: the row of row v of the square at row y
+};
+
+// The square's histogram as it moves over a band of rows. Each column of the picture keeps the
+// histogram of its own pixels in the square's rows, moved down a row by one removal and one addition;
+// the square's histogram moves right by adding the entering column's histogram and taking off the
+// leaving one's. Both are whole-histogram sums the compiler vectorises, so the cost per pixel is the
+// same for every width of the square. `Count` holds the square's area.
+template <typename Count> class BandHistograms {
 public:
-    explicit SlidingHistogram(int area) : binsWith_(std::size_t(area) + 1) {}
+    explicit BandHistograms(const Layout& layout)
+        : l_(layout), columns_(std::size_t(layout.width) * kBins), window_(kBins)
+    {}
 
-    void clear()
+    void paintRows(const Picture16& p, std::uint16_t* result, int first, int last)
     {
-        counts_.fill(0);
-        std::fill(binsWith_.begin(), binsWith_.end(), 0);
-        binsWith_[0] = 256;
-        top_ = 0;
-        topBin_ = -1;
-    }
-
-    void add(std::uint8_t bin)
-    {
-        const unsigned c = ++counts_[bin];
-        --binsWith_[c - 1];
-        ++binsWith_[c];
-        if (c > top_) {
-            top_ = c;
-            topBin_ = bin;
-        } else if (c == top_) {
-            topBin_ = -1;
-        }
-    }
-
-    void remove(std::uint8_t bin)
-    {
-        const unsigned c = counts_[bin]--;
-        --binsWith_[c];
-        ++binsWith_[c - 1];
-        if (c == top_) {
-            if (binsWith_[c] == 0) {
-                --top_; // this bin, and perhaps others, now hold the top count
-                topBin_ = binsWith_[top_] == 1 ? bin : -1;
-            } else {
-                topBin_ = -1;
+        startColumns(first);
+        for (int y = first; y < last; ++y) {
+            if (y > first)
+                moveColumnsDown(y);
+            const int* rows = l_.rowAt.data() + y;
+            std::fill(window_.begin(), window_.end(), Count(0));
+            for (int u = 0; u < l_.side; ++u)
+                addColumn(l_.columnAt[std::size_t(u)], 1);
+            for (int x = 0; x < l_.width; ++x) {
+                if (x > 0) {
+                    addColumn(l_.columnAt[std::size_t(x - 1 + l_.side)], 1);
+                    addColumn(l_.columnAt[std::size_t(x - 1)], -1);
+                }
+                const auto [u, v] = winner(x, rows);
+                const std::uint16_t* from = p.at(l_.columnAt[std::size_t(x + u)], rows[v]);
+                std::memcpy(result + (std::size_t(y) * std::size_t(l_.width) + std::size_t(x)) * 4, from, 8);
             }
         }
     }
 
-    unsigned count(std::uint8_t bin) const { return counts_[bin]; }
-    unsigned top() const { return top_; }
-    unsigned binsAtTop() const { return binsWith_[top_]; }
-    // The one bin at the top count when it is known without a search, else -1.
-    int knownTopBin() const { return binsAtTop() == 1 ? topBin_ : -1; }
-
 private:
-    std::array<unsigned, 256> counts_{};
-    std::vector<unsigned> binsWith_;
-    unsigned top_ = 0;
-    int topBin_ = -1;
+    Count* column(int c) { return columns_.data() + std::size_t(c) * kBins; }
+    std::uint8_t binAt(int column, int row) const
+    {
+        return l_.bins[std::size_t(row) * std::size_t(l_.width) + std::size_t(column)];
+    }
+
+    void startColumns(int y)
+    {
+        std::fill(columns_.begin(), columns_.end(), Count(0));
+        for (int v = 0; v < l_.side; ++v) {
+            const int row = l_.rowAt[std::size_t(y + v)];
+            for (int c = 0; c < l_.width; ++c)
+                ++column(c)[binAt(c, row)];
+        }
+    }
+
+    void moveColumnsDown(int y)
+    {
+        const int leaving = l_.rowAt[std::size_t(y - 1)];
+        const int entering = l_.rowAt[std::size_t(y - 1 + l_.side)];
+        for (int c = 0; c < l_.width; ++c) {
+            --column(c)[binAt(c, leaving)];
+            ++column(c)[binAt(c, entering)];
+        }
+    }
+
+    void addColumn(int c, int sign)
+    {
+        Count* __restrict w = window_.data();
+        const Count* __restrict from = column(c);
+        if (sign > 0)
+            for (int b = 0; b < kBins; ++b)
+                w[b] = Count(w[b] + from[b]);
+        else
+            for (int b = 0; b < kBins; ++b)
+                w[b] = Count(w[b] - from[b]);
+    }
+
+    // The library's choice in the square at column x: of the most frequent bins, the one that reached
+    // that count first in reading order. A bin reaches its final count at its last place in reading
+    // order, so reading backwards from the square's end, the last top bin met wins, where it is met.
+    std::pair<int, int> winner(int x, const int* rows)
+    {
+        const Count* w = window_.data();
+        Count top = 0;
+        for (int b = 0; b < kBins; ++b)
+            top = std::max(top, w[b]);
+        int tops = 0;
+        for (int chunk = 0; chunk < kBins; chunk += 16) {
+            bool any = false;
+            for (int b = chunk; b < chunk + 16; ++b)
+                any |= w[b] == top;
+            if (!any)
+                continue;
+            for (int b = chunk; b < chunk + 16; ++b)
+                if (w[b] == top)
+                    isTop_[std::size_t(b)] = true, ++tops;
+        }
+        std::pair<int, int> found{0, 0};
+        for (int v = l_.side - 1; v >= 0 && tops > 0; --v) {
+            const std::uint8_t* row = l_.bins.data() + std::size_t(rows[v]) * std::size_t(l_.width);
+            for (int u = l_.side - 1; u >= 0 && tops > 0; --u) {
+                const std::uint8_t bin = row[l_.columnAt[std::size_t(x + u)]];
+                if (isTop_[bin]) {
+                    isTop_[bin] = false;
+                    --tops;
+                    found = {u, v};
+                }
+            }
+        }
+        return found;
+    }
+
+    const Layout& l_;
+    std::vector<Count> columns_;
+    std::vector<Count> window_;
+    std::array<bool, kBins> isTop_{};
 };
+
+template <typename Count> void paint(const Picture16& p, const Layout& layout, std::uint16_t* result)
+{
+    parallelRowsWith(p.height, 2 * layout.side, [&] {
+        return [&, histograms = std::make_shared<BandHistograms<Count>>(layout)](int first, int last) {
+            histograms->paintRows(p, result, first, last);
+        };
+    });
+}
 
 } // namespace
 
@@ -83,75 +163,29 @@ void oilPaint(const Picture16& picture, double radius, int red, int green, int b
     const Picture16& p = picture;
     if (p.width <= 0 || p.height <= 0)
         return;
-    const int side = gaussianKernelWidth2D(radius, 0.5);
+    Layout layout{p.width, p.height, gaussianKernelWidth2D(radius, 0.5), {}, {}, {}};
+    const int side = layout.side;
     const int half = side / 2;
     const auto w = std::size_t(p.width);
 
-    std::vector<std::uint8_t> bins(w * std::size_t(p.height));
+    layout.bins.resize(w * std::size_t(p.height));
     parallelRows(p.height, 16, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             for (int x = 0; x < p.width; ++x)
-                bins[std::size_t(y) * w + std::size_t(x)] = binOf(p.at(x, y), red, green, blue);
+                layout.bins[std::size_t(y) * w + std::size_t(x)] = binOf(p.at(x, y), red, green, blue);
     });
-    // Column and row of the square's place i, clamped into the picture.
-    std::vector<int> columnAt(w + std::size_t(side)), rowAt(std::size_t(p.height) + std::size_t(side));
-    for (std::size_t i = 0; i < columnAt.size(); ++i)
-        columnAt[i] = std::clamp(int(i) - half, 0, p.width - 1);
-    for (std::size_t i = 0; i < rowAt.size(); ++i)
-        rowAt[i] = std::clamp(int(i) - half, 0, p.height - 1);
+    layout.columnAt.resize(w + std::size_t(side));
+    layout.rowAt.resize(std::size_t(p.height) + std::size_t(side));
+    for (std::size_t i = 0; i < layout.columnAt.size(); ++i)
+        layout.columnAt[i] = std::clamp(int(i) - half, 0, p.width - 1);
+    for (std::size_t i = 0; i < layout.rowAt.size(); ++i)
+        layout.rowAt[i] = std::clamp(int(i) - half, 0, p.height - 1);
 
     std::vector<std::uint16_t> result(w * std::size_t(p.height) * 4);
-    parallelRowsWith(p.height, 4, [&] {
-        // lastAt[v * 256 + bin]: the square's last place (as a place in columnAt) holding `bin` in row v.
-        return [&, histogram = SlidingHistogram(side * side), lastAt = std::vector<int>(std::size_t(side) * 256),
-                top = std::vector<std::uint8_t>()](int first, int last) mutable {
-            for (int y = first; y < last; ++y) {
-                const int* rows = rowAt.data() + y; // rows[v] is the square's row v
-                const auto binAt = [&](int u, int v) {
-                    return bins[std::size_t(rows[v]) * w + std::size_t(columnAt[std::size_t(u)])];
-                };
-                const auto enter = [&](int u) {
-                    for (int v = 0; v < side; ++v) {
-                        const std::uint8_t bin = binAt(u, v);
-                        histogram.add(bin);
-                        lastAt[std::size_t(v) * 256 + bin] = u;
-                    }
-                };
-                histogram.clear();
-                std::fill(lastAt.begin(), lastAt.end(), -1);
-                for (int u = 0; u < side; ++u)
-                    enter(u);
-                for (int x = 0; x < p.width; ++x) {
-                    if (x > 0) {
-                        for (int v = 0; v < side; ++v)
-                            histogram.remove(binAt(x - 1, v));
-                        enter(x - 1 + side);
-                    }
-                    top.clear();
-                    if (histogram.knownTopBin() >= 0)
-                        top.push_back(std::uint8_t(histogram.knownTopBin()));
-                    for (int bin = 0; bin < 256 && top.size() < histogram.binsAtTop(); ++bin)
-                        if (histogram.count(std::uint8_t(bin)) == histogram.top())
-                            top.push_back(std::uint8_t(bin));
-                    // Each top bin reached the top count at its last place in reading order (the lowest row
-                    // holding it, the rightmost place there); the earliest of those places wins.
-                    int winnerU = 0, winnerV = -1;
-                    for (const std::uint8_t bin : top) {
-                        int v = side - 1;
-                        while (lastAt[std::size_t(v) * 256 + bin] < x)
-                            --v;
-                        const int u = lastAt[std::size_t(v) * 256 + bin];
-                        if (winnerV < 0 || v < winnerV || (v == winnerV && u < winnerU)) {
-                            winnerV = v;
-                            winnerU = u;
-                        }
-                    }
-                    const std::uint16_t* from = p.at(columnAt[std::size_t(winnerU)], rows[winnerV]);
-                    std::memcpy(result.data() + (std::size_t(y) * w + std::size_t(x)) * 4, from, 8);
-                }
-            }
-        };
-    });
+    if (std::int64_t(side) * side <= std::numeric_limits<std::int16_t>::max())
+        paint<std::int16_t>(p, layout, result.data());
+    else
+        paint<std::int32_t>(p, layout, result.data());
     std::memcpy(p.pixels, result.data(), result.size() * sizeof(std::uint16_t));
 }
 

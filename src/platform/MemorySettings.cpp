@@ -31,8 +31,10 @@ constexpr std::size_t kHeader = 64;
 constexpr std::size_t kSmallPage = 4096;
 
 // Fresh memory is the expensive kind here: the kernel zeroes every page on first touch, which costs more
-// than most filters. Mappings given back are therefore kept (up to this much) and handed out again.
-constexpr std::size_t kKeptMappings = std::size_t(512) << 20;
+// than most filters. Mappings given back are therefore kept (up to this much) and handed out again. Kept
+// memory stays resident, and a kept region that fits no request of the moment only adds to the peak: the
+// bound holds a full-size working picture of the library or two of ours at 24 megapixels.
+constexpr std::size_t kKeptMappings = std::size_t(200) << 20;
 
 // A mapping whose usable part starts on a huge page boundary with at least one small page before it (for
 // a header, which so stays out of the huge pages); only the usable part is advised.

@@ -31,23 +31,31 @@ std::array<std::uint16_t, 4> painted(const filtertest::Buffer& b, int x, int y, 
 
 TEST(OilPaint, TakesThePixelWhereTheLibrarysHistogramFirstPeaks)
 {
-    // Few distinct values, so bins tie often; squares wider than the picture.
+    // Few distinct values, so bins tie often; squares wider than the picture; a picture tall enough for
+    // several bands of rows; a square whose area needs wider counts.
+    struct Case {
+        int width, height;
+        double radius;
+    };
+    std::vector<Case> cases{{64, 160, 4.0}, {12, 9, 91.0}};
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1, 1}, {23, 17}, {4, 30}})
         for (const double radius : {1.0, 2.5, 7.0})
-            for (const int levels : {6, 65536}) {
-                filtertest::Buffer buffer = filtertest::randomPicture(width, height, unsigned(levels + width), levels);
-                const filtertest::Buffer source = buffer;
-                pixels::oilPaint(buffer.picture(), radius, 2, 1, 0);
-                const int half = int(std::ceil(radius));
-                for (int y = 0; y < height; ++y)
-                    for (int x = 0; x < width; ++x) {
-                        const auto expected = painted(source, x, y, half);
-                        for (int c = 0; c < 4; ++c)
-                            ASSERT_EQ(buffer.at(x, y, c), expected[std::size_t(c)])
-                                << width << "x" << height << " radius " << radius << " levels " << levels << " at " << x
-                                << "," << y;
-                    }
-            }
+            cases.push_back({width, height, radius});
+    for (const auto& [width, height, radius] : cases)
+        for (const int levels : {6, 65536}) {
+            filtertest::Buffer buffer = filtertest::randomPicture(width, height, unsigned(levels + width), levels);
+            const filtertest::Buffer source = buffer;
+            pixels::oilPaint(buffer.picture(), radius, 2, 1, 0);
+            const int half = int(std::ceil(radius));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const auto expected = painted(source, x, y, half);
+                    for (int c = 0; c < 4; ++c)
+                        ASSERT_EQ(buffer.at(x, y, c), expected[std::size_t(c)])
+                            << width << "x" << height << " radius " << radius << " levels " << levels << " at " << x
+                            << "," << y;
+                }
+        }
 }
 
 } // namespace
