@@ -1,6 +1,7 @@
 #include "controller/IMEffectController.h"
 
 #include "controller/CanvasLink.h"
+#include "controller/CanvasTextPanelLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
@@ -10,6 +11,8 @@
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/FullSizeRender.h"
+#include "text/AssetCollectionView.h"
+#include "text/PictureTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +143,7 @@ void IMEffectController::rerender(bool turn)
         ecview_->setNRation(turned >= 360 ? 0 : turned);
     }
     const platform::Rect before = ecview_->frame();
+    const platform::Size textBefore = acv() ? acv()->frame().size : before.size;
     const QImage base = getCropOkImage();
     ecview_->updateCurrentImage(base);
     if (optionPanelsHidden() && turn && !base.isNull()) {
@@ -151,6 +155,21 @@ void IMEffectController::rerender(bool turn)
     }
     doeffects();
     superview_->updateCompareImageState(turn);
+    if (turn) {
+        // The turn comes before the mirrors: under one mirror the picture on screen turns clockwise.
+        PictureTurn change;
+        change.quarterTurns = isflip_ == isflop_ ? 1 : -1;
+        followPicture(textBefore, change);
+    }
+}
+
+void IMEffectController::followPicture(platform::Size textBefore, const PictureTurn& change)
+{
+    if (!acv())
+        return;
+    acv()->followPicture(textBefore, change);
+    if (text_.outlets.textPanel)
+        text_.outlets.textPanel->updateShapeViewState();
 }
 
 void IMEffectController::btnFlip(QObject*)
@@ -170,7 +189,11 @@ void IMEffectController::toggleMirror(bool& mirrored)
     mirrored = !mirrored;
     if (ecview_)
         ecview_->noteBaseChanged();
+    const platform::Size textBefore = acv() ? acv()->frame().size : platform::Size();
     renderSelectionChange();
+    PictureTurn change;
+    (&mirrored == &isflip_ ? change.mirrorY : change.mirrorX) = true;
+    followPicture(textBefore, change);
 }
 
 void IMEffectController::renderSelectionChange()
