@@ -11,6 +11,7 @@
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/FullSizeRender.h"
+#include "render/RenderLayers.h"
 #include "text/AssetCollectionView.h"
 #include "text/PictureTurn.h"
 
@@ -252,6 +253,15 @@ void IMEffectController::doborder(const QImage& picture)
     if (!result.applied)
         return;
     ecview_->updateFrameImage(result.image);
+    // The text objects lie between the picture and its frame on the canvas, as in a save.
+    if (EffectImageView* view = ecview_->imageview()) {
+        if (shownBorderFor_ != result.image.cacheKey()) {
+            shownBorder_ = render::splitBorder(renderInputs(), picture, result, cache_);
+            shownBorderFor_ = result.image.cacheKey();
+        }
+        if (!shownBorder_.frame.isNull())
+            view->setFramedImage(shownBorder_.picture, shownBorder_.frame);
+    }
     if (result.ninePiece && superview_ && !result.image.isNull()) {
         refitCanvas(result.image);
         fittedToBorder_ = true;

@@ -332,6 +332,9 @@ private:
     int nlightselectedindex_ = -1;
     int nborderselectedindex_ = -1;
     int nmodel_ = -1;
+    // The framed picture as the canvas shows it, for the framed picture it was split from.
+    render::SplitBorder shownBorder_;
+    qint64 shownBorderFor_ = 0;
     bool isBtnRotation_ = true;
     bool isflip_ = false;
     bool isflop_ = false;
