@@ -386,6 +386,9 @@ void TextObjectController::openButtonToOpenFilder(QObject* sender)
             chosen.append(folder);
     } else {
         platform::OpenPanelSpec spec;
+        // Only pictures fill a text.
+        spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                  QStringLiteral("tif"), QStringLiteral("tiff")};
         spec.allowsMultipleSelection = true;
         chosen = presenters_.runOpenPanel(spec);
     }

@@ -143,6 +143,7 @@ private:
     void oneColor();
     void manyColors();
     void thirdColorOn();
+    void groupDrags();
     void pattern();
     void notPattern();
     void effectOn();
