@@ -62,6 +62,15 @@ void AssetCollectionView::addNewOneNodewithDic(const QVariantMap&)
     nodes_.push_back(std::move(node));
 }
 
+void AssetCollectionView::setSelectMode(int mode)
+{
+    if (mode == selectMode_)
+        return;
+    selectMode_ = mode;
+    for (const auto& node : nodes_)
+        node->rootView()->setNeedsDisplay();
+}
+
 void AssetCollectionView::deleteNodeAtIndex(int index)
 {
     if (index < 0 || index >= nodeCount())

@@ -36,7 +36,8 @@ public:
     void deleteNodeAtIndex(int index);
 
     int selectMode() const { return selectMode_; }
-    void setSelectMode(int mode) { selectMode_ = mode; }
+    // Every object redraws: with all of them selected each shows its own outline.
+    void setSelectMode(int mode);
     bool isMove() const { return true; }
 
     // The picture under the objects was turned or mirrored and the container went from `before` to its

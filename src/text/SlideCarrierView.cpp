@@ -1,7 +1,9 @@
 #include "text/SlideCarrierView.h"
 
-#include "render/EffectData.h"
+#include "text/AssetCollectionView.h"
+
 #include "platform/Graphics.h"
+#include "render/EffectData.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"
 #include "text/FontManager.h"
@@ -10,6 +12,8 @@
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <cmath>
 
 namespace {
@@ -172,13 +176,30 @@ QImage SlideCarrierView::createImage(float sx, float sy) const
 
 void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
 {
-    if (nphototype_ != 3 || textstring_.isEmpty())
+    if (nphototype_ != 3)
         return;
-    const QPaintDevice* device = g.painter().device();
-    const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
-    const QImage& art = artAt(ratio);
-    if (!art.isNull())
-        g.drawImage(boundRect_t_, art);
+    if (!textstring_.isEmpty()) {
+        const QPaintDevice* device = g.painter().device();
+        const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
+        const QImage& art = artAt(ratio);
+        if (!art.isNull())
+            g.drawImage(boundRect_t_, art);
+    }
+    // The canvas outlines one selected object; with every object selected, each shows its own outline,
+    // so the user sees what typing will change.
+    const auto* layer = dynamic_cast<const AssetCollectionView*>(superview());
+    if (isselected_ && layer && layer->selectMode() == 2) {
+        const platform::Rect b = bounds();
+        const platform::Rect r(0.5, 0.5, b.width() - 1, b.height() - 1);
+        g.strokeRect(r, Qt::white, 1);
+        QPainterPath outline;
+        outline.addRect(QRectF(r.origin.x, r.origin.y, r.size.width, r.size.height));
+        g.painter().save();
+        g.painter().setPen(QPen(Qt::black, 1, Qt::DashLine));
+        g.painter().setBrush(Qt::NoBrush);
+        g.painter().drawPath(outline);
+        g.painter().restore();
+    }
 }
 
 const QImage& SlideCarrierView::artAt(float ratio)
