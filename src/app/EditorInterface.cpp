@@ -12,13 +12,13 @@
 #include "canvas/OptionPanels.h"
 #include "canvas/ShapeView.h"
 #include "canvas/SuperView.h"
-#include "canvas/VignetteView.h"
+#include "canvas/TextModuleView.h"
+#include "canvas/TextPanel.h"
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
 #include "canvas/TiltShitView.h"
-#include "canvas/TextModuleView.h"
-#include "canvas/TextPanel.h"
 #include "canvas/UndoMenuItems.h"
+#include "canvas/VignetteView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -41,11 +41,11 @@
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
+#include "text/MiddleTextView.h"
 #include "text/TextInspectorLink.h"
+#include "text/TextObjectController.h"
 #include "text/TextStyleGalleries.h"
 #include "text/TextStyleWindow.h"
-#include "text/MiddleTextView.h"
-#include "text/TextObjectController.h"
 
 namespace {
 // The crop bar is lower than the option panels: the picture keeps more room while it is cropped.
@@ -74,6 +74,10 @@ std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& s
     links.canvas = e.canvas.get();
     links.ntextstyletype = [imec] { return imec->ntextstyletype(); };
     links.setNtextstyletype = [imec](int kind) { imec->setNtextstyletype(kind); };
+    links.chosenPictures = [imec] {
+        const auto* inspector = dynamic_cast<const TextObjectController*>(imec->toc());
+        return inspector ? inspector->chosenPictures() : QStringList();
+    };
     auto galleries = std::make_unique<TextStyleGalleries>(services.notifications(), std::move(links));
     galleries->textWindow().attachHost();
     return galleries;

@@ -118,6 +118,9 @@ void SuperView::placePictureViews(const Rect& area)
         acv->setFrame(area);
         addSubview(acv);
     }
+    // The border's frame goes over the text objects, as a save draws it.
+    if (EffectImageView* image = ecview ? ecview->imageview() : nullptr)
+        addSubview(&image->frameOverlay());
     for (platform::View* view : {shapebgview, cropshapeview, sizeview}) {
         if (view) {
             addSubview(view);

@@ -1,6 +1,7 @@
 #include "controller/IMEffectController.h"
 
 #include "controller/CanvasLink.h"
+#include "controller/CanvasTextPanelLink.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "effects/EffectsViewController.h"
@@ -10,6 +11,9 @@
 #include "platform/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/FullSizeRender.h"
+#include "render/RenderLayers.h"
+#include "text/AssetCollectionView.h"
+#include "text/PictureTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +144,7 @@ void IMEffectController::rerender(bool turn)
         ecview_->setNRation(turned >= 360 ? 0 : turned);
     }
     const platform::Rect before = ecview_->frame();
+    const platform::Size textBefore = acv() ? acv()->frame().size : before.size;
     const QImage base = getCropOkImage();
     ecview_->updateCurrentImage(base);
     if (optionPanelsHidden() && turn && !base.isNull()) {
@@ -151,6 +156,21 @@ void IMEffectController::rerender(bool turn)
     }
     doeffects();
     superview_->updateCompareImageState(turn);
+    if (turn) {
+        // The turn comes before the mirrors: under one mirror the picture on screen turns clockwise.
+        PictureTurn change;
+        change.quarterTurns = isflip_ == isflop_ ? 1 : -1;
+        followPicture(textBefore, change);
+    }
+}
+
+void IMEffectController::followPicture(platform::Size textBefore, const PictureTurn& change)
+{
+    if (!acv())
+        return;
+    acv()->followPicture(textBefore, change);
+    if (text_.outlets.textPanel)
+        text_.outlets.textPanel->updateShapeViewState();
 }
 
 void IMEffectController::btnFlip(QObject*)
@@ -170,7 +190,11 @@ void IMEffectController::toggleMirror(bool& mirrored)
     mirrored = !mirrored;
     if (ecview_)
         ecview_->noteBaseChanged();
+    const platform::Size textBefore = acv() ? acv()->frame().size : platform::Size();
     renderSelectionChange();
+    PictureTurn change;
+    (&mirrored == &isflip_ ? change.mirrorY : change.mirrorX) = true;
+    followPicture(textBefore, change);
 }
 
 void IMEffectController::renderSelectionChange()
@@ -229,6 +253,15 @@ void IMEffectController::doborder(const QImage& picture)
     if (!result.applied)
         return;
     ecview_->updateFrameImage(result.image);
+    // The text objects lie between the picture and its frame on the canvas, as in a save.
+    if (EffectImageView* view = ecview_->imageview()) {
+        if (shownBorderFor_ != result.image.cacheKey()) {
+            shownBorder_ = render::splitBorder(renderInputs(), picture, result, cache_);
+            shownBorderFor_ = result.image.cacheKey();
+        }
+        if (!shownBorder_.frame.isNull())
+            view->setFramedImage(shownBorder_.picture, shownBorder_.frame);
+    }
     if (result.ninePiece && superview_ && !result.image.isNull()) {
         refitCanvas(result.image);
         fittedToBorder_ = true;

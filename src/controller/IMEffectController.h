@@ -25,6 +25,7 @@ class EffectData;
 class TextStyleGalleries;
 class SlideCarrierView;
 class MyView;
+struct PictureTurn;
 class QObject;
 class TextureCache;
 
@@ -307,6 +308,8 @@ private:
     void showTabControls(int tab);
     bool optionPanelsHidden() const;
     void toggleMirror(bool& mirrored);
+    // The text objects follow a turned or mirrored picture; the selection outline follows them.
+    void followPicture(platform::Size textBefore, const PictureTurn& change);
     // The render from the base; `turn` first turns the picture a quarter and refits the canvas.
     void rerender(bool turn);
     // Marks the cell at `position` of tab `tab` (0 effects, 1 lights, 2 borders) as the selection.
@@ -329,6 +332,9 @@ private:
     int nlightselectedindex_ = -1;
     int nborderselectedindex_ = -1;
     int nmodel_ = -1;
+    // The framed picture as the canvas shows it, for the framed picture it was split from.
+    render::SplitBorder shownBorder_;
+    qint64 shownBorderFor_ = 0;
     bool isBtnRotation_ = true;
     bool isflip_ = false;
     bool isflop_ = false;

@@ -27,11 +27,35 @@ DraggingInfo DraggingInfo::fromMimeData(const QMimeData& data)
 
 void EffectImageView::setImage(const QImage& image)
 {
+    if (!frameOverlay_.image().isNull()) {
+        frameOverlay_.setImage(QImage());
+        placeFrameOverlay();
+    }
     if (image.cacheKey() == image_.cacheKey() && !image.isNull())
         return;
     image_ = image;
     scaled_ = QImage();
     setNeedsDisplay();
+}
+
+void EffectImageView::setFramedImage(const QImage& picture, const QImage& frame)
+{
+    setImage(picture);
+    frameOverlay_.setImage(frame);
+    placeFrameOverlay();
+}
+
+void EffectImageView::placeFrameOverlay()
+{
+    const platform::View* above = frameOverlay_.superview();
+    const bool shown = above && !frameOverlay_.image().isNull() && !isHiddenOrHasHiddenAncestor();
+    if (shown) {
+        const platform::Rect place = convertRectTo(imageRect(), above);
+        if (frameOverlay_.frame() != place)
+            frameOverlay_.setFrame(place);
+    }
+    if (frameOverlay_.isHidden() == shown)
+        frameOverlay_.setHidden(!shown);
 }
 
 platform::Rect EffectImageView::imageRect() const
@@ -87,6 +111,7 @@ void EffectImageView::setLiveResize(bool live)
 
 void EffectImageView::viewGeometryChanged()
 {
+    placeFrameOverlay();
     // Only the carrier's own image view follows its superview; another one keeps its frame.
     if (!liveResize_ || !ecview_ || superview() != ecview_)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/FrameOverlayView.h"
 #include "platform/View.h"
 
 #include <QImage>
@@ -28,7 +29,13 @@ public:
     EffectCarriedView* scview() const { return ecview_; }
 
     const QImage& image() const { return image_; }
+    // Shows a picture with nothing over it.
     void setImage(const QImage& image);
+    // Shows a framed picture as its two layers: `picture` here, `frame` in the frame overlay.
+    void setFramedImage(const QImage& picture, const QImage& frame);
+    // The frame's view, for the canvas to lay over the text objects; it follows this view's picture
+    // wherever it goes and hides with it.
+    FrameOverlayView& frameOverlay() { return frameOverlay_; }
     bool hasImage() const { return !image_.isNull(); }
 
     // The drop: true when it was accepted.
@@ -54,7 +61,10 @@ protected:
     void viewGeometryChanged() override;
 
 private:
+    void placeFrameOverlay();
+
     EffectCarriedView* ecview_ = nullptr;
+    FrameOverlayView frameOverlay_;
     QImage image_;
     // The picture at the size it was last drawn, so repaints do not rescale it.
     QImage scaled_;

@@ -12,10 +12,8 @@ namespace platform {
 // been made then, so that first call does nothing.
 class UndoManager::Step : public QUndoCommand {
 public:
-    Step(UndoManager& owner, Change undo, Change redo)
-        : owner_(owner), undo_(std::move(undo)), redo_(std::move(redo))
-    {
-    }
+    Step(UndoManager& owner, Change undo, Change redo) : owner_(owner), undo_(std::move(undo)), redo_(std::move(redo))
+    {}
 
     void undo() override { replay(undo_); }
     void redo() override
@@ -59,11 +57,22 @@ void UndoManager::registerUndo(Change undo, Change redo)
         stepOpen_ = true;
         stack_->beginMacro(QString());
         Application::runOnMain([this, alive = alive_] {
-            if (*alive)
+            if (*alive && !grouping_)
                 closeStep();
         });
     }
     stack_->push(new Step(*this, std::move(undo), std::move(redo)));
+}
+
+void UndoManager::beginGrouping()
+{
+    grouping_ = true;
+}
+
+void UndoManager::endGrouping()
+{
+    grouping_ = false;
+    closeStep();
 }
 
 void UndoManager::closeStep()
@@ -88,7 +97,7 @@ bool UndoManager::canRedo() const
 void UndoManager::undo()
 {
     // An undo during the event that made a step takes that step back whole.
-    closeStep();
+    endGrouping();
     if (replaying_ || !stack_->canUndo())
         return;
     stack_->undo();
@@ -97,7 +106,7 @@ void UndoManager::undo()
 
 void UndoManager::redo()
 {
-    closeStep();
+    endGrouping();
     if (replaying_ || !stack_->canRedo())
         return;
     stack_->redo();
@@ -111,7 +120,7 @@ void UndoManager::setRegistrationEnabled(bool enabled)
 
 void UndoManager::removeAllActions()
 {
-    closeStep();
+    endGrouping();
     stack_->clear();
     changed();
 }

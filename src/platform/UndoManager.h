@@ -28,6 +28,11 @@ public:
     // Closes the open step now (tests, and callers that must separate two steps in one event).
     void closeStep();
 
+    // Holds the step open across events, from a press to its release: every change of one slider or
+    // pad drag becomes one step. An undo, a redo or forgetting every step ends the hold.
+    void beginGrouping();
+    void endGrouping();
+
     bool canUndo() const;
     bool canRedo() const;
     // Takes back, or makes again, the latest step; nothing when there is none.
@@ -56,6 +61,7 @@ private:
     // Shared with the queued close: it must find out when the manager is gone.
     std::shared_ptr<bool> alive_;
     bool stepOpen_ = false;
+    bool grouping_ = false;
     bool replaying_ = false;
     bool enabled_ = true;
 };

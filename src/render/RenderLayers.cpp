@@ -303,4 +303,27 @@ BorderResult applyBorders(const RenderInputs& inputs, const QImage& picture, pla
     return result;
 }
 
+SplitBorder splitBorder(const RenderInputs& inputs, const QImage& input, const BorderResult& framed,
+                        TextureCache& cache)
+{
+    if (!framed.applied || framed.image.isNull() || input.isNull())
+        return {};
+    QImage clear(input.size(), QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    const platform::Size size{double(input.width()), double(input.height())};
+    // Every border is drawn over the picture, so the frame drawn over a clear picture and laid over
+    // the picture gives the framed picture again.
+    const BorderResult frame = applyBorders(inputs, clear, size, cache);
+    if (!frame.applied || frame.image.size() != framed.image.size())
+        return {};
+    const QSize kept = framed.image.size();
+    SplitBorder split;
+    split.picture = kept == input.size()
+                        ? input
+                        : input.copy((input.width() - kept.width()) / 2, (input.height() - kept.height()) / 2,
+                                     kept.width(), kept.height());
+    split.frame = frame.image;
+    return split;
+}
+
 } // namespace render

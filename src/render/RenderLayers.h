@@ -74,4 +74,14 @@ struct BorderResult {
 // under one pixel or a null picture applies nothing.
 BorderResult applyBorders(const RenderInputs& inputs, const QImage& picture, platform::Size size, TextureCache& cache);
 
+// A framed picture as the canvas shows it, in two layers with the text objects between them, as a
+// save draws them: the picture at the framed size (a nine-piece border trims it about its centre)
+// and the frame alone over a clear picture. Both null when no border was applied.
+struct SplitBorder {
+    QImage picture;
+    QImage frame;
+};
+SplitBorder splitBorder(const RenderInputs& inputs, const QImage& input, const BorderResult& framed,
+                        TextureCache& cache);
+
 } // namespace render

@@ -3,6 +3,7 @@
 #include "modal/TextureCache.h"
 #include "platform/Graphics.h"
 
+#include <QFileInfo>
 #include <QPainterPath>
 #include <cmath>
 
@@ -134,7 +135,9 @@ void fillGradient(Graphics& g, const TextArtStyle& style, const TextArtFillFrame
 void drawTextArtFill(Graphics& g, const TextArtStyle& style, const TextArtFillFrame& frame, TextureCache& fills)
 {
     if (style.disPlayMode_t == 1) {
-        if (style.imagePath_t && !style.imagePath_t->isEmpty())
+        // A bare name is a style's picture that was found in none of its folders: it names no file,
+        // least of all one in whatever folder the program was started from.
+        if (style.imagePath_t && QFileInfo(*style.imagePath_t).isAbsolute())
             fillPicture(g, style, frame, fills);
         return;
     }

@@ -76,17 +76,42 @@ void prepareForSaving(TextStyleRecord& record)
         record.set(image, QFileInfo(record.value(image)).fileName());
 }
 
-QString resolveImagePath(const QString& value, const QString& textureFolder)
+namespace {
+
+// The regular file `name` directly inside `folder`, by its full path; empty when there is none (a link
+// out of the folder counts as outside it).
+QString regularFileIn(const QString& folder, const QString& name)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo file(QDir(folder).filePath(name));
+    const QString canonical = file.canonicalFilePath();
+    if (canonicalFolder.isEmpty() || canonical.isEmpty() || !file.isFile() ||
+        QFileInfo(canonical).absolutePath() != canonicalFolder)
+        return {};
+    return canonical;
+}
+
+} // namespace
+
+QString resolveImagePath(const QString& value, const QString& textureFolder, const QStringList& chosen)
 {
     const QString name = QFileInfo(value).fileName();
-    if (QFileInfo(name).suffix() != QLatin1String("jpg"))
+    if (name.isEmpty())
         return name;
-    const QString folder = QFileInfo(textureFolder).canonicalFilePath();
-    const QFileInfo texture(QDir(textureFolder).filePath(name));
-    const QString canonical = texture.canonicalFilePath();
-    if (folder.isEmpty() || canonical.isEmpty() || !texture.isFile() || QFileInfo(canonical).absolutePath() != folder)
-        return name;
-    return canonical;
+    if (QFileInfo(name).suffix() == QLatin1String("jpg")) {
+        if (const QString texture = regularFileIn(textureFolder, name); !texture.isEmpty())
+            return texture;
+    }
+    for (const QString& place : chosen) {
+        const QFileInfo info(place);
+        if (info.isDir()) {
+            if (const QString mine = regularFileIn(place, name); !mine.isEmpty())
+                return mine;
+        } else if (info.fileName() == name && info.isFile() && info.isAbsolute()) {
+            return info.absoluteFilePath();
+        }
+    }
+    return name;
 }
 
 QString iconPath(const QString& xmlPath)

@@ -22,10 +22,12 @@ std::optional<TextStyleRecord> read(const QString& path);
 // image's path only its file name.
 void prepareForSaving(TextStyleRecord& record);
 
-// What an "imagePath_t" read from a file names: a file name with the extension "jpg" is a texture
-// of `textureFolder` when that is a regular file inside the folder; anything else stays a bare file
-// name, which names no file.
-QString resolveImagePath(const QString& value, const QString& textureFolder);
+// What an "imagePath_t" read from a file names, by its file name only: a name with the extension
+// "jpg" that is a regular file directly inside `textureFolder`, else a regular file of that name
+// directly inside one of the `chosen` folders, or one of the `chosen` pictures itself (the places the
+// user picked fill pictures from). Found, it is the file's full path; anywhere else it stays a bare
+// file name, which names no file.
+QString resolveImagePath(const QString& value, const QString& textureFolder, const QStringList& chosen = {});
 
 // The icon beside a style file: the same path with the extension "png".
 QString iconPath(const QString& xmlPath);

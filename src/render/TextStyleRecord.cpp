@@ -167,7 +167,7 @@ const std::vector<Entry>& entries()
         {K::isStrech_t, W | A | I, [](const F& f) { return flagText(f.style.isStrech_t); },
          [](S s, F& f) { f.style.isStrech_t = platform::flagValue(s); }},
         {K::fatternSize_t, W | A | I, [](const F& f) { return floatText(f.style.patternSize_t); },
-         [](S s, F& f) { f.style.patternSize_t = held(s, 1, 400); }},
+         [](S s, F& f) { f.style.patternSize_t = held(s, 10, 400); }},
         {K::imagePath_t, W | A | I, [](const F& f) { return f.style.imagePath_t; },
          [](S s, F& f) { f.style.imagePath_t = s; }},
         {K::xScale_t, W | A, [](const F& f) { return floatText(f.xScale_t); },

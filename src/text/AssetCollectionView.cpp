@@ -1,6 +1,7 @@
 #include "text/AssetCollectionView.h"
 
 #include "text/AssetCollectionViewNode.h"
+#include "text/PictureTurn.h"
 #include "text/SlideCarrierView.h"
 #include "text/SlideImageView.h"
 
@@ -61,12 +62,41 @@ void AssetCollectionView::addNewOneNodewithDic(const QVariantMap&)
     nodes_.push_back(std::move(node));
 }
 
+void AssetCollectionView::setSelectMode(int mode)
+{
+    if (mode == selectMode_)
+        return;
+    selectMode_ = mode;
+    for (const auto& node : nodes_)
+        node->rootView()->setNeedsDisplay();
+}
+
 void AssetCollectionView::deleteNodeAtIndex(int index)
 {
     if (index < 0 || index >= nodeCount())
         return;
     nodes_[size_t(index)]->rootView()->removeFromSuperview();
     nodes_.erase(nodes_.begin() + index);
+}
+
+void AssetCollectionView::followPicture(platform::Size before, const PictureTurn& turn)
+{
+    const platform::Size after = frame().size;
+    if (before.width <= 0 || before.height <= 0)
+        return;
+    for (const auto& node : nodes_) {
+        SlideCarrierView* view = node->rootView();
+        if (view->nphototype() != 3)
+            continue;
+        // Turned about its centre first, then the whole turned frame moves with the centre.
+        view->setFrameCenterRotation(turn.angle(view->frameCenterRotation()));
+        const platform::Size size = view->bounds().size;
+        const platform::Point centre = view->pointToSuperview({size.width / 2, size.height / 2});
+        const platform::Point f = turn.fraction({centre.x / before.width, centre.y / before.height});
+        const platform::Point origin = view->frame().origin;
+        view->setFrameOrigin({origin.x + f.x * after.width - centre.x, origin.y + f.y * after.height - centre.y});
+        view->setNeedsDisplay();
+    }
 }
 
 void AssetCollectionView::setDicAttribute(TextStyleRecord& record, AssetCollectionViewNode& node) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 class AssetCollectionViewNode;
+struct PictureTurn;
 
 // The transparent container of the text objects over the picture. Its nodes are in stacking order
 // (index 0 lowest), their views its subviews in the same order. It draws nothing of its own; presses,
@@ -35,8 +36,14 @@ public:
     void deleteNodeAtIndex(int index);
 
     int selectMode() const { return selectMode_; }
-    void setSelectMode(int mode) { selectMode_ = mode; }
+    // Every object redraws: with all of them selected each shows its own outline.
+    void setSelectMode(int mode);
     bool isMove() const { return true; }
+
+    // The picture under the objects was turned or mirrored and the container went from `before` to its
+    // present size: each text object's centre keeps its place in the picture and the object turns
+    // with it, so none is left outside.
+    void followPicture(platform::Size before, const PictureTurn& turn);
 
     void setRandomSource(RandomSource source) { random_ = std::move(source); }
 

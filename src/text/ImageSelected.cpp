@@ -22,6 +22,8 @@ constexpr double kLargestZoom = 1.0;
 constexpr int kLargestIcon = 192;
 constexpr int kPathRole = Qt::UserRole + 1;
 constexpr int kPlaceholderRole = Qt::UserRole + 2;
+const QStringList kPictureExtensions{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                     QStringLiteral("tif"), QStringLiteral("tiff")};
 
 // What the browser shows for a file it cannot draw.
 const QImage& placeholder()
@@ -129,10 +131,14 @@ void ImageSelected::addImagesWithPath(const QString& path, bool recursive)
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
+        const QString entry = folder.filePath(name);
+        // A folder's other files are no fill: only its pictures are listed.
+        if (!QFileInfo(entry).isDir() && !kPictureExtensions.contains(QFileInfo(name).suffix().toLower()))
+            continue;
         if (recursive)
-            addImagesWithPath(folder.filePath(name), true);
+            addImagesWithPath(entry, true);
         else
-            addAnImageWithPath(folder.filePath(name));
+            addAnImageWithPath(entry);
     }
 }
 

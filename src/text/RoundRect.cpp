@@ -53,9 +53,17 @@ void RoundRect::post()
 
 void RoundRect::mouseDown(const platform::Event& event)
 {
+    if (dragHook_)
+        dragHook_(true);
     moveKnob(event);
     post();
     display();
+}
+
+void RoundRect::mouseUp(const platform::Event&)
+{
+    if (dragHook_)
+        dragHook_(false);
 }
 
 void RoundRect::mouseDragged(const platform::Event& event)

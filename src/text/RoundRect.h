@@ -2,6 +2,8 @@
 
 #include "platform/View.h"
 
+#include <functional>
+
 namespace platform {
 class NotificationCenter;
 }
@@ -22,8 +24,12 @@ public:
     void setYRep(float y);
     platform::Point position() const { return position_; }
 
+    // Told when a press on the pad begins (true) and when it ends (false): one drag is one change.
+    void setDragHook(std::function<void(bool pressed)> hook) { dragHook_ = std::move(hook); }
+
     void mouseDown(const platform::Event& event) override;
     void mouseDragged(const platform::Event& event) override;
+    void mouseUp(const platform::Event& event) override;
     void draw(platform::Graphics& g, platform::Rect dirty) override;
 
 private:
@@ -31,6 +37,7 @@ private:
     void post();
 
     platform::NotificationCenter& notifications_;
+    std::function<void(bool)> dragHook_;
     platform::Point position_{25, 25};
     float xRep_ = 0.5f;
     float yRep_ = 0.5f;

@@ -88,7 +88,15 @@ void ShadowAngleAndDistance::follow(const platform::Event& event)
 
 void ShadowAngleAndDistance::mouseDown(const platform::Event& event)
 {
+    if (dragHook_)
+        dragHook_(true);
     follow(event);
+}
+
+void ShadowAngleAndDistance::mouseUp(const platform::Event&)
+{
+    if (dragHook_)
+        dragHook_(false);
 }
 
 void ShadowAngleAndDistance::mouseDragged(const platform::Event& event)

@@ -2,6 +2,8 @@
 
 #include "platform/View.h"
 
+#include <functional>
+
 namespace platform {
 class NotificationCenter;
 }
@@ -24,8 +26,12 @@ public:
     // Angle in degrees of the offset (dx, dy) from the centre.
     static float angleOf(float dx, float dy);
 
+    // Told when a press on the pad begins (true) and when it ends (false): one drag is one change.
+    void setDragHook(std::function<void(bool pressed)> hook) { dragHook_ = std::move(hook); }
+
     void mouseDown(const platform::Event& event) override;
     void mouseDragged(const platform::Event& event) override;
+    void mouseUp(const platform::Event& event) override;
     void draw(platform::Graphics& g, platform::Rect dirty) override;
     void viewGeometryChanged() override;
 
@@ -34,6 +40,7 @@ private:
     void follow(const platform::Event& event);
 
     platform::NotificationCenter& notifications_;
+    std::function<void(bool)> dragHook_;
     float distance_ = 0;
     float angle_ = 0;
     platform::Point position_;

@@ -2,6 +2,8 @@
 
 #include "modal/TextureCache.h"
 #include "platform/Application.h"
+#include "text/AssetCollectionView.h"
+
 #include "platform/Graphics.h"
 #include "render/EffectData.h"
 #include "render/TextArtRenderer.h"
@@ -12,6 +14,8 @@
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <cmath>
 
 namespace {
@@ -181,14 +185,31 @@ QImage SlideCarrierView::createImage(float sx, float sy) const
 
 void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
 {
-    if (nphototype_ != 3 || textstring_.isEmpty())
+    if (nphototype_ != 3)
         return;
-    const QPaintDevice* device = g.painter().device();
-    const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
-    if (screen_.update(snapshot(), glyphs_, lettersSerial_, ratio, TextureCache::shared(), kPaintBudgetMs))
-        redisplayLater();
-    if (!screen_.image().isNull())
-        g.drawImage(boundRect_t_, screen_.image());
+    if (!textstring_.isEmpty()) {
+        const QPaintDevice* device = g.painter().device();
+        const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
+        if (screen_.update(snapshot(), glyphs_, lettersSerial_, ratio, TextureCache::shared(), kPaintBudgetMs))
+            redisplayLater();
+        if (!screen_.image().isNull())
+            g.drawImage(boundRect_t_, screen_.image());
+    }
+    // The canvas outlines one selected object; with every object selected, each shows its own outline,
+    // so the user sees what typing will change.
+    const auto* layer = dynamic_cast<const AssetCollectionView*>(superview());
+    if (isselected_ && layer && layer->selectMode() == 2) {
+        const platform::Rect b = bounds();
+        const platform::Rect r(0.5, 0.5, b.width() - 1, b.height() - 1);
+        g.strokeRect(r, Qt::white, 1);
+        QPainterPath outline;
+        outline.addRect(QRectF(r.origin.x, r.origin.y, r.size.width, r.size.height));
+        g.painter().save();
+        g.painter().setPen(QPen(Qt::black, 1, Qt::DashLine));
+        g.painter().setBrush(Qt::NoBrush);
+        g.painter().drawPath(outline);
+        g.painter().restore();
+    }
 }
 
 void SlideCarrierView::redisplayLater()

@@ -32,7 +32,12 @@ public:
     int nphototype() const { return nphototype_; }
     void setNphototype(int kind) { nphototype_ = kind; }
     bool isselected() const { return isselected_; }
-    void setIsselected(bool selected) { isselected_ = selected; }
+    void setIsselected(bool selected)
+    {
+        if (selected != isselected_)
+            setNeedsDisplay();
+        isselected_ = selected;
+    }
     SlideImageView* imageView() const { return imageView_.get(); }
     int numberofLines() const { return numberofLines_; }
 

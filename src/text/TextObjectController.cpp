@@ -305,6 +305,11 @@ void TextObjectController::setImec(platform::UndoManager* undoManager, TextEntry
     textView2_->setTextMode_t(t);
 }
 
+QStringList TextObjectController::chosenPictures() const
+{
+    return window_ ? window_->imageSelected.urls() : QStringList();
+}
+
 // A chosen folder lists its entries, so an image inside one is listed already: adding its own address
 // would show it twice.
 bool TextObjectController::listedByUrls(const QString& path) const
@@ -381,6 +386,9 @@ void TextObjectController::openButtonToOpenFilder(QObject* sender)
             chosen.append(folder);
     } else {
         platform::OpenPanelSpec spec;
+        // Only pictures fill a text.
+        spec.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                  QStringLiteral("tif"), QStringLiteral("tiff")};
         spec.allowsMultipleSelection = true;
         chosen = presenters_.runOpenPanel(spec);
     }

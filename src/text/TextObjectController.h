@@ -48,6 +48,9 @@ public:
 
     MiddleTextView* textView2() const { return textView2_; }
 
+    // The folders and pictures the user added to the image browser, none before the window is built.
+    QStringList chosenPictures() const;
+
     // The texture folder listed by the built-in textures' button (the program's own by default).
     void setTexturesFolder(const QString& folder) { texturesFolder_ = folder; }
 
@@ -140,6 +143,7 @@ private:
     void oneColor();
     void manyColors();
     void thirdColorOn();
+    void groupDrags();
     void pattern();
     void notPattern();
     void effectOn();

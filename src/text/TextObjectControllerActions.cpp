@@ -3,6 +3,7 @@
 // the mirror's old one, not the user's.
 #include "text/TextObjectController.h"
 
+#include "platform/UndoManager.h"
 #include "text/MiddleTextView.h"
 #include "text/TextObjectWindow.h"
 
@@ -101,6 +102,31 @@ void TextObjectController::connectActions()
     bind(w.yScalerSlider, &T::changeYScaler);
     bind(w.fontButton, &T::btnSelectFont);
     bind(w.closeButton, &T::btnTextWindowClose);
+    groupDrags();
+}
+
+// A slider or pad sends a change at every move of a drag; the user made one change, so the whole
+// drag is one undo step.
+void TextObjectController::groupDrags()
+{
+    TextObjectWindow& w = *window_;
+    const auto hold = [this](bool pressed) {
+        if (!undoManager_)
+            return;
+        if (pressed)
+            undoManager_->beginGrouping();
+        else
+            undoManager_->endGrouping();
+    };
+    for (platform::DoubleSlider* slider :
+         {&w.color3RepButton, &w.linerGradientAngleButton, &w.pattenSizeSlider, &w.strokeWidthSlider,
+          &w.shadowBlurSlider, &w.shadowXOffsetSlider, &w.shadowYOffsetSlider, &w.glowBlurSlider, &w.glowWidthSlider,
+          &w.xScalerSlider, &w.yScalerSlider}) {
+        QObject::connect(slider->native(), &QSlider::sliderPressed, slider->native(), [hold] { hold(true); });
+        QObject::connect(slider->native(), &QSlider::sliderReleased, slider->native(), [hold] { hold(false); });
+    }
+    w.roundRect.setDragHook(hold);
+    w.shadowAngleAndDistance.setDragHook(hold);
 }
 
 // A shorthand whose whole effect is in place already writes nothing: every mirror write copies the
@@ -317,7 +343,6 @@ void TextObjectController::changelinerGradientAngleText(QObject* sender)
         return;
     fillOn();
     manyColors();
-    thirdColorOn();
     const float a = std::clamp(value, 0.0f, 360.0f);
     window_->linerGradientAngleButton.setDoubleValue(a);
     window_->angleStepper.setDoubleValue(a);

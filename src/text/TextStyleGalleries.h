@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
         // Where the current kind is kept, when the galleries do not keep it themselves.
         std::function<int()> ntextstyletype;
         std::function<void(int)> setNtextstyletype;
+        // The folders and pictures the user chose fill pictures from; a style's picture is looked
+        // for there when it is not a built-in texture.
+        std::function<QStringList()> chosenPictures;
     };
 
     TextStyleGalleries(platform::NotificationCenter& notifications, Links links);

@@ -77,7 +77,9 @@ void TextStyleGalleries::selectTextStylePath(const QString& path)
     record->set(QString::fromLatin1(TextStyleKey::textStyleSelectIndex), QString::number(index));
     const QString image = QString::fromLatin1(TextStyleKey::imagePath_t);
     if (record->contains(image))
-        record->set(image, TextStyleFile::resolveImagePath(record->value(image), TextStyleLibrary::textureFolder()));
+        record->set(image,
+                    TextStyleFile::resolveImagePath(record->value(image), TextStyleLibrary::textureFolder(),
+                                                    links_.chosenPictures ? links_.chosenPictures() : QStringList()));
     record->set(QString::fromLatin1(TextStyleKey::strTextString), object->textstring());
 
     const platform::Rect frame = object->frame();

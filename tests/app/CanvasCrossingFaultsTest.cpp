@@ -1,7 +1,7 @@
 // Faults where the canvas's tools meet, each through the real object graph: a double click that opened
 // a file under compare mode or an open panel, a crop that moved a turned text object, the tilt-shift
 // panel leaving text over its editor and selected behind it, and the vignette's preview dropping a
-// committed tilt-shift.
+// committed tilt-shift, and a turn or mirror of the picture that left text objects where they were.
 #include "ShellFakes.h"
 #include "SmallResources.h"
 
@@ -31,7 +31,9 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QThread>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -201,6 +203,83 @@ TEST_F(CanvasCrossingFaults, TheVignettePreviewKeepsACommittedTiltShift)
     EXPECT_EQ(e->imageview->image(), tilted);
     press(e->vignetteargmentview->btncancel);
     EXPECT_EQ(e->imageview->image(), tilted);
+}
+
+// Turning and mirroring the picture carry every text object with it: its centre keeps its place in the
+// picture and its slant turns along, so an object near an edge is still on the turned picture (where a
+// click and a save find it), and four turns bring everything back.
+TEST_F(CanvasCrossingFaults, TurningAndMirroringThePictureCarryTheTextObjects)
+{
+    // Near the left, right, bottom and top edges, the second one slanted.
+    const std::vector<Point> places{{0.08, 0.5}, {0.92, 0.4}, {0.5, 0.1}, {0.3, 0.9}};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        addText();
+        const platform::Size size = object(int(i))->bounds().size;
+        const platform::Size layer = e->acv->frame().size;
+        object(int(i))->setFrameOrigin(
+            {places[i].x * layer.width - size.width / 2, places[i].y * layer.height - size.height / 2});
+    }
+    object(1)->setFrameCenterRotation(30);
+    const auto fractions = [this] {
+        std::vector<Point> f;
+        const platform::Size layer = e->acv->frame().size;
+        for (int i = 0; i < e->acv->nodeCount(); ++i)
+            f.push_back({centre(i).x / layer.width, centre(i).y / layer.height});
+        return f;
+    };
+    const auto angles = [this] {
+        std::vector<double> a;
+        for (int i = 0; i < e->acv->nodeCount(); ++i)
+            a.push_back(object(i)->frameCenterRotation());
+        return a;
+    };
+    const auto expectFollowed = [&](const std::vector<Point>& want, const std::vector<double>& wantAngles) {
+        const std::vector<Point> got = fractions();
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(got[i].x, want[i].x, 0.01);
+            EXPECT_NEAR(got[i].y, want[i].y, 0.01);
+            EXPECT_NEAR(std::fmod(object(int(i))->frameCenterRotation() - wantAngles[i] + 720, 360), 0, 1e-6);
+            // The centre lies on the picture, where a press reaches it.
+            EXPECT_TRUE(platform::pointInRect(centre(int(i)), e->acv->bounds()));
+        }
+    };
+    const std::vector<Point> start = fractions();
+    const std::vector<double> startAngles = angles();
+
+    std::vector<Point> want = start;
+    std::vector<double> wantAngles = startAngles;
+    for (int turn = 1; turn <= 4; ++turn) {
+        SCOPED_TRACE(turn);
+        press(e->canvas->btnrotation);
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            want[i] = {1 - want[i].y, want[i].x}; // a quarter turn anticlockwise
+            wantAngles[i] += 90;
+        }
+        expectFollowed(want, wantAngles);
+    }
+    expectFollowed(start, startAngles);
+
+    // Top and bottom swap; the letters keep reading forwards, their slant mirrors.
+    press(e->canvas->btnflip);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        want[i].y = 1 - want[i].y;
+        wantAngles[i] = -wantAngles[i];
+    }
+    expectFollowed(want, wantAngles);
+    // Under one mirror a turn shows clockwise on screen.
+    press(e->canvas->btnrotation);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        want[i] = {want[i].y, 1 - want[i].x};
+        wantAngles[i] -= 90;
+    }
+    expectFollowed(want, wantAngles);
+    press(e->canvas->btnflop);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        want[i].x = 1 - want[i].x;
+        wantAngles[i] = -wantAngles[i];
+    }
+    expectFollowed(want, wantAngles);
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -172,13 +173,17 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     EXPECT_NE(browser().images()[1].browse_image, browser().images()[2].browse_image);
 
     // Every tool is on once a picture is open.
-    const std::pair<const char*, platform::Button*> on[] = {
-        {"save", e->canvas->btnsave},           {"print", e->canvas->btnprint},
-        {"rotation", e->canvas->btnrotation},   {"random", e->canvas->btnrandom},
-        {"share", e->canvas->btnshare},         {"crop", e->canvas->btncrop},
-        {"compare", e->canvas->btncontrast},    {"vignette", e->canvas->btnVignette},
-        {"adjustments", e->canvas->btnArgument}, {"tilt-shift", e->canvas->btnTilfShift},
-        {"text", e->canvas->btnText}};
+    const std::pair<const char*, platform::Button*> on[] = {{"save", e->canvas->btnsave},
+                                                            {"print", e->canvas->btnprint},
+                                                            {"rotation", e->canvas->btnrotation},
+                                                            {"random", e->canvas->btnrandom},
+                                                            {"share", e->canvas->btnshare},
+                                                            {"crop", e->canvas->btncrop},
+                                                            {"compare", e->canvas->btncontrast},
+                                                            {"vignette", e->canvas->btnVignette},
+                                                            {"adjustments", e->canvas->btnArgument},
+                                                            {"tilt-shift", e->canvas->btnTilfShift},
+                                                            {"text", e->canvas->btnText}};
     for (const auto& [name, button] : on)
         EXPECT_TRUE(button->isEnabled()) << name;
     EXPECT_TRUE(e->browserview->btnlights()->isEnabled());
@@ -197,7 +202,14 @@ TEST_F(Integration, OpenFillTheBrowserApplyEffectLightAndBorderThenSave)
     e->imec->clickBtnBorder();
     click(1);
     EXPECT_GE(e->imec->nborderselectedindex(), 0);
-    EXPECT_NE(shown(), before);
+    // The frame is shown apart, over the text objects and over the picture, as a save draws it.
+    const FrameOverlayView& frame = e->imageview->frameOverlay();
+    EXPECT_FALSE(frame.isHidden());
+    EXPECT_FALSE(frame.image().isNull());
+    const std::vector<platform::View*>& layers = e->canvas->subviews();
+    const auto place = [&layers](const platform::View* v) { return std::find(layers.begin(), layers.end(), v); };
+    EXPECT_GT(place(&frame), place(e->acv.get()));
+    EXPECT_EQ(frame.frame(), e->imageview->convertRectTo(e->imageview->imageRect(), e->canvas.get()));
     EXPECT_TRUE(e->imec->isChanges());
 
     // Save: the file is written at the picture's own size and the changes count as saved.

@@ -35,14 +35,21 @@ TEST(EveryStageAtEverySize, ASavedPictureBroughtToTheCanvasLooksLikeTheCanvas)
         ASSERT_TRUE(everystage::complete(scene));
         const QImage screen = everystage::canvasRender(scene, cache).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(screen.isNull());
+        // Where the caption crosses the frame (the frame's band at the left edge is 4 points wide), the
+        // frame lies over it on the canvas as it does in the file.
+        const TextObjectSnapshot& caption = scene.text.nodes.back();
+        const int top = int(caption.origin.y + caption.boundSize.height);
+        const QRect edge = QRect(0, screen.height() - top, 4, int(caption.boundSize.height)).intersected(screen.rect());
         for (const double factor : {1.0, 2.5, 4.0}) {
             const QImage full = everystage::savedRender(scene, photoAt(kCanvas * factor), cache);
             ASSERT_FALSE(full.isNull()) << area << " at " << factor;
             const QImage shrunk = full.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       .convertToFormat(QImage::Format_RGB32);
             const double d = meanDifference(shrunk, screen);
-            std::printf("%s at %.1fx: %.2f\n", area, factor, d);
+            const double e = meanDifference(shrunk.copy(edge), screen.copy(edge));
+            std::printf("%s at %.1fx: %.2f, at the frame's edge %.2f\n", area, factor, d, e);
             EXPECT_LE(d, 4.0) << area << " at " << factor;
+            EXPECT_LE(e, 4.0) << area << " at " << factor;
         }
     }
 }

@@ -10,11 +10,13 @@
 #include "render/TiltShiftMask.h"
 
 #include <QFont>
+#include <QPainter>
 #include <vector>
 
 // A picture with every stage on at once: an effect, a light, each adjustment, the vignette, tilt-shift
-// (a turned band or an ellipse), a turned text object with stroke and glow and a nine-piece border,
-// rendered as the screen shows it and as a save makes it. Shared by the size test and the size sheet.
+// (a turned band or an ellipse), a turned text object with stroke and glow, a caption reaching into
+// the frame and a nine-piece border, rendered as the screen shows it and as a save makes it. Shared by the size test
+// and the size sheet.
 namespace everystage {
 
 struct Scene {
@@ -52,7 +54,8 @@ inline QImage tiltShiftArea(QSize canvas, bool band)
     return tiltShiftMask(area);
 }
 
-// "Tavrin" in white with a blue stroke and a yellow glow, turned by 30 degrees, sized to the canvas.
+// "Tavrin" in white with a blue stroke and a yellow glow, turned by 30 degrees, and a caption at the
+// frame, sized to the canvas.
 inline TextObjectsSnapshot turnedText(QSize canvas)
 {
     const double unit = canvas.width() / 320.0;
@@ -78,6 +81,21 @@ inline TextObjectsSnapshot turnedText(QSize canvas)
     node.origin = {90 * unit, 40 * unit};
     node.frameRotation = 30;
     objects.nodes.push_back(node);
+
+    // A caption from beyond the left edge into the picture: the frame covers its start.
+    const std::optional<TextLayoutResult> caption =
+        layoutText(QStringLiteral("Caption"), QFont(QStringLiteral("DejaVu Sans"), int(28 * unit)), 1);
+    if (!caption)
+        return objects;
+    TextObjectSnapshot edge;
+    edge.art.letters = caption->letters;
+    edge.art.boundRect = platform::Rect(0, 0, caption->bound.width() + 25, caption->bound.height() + 25);
+    edge.art.style.isShadow_t = false;
+    edge.art.style.isStroke_t = false;
+    edge.art.style.noGradientColor_t = TextArtColor::rgb(0.9, 0.1, 0.5);
+    edge.boundSize = edge.art.boundRect.size;
+    edge.origin = {-24 * unit, 20 * unit};
+    objects.nodes.push_back(edge);
     return objects;
 }
 
@@ -123,17 +141,23 @@ inline bool complete(const Scene& scene)
            !scene.inputs.borders.empty() && !scene.text.nodes.empty();
 }
 
-// What the screen shows: its own stages on the display copy, the text object drawn at its size in
-// points (under the border, where a save draws it).
+// What the screen shows: its own stages on the display copy, then the framed picture in the canvas's
+// two layers with the text object drawn between them at its size in points.
 inline QImage canvasRender(const Scene& scene, TextureCache& cache)
 {
     LayerStack stack;
     const RenderInputs& inputs = scene.inputs;
     const QImage& base = stack.base(inputs);
     const QImage& lit = stack.light(inputs, stack.effect(inputs, base), cache);
-    QImage picture = stack.tiltShift(inputs, stack.adjusted(inputs, lit, render::VignetteUse{}));
-    drawTextObjects(picture, scene.text, 1.0);
-    return stack.border(inputs, picture, cache).image;
+    const QImage picture = stack.tiltShift(inputs, stack.adjusted(inputs, lit, render::VignetteUse{}));
+    const render::SplitBorder split = render::splitBorder(inputs, picture, stack.border(inputs, picture, cache), cache);
+    QImage shown = split.frame.isNull() ? picture : split.picture;
+    drawTextObjects(shown, scene.text, 1.0);
+    if (!split.frame.isNull()) {
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, split.frame);
+    }
+    return shown;
 }
 
 // The save at the size of `full`, the photograph the display copy was made from.

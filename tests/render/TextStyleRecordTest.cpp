@@ -188,7 +188,7 @@ TEST(TextStyleRecord, MalformedValuesReadSafely)
     EXPECT_EQ(s.yOffset_t, 0);
     EXPECT_EQ(s.glowWidth_t, 5);
     EXPECT_EQ(s.strokeWidth_t, 0);
-    EXPECT_EQ(s.patternSize_t, 1);
+    EXPECT_EQ(s.patternSize_t, 10); // the inspector's smallest tile
     EXPECT_EQ(s.gradientColor3Rep_t, 1);
     EXPECT_EQ(s.linerGradientAngle_t, 360);
     EXPECT_EQ(s.shadowColor_t, TextArtColor::rgb(1, 1, 1));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Graphics.h"
 #include <QFontDatabase>
+#include <QPainter>
 #include <deque>
 
 namespace {
@@ -137,4 +139,41 @@ TEST(AssetCollectionView, OnlyItsObjectsTakeThePointer)
     // Presses on the object travel up to the canvas.
     EXPECT_EQ(view->nextResponder(), &acv);
     EXPECT_EQ(acv.nextResponder(), &canvas);
+}
+
+// With every object selected (Select All Text), each shows an outline along its edge; with one
+// selected, the canvas's own outline does that, and the object draws none.
+TEST(AssetCollectionView, EveryObjectSelectedTogetherShowsItsOutline)
+{
+    AssetCollectionView acv(platform::Rect(0, 0, 600, 400));
+    acv.awakeFromNib();
+    acv.addNewOneNodewithDic();
+    acv.addNewOneNodewithDic();
+    const auto edgeDark = [&acv](int index) {
+        SlideCarrierView* view = acv.nodes()[size_t(index)]->rootView();
+        const platform::Size size = view->bounds().size;
+        QImage image(int(size.width), int(size.height), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        {
+            platform::Graphics g(painter, size.height);
+            view->draw(g, view->bounds());
+        }
+        painter.end();
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, 0);
+            dark += c.alpha() > 200 && c.value() < 60;
+        }
+        return dark;
+    };
+    for (const auto& node : acv.nodes())
+        node->rootView()->setIsselected(true);
+    acv.setSelectMode(1);
+    EXPECT_EQ(edgeDark(0), 0);
+    acv.setSelectMode(2);
+    EXPECT_GT(edgeDark(0), 10);
+    EXPECT_GT(edgeDark(1), 10);
+    acv.nodes()[1]->rootView()->setIsselected(false);
+    EXPECT_EQ(edgeDark(1), 0);
 }

@@ -110,3 +110,16 @@ TEST(ImageSelected, SelectionFromCodeIsSilentAndZoomSetsTheIconSide)
     EXPECT_EQ(browser.native()->iconSize(), QSize(48, 48));
     EXPECT_EQ(told, 0) << "zooming selects nothing";
 }
+
+TEST(ImageSelected, AChosenFolderListsOnlyItsPictures)
+{
+    QTemporaryDir scratch;
+    const QString root = testsupport::makeTempFolder(scratch);
+    testsupport::writeFile(QDir(root).filePath("notes.txt"), "not a fill");
+    testsupport::writeFile(QDir(root).filePath("settings.conf"), "nor this");
+    const QString good = picture(root, "good.PNG");
+    ImageSelected browser;
+    browser.addImagesWithPaths({root});
+    ASSERT_EQ(browser.numberOfItems(), 1);
+    EXPECT_EQ(browser.itemAtIndex(0)._path, good);
+}

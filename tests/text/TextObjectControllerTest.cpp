@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -538,4 +539,56 @@ TEST(TextObjectController, GoingAwayWhileAFieldIsBeingEditedSendsNothing)
     in.toc.reset();
     EXPECT_EQ(in.mirror.blur_t(), blur) << "the unfinished edit is dropped";
     EXPECT_EQ(in.pushes, pushes);
+}
+
+// A drag sends a change at every move, but the user made one change: one undo takes the whole drag
+// back, for a slider as for a pad.
+TEST(TextObjectController, OneDragOfASliderOrAPadIsOneUndoStep)
+{
+    Inspector in;
+    TextObjectWindow& w = *in.w;
+    in.mirror.setIsStroke_t(true);
+    in.mirror.setStrokeWidth_t(1);
+    in.mirror.setIsShadowOrGlow_t(true);
+    in.mirror.setIsShadow_t(true);
+    in.step();
+    const Edited before(in.mirror);
+    QSlider* slider = w.strokeWidthSlider.native();
+    slider->setSliderDown(true);
+    for (int move = 1; move <= 10; ++move) {
+        in.drag(w.strokeWidthSlider, move);
+        QCoreApplication::processEvents();
+    }
+    slider->setSliderDown(false);
+    ASSERT_FLOAT_EQ(in.mirror.strokeWidth_t(), 10);
+    in.undo.undo();
+    EXPECT_TRUE(Edited(in.mirror) == before) << "stroke width " << in.mirror.strokeWidth_t();
+
+    // The shadow pad: a press, ten moves and the release.
+    in.step();
+    platform::View& pad = w.shadowAngleAndDistance;
+    w.window.dispatch(Event::mouse(EventType::LeftMouseDown, pad.convertPointTo(Point(30, 25), nullptr)));
+    QCoreApplication::processEvents();
+    for (int move = 1; move <= 10; ++move) {
+        w.window.dispatch(
+            Event::mouse(EventType::LeftMouseDragged, pad.convertPointTo(Point(30 + move, 25 + move), nullptr)));
+        QCoreApplication::processEvents();
+    }
+    w.window.dispatch(Event::mouse(EventType::LeftMouseUp, pad.convertPointTo(Point(40, 35), nullptr)));
+    in.step();
+    ASSERT_FALSE(Edited(in.mirror) == before);
+    in.undo.undo();
+    EXPECT_TRUE(Edited(in.mirror) == before);
+}
+
+// Typing a gradient angle leaves the user's choice of a third colour alone.
+TEST(TextObjectController, TypingAGradientAngleKeepsTheThirdColourOff)
+{
+    Inspector in;
+    in.mirror.setIsHaveColor3_t(false);
+    in.step();
+    in.type(in.w->linerGradientAngleText, "45");
+    in.step();
+    EXPECT_EQ(in.mirror.linerGradientAngle_t(), 45);
+    EXPECT_FALSE(in.mirror.isHaveColor3_t());
 }

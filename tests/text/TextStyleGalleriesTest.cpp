@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -94,6 +95,7 @@ protected:
         };
         links.upTextNodeViewToMiddleTextView = [this] { ++mirrorCopies_; };
         links.markChanged = [this] { ++changes_; };
+        links.chosenPictures = [this] { return chosen_; };
         galleries_ = std::make_unique<TextStyleGalleries>(notifications_, links);
         galleries_->upWhenAppLoadFinish(&tmview_);
     }
@@ -131,6 +133,7 @@ protected:
     platform::BeepRecorder beeps_;
     int mirrorCopies_ = 0;
     int changes_ = 0;
+    QStringList chosen_;
 };
 
 } // namespace
@@ -564,4 +567,89 @@ TEST(TextStyleCollectionView, TheScrollBarPagesDragsAndLeavesTheIconsClear)
     EXPECT_GE(grid.scroller()->frame().minX(), grid.items()[3]->frame().maxX()) << "right of the last column";
     grid.scrollToItem(12);
     EXPECT_DOUBLE_EQ(grid.items()[12]->frame().minY(), 0);
+}
+
+// A style file is anyone's: its numbers are held to what the inspector can set, and its picture is
+// looked for only in the texture folder and the folders the user chose, never beside the program.
+TEST_F(TextStyleGalleriesTest, HostileStyleValuesAreHeldAndNamePicturesOnlyInTheirFolders)
+{
+    const QString probeFolder = root_ + "/cwd";
+    QDir().mkpath(probeFolder);
+    ASSERT_TRUE(testsupport::solidImage(16, 16, Qt::red).save(probeFolder + "/cwdprobe.png"));
+    const QString chosen = root_ + "/chosen";
+    QDir().mkpath(chosen);
+    ASSERT_TRUE(testsupport::solidImage(16, 16, Qt::green).save(chosen + "/mine.png"));
+    chosen_ = {chosen};
+    const QString oldCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(probeFolder));
+
+    namespace K = TextStyleKey;
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> values;
+    } cases[] = {
+        {"stroke", {{K::strokeWidth_t, "1e30"}}},
+        {"offsets", {{K::fTSOX, "1e38"}, {K::fTSOY, "-1e38"}, {K::isTextShadow, "1"}}},
+        {"blurs", {{K::fTSBlur, "1e30"}, {K::glowBlur_t, "inf"}, {K::glowWidth_t, "1e30"}, {K::isGlow_t, "1"}}},
+        {"scales", {{K::xScale_t, "1e30"}, {K::yScale_t, "-1e30"}}},
+        {"gradient", {{K::linerGradientAngle_t, "nan"}, {K::gradientColor3Rep_t, "-5"}, {K::colorMode_t, "2"}}},
+        {"tiles", {{K::fatternSize_t, "0"}, {K::isPattern_t, "1"}, {K::disPlayMode_t, "1"}}},
+        {"bounds", {{K::strBoundRect_t, "-1e30/1e30/1e30/1e30"}}},
+        {"cwdprobe", {{K::imagePath_t, "cwdprobe.png"}, {K::disPlayMode_t, "1"}}},
+        {"climbing", {{K::imagePath_t, "../cwd/cwdprobe.png"}, {K::disPlayMode_t, "1"}}},
+        {"absolute", {{K::imagePath_t, "/etc/passwd"}, {K::disPlayMode_t, "1"}}},
+        {"mine", {{K::imagePath_t, "/elsewhere/mine.png"}, {K::disPlayMode_t, "1"}, {K::isStroke_t, "0"}}},
+    };
+    const QString folder = TextStyleLibrary::userFolder(2);
+    for (const auto& c : cases) {
+        SlideCarrierView sample;
+        sample.awakeFromNib();
+        TextStyleRecord record;
+        writeTextStyleRecord(sample.styleFields(), record);
+        for (const auto& [key, value] : c.values)
+            record.set(QString::fromLatin1(key), QString::fromLatin1(value));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(TextStyleFile::write(folder + "/" + c.name + ".xml", record));
+        ASSERT_TRUE(testsupport::solidImage(72, 72, Qt::red).save(folder + "/" + c.name + ".png"));
+    }
+    all().gatherContents();
+    const platform::Rect frame = object()->frame();
+    for (int i = 0; i < all().count(); ++i) {
+        const QString name = QFileInfo(all().getTexticons()[size_t(i)].textstyle_path).baseName();
+        if (name.startsWith("textstyle"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        object()->setvRect(frame);
+        press(all(), i);
+        SlideCarrierView& o = *object();
+        EXPECT_EQ(o.frame(), frame);
+        EXPECT_TRUE(o.strokeWidth_t() >= 0 && o.strokeWidth_t() <= 20);
+        EXPECT_TRUE(std::fabs(o.xOffset_t()) <= 50 && std::fabs(o.yOffset_t()) <= 50);
+        EXPECT_TRUE(o.blur_t() >= 0 && o.blur_t() <= 50 && o.glowBlur_t() >= 0 && o.glowBlur_t() <= 50);
+        EXPECT_TRUE(o.glowWidth_t() >= 0 && o.glowWidth_t() <= 5);
+        EXPECT_TRUE(o.xScale_t() >= 0.05f && o.xScale_t() <= 4 && o.yScale_t() >= 0.05f && o.yScale_t() <= 4);
+        EXPECT_TRUE(o.linerGradientAngle_t() >= -360 && o.linerGradientAngle_t() <= 360);
+        EXPECT_TRUE(o.gradientColor3Rep_t() >= 0 && o.gradientColor3Rep_t() <= 1);
+        EXPECT_TRUE(o.patternSize_t() >= 10 && o.patternSize_t() <= 400);
+        // Drawn as text, not as a block of shadow or stroke, and with no picture from the working folder.
+        const QImage drawn = o.createImage(1, 1).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(drawn.isNull());
+        int covered = 0, red = 0, green = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor p = drawn.pixelColor(x, y);
+                covered += p.alpha() > 128;
+                red += p.alpha() > 128 && p.red() > 200 && p.green() < 60 && p.blue() < 60;
+                green += p.alpha() > 128 && p.green() > 200 && p.red() < 60 && p.blue() < 60;
+            }
+        }
+        EXPECT_LT(covered, drawn.width() * drawn.height() * 6 / 10);
+        EXPECT_EQ(red, 0);
+        // The user's own folder is one of a style picture's places.
+        if (name == "mine") {
+            EXPECT_EQ(o.imagePath_t(), QFileInfo(chosen + "/mine.png").canonicalFilePath());
+            EXPECT_GT(green, 0);
+        }
+    }
+    ASSERT_TRUE(QDir::setCurrent(oldCwd));
 }
