@@ -148,7 +148,7 @@ public:
         SaveRun run;
         resetPeakResident();
         const auto start = std::chrono::steady_clock::now();
-        SaveJob job([this](const RenderSnapshot& s) { return controller().renderSaveImage(s); },
+        SaveJob job(controller().textureCache(),
                     {controller().saveSnapshot(size.isValid(), size), target, format, 0.9f});
         std::thread thread([&job] { job.run(); });
         thread.join();

@@ -12,18 +12,14 @@ class Window;
 // How a save started from a save-changes prompt ended.
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// A save to disk that reports its end. The continuation runs on the main thread once the file is
-// written, the write failed or the panel was cancelled.
-class ExportLink {
-public:
-    virtual ~ExportLink() = default;
-    virtual void saveToDisk(std::function<void(SaveOutcome)> onEnded) = 0;
-};
-
 // The export sheet as the canvas calls it. The sheet lives in src/sharing, above the canvas, and
-// implements this; saving to disk comes from ExportLink.
-class CanvasExportLink : public ExportLink {
+// implements this.
+class CanvasExportLink {
 public:
+    virtual ~CanvasExportLink() = default;
+    // A save to disk that reports its end. The continuation runs on the main thread once the file is
+    // written, the write failed or the panel was cancelled.
+    virtual void saveToDisk(std::function<void(SaveOutcome)> onEnded) = 0;
     // The effect controller that renders the full-size picture.
     virtual void setImec(IMEffectController* imec) = 0;
     // The picture's size at its original size, after a load, a crop or a turn.

@@ -2,7 +2,6 @@
 
 #include "canvas/CropShapeView.h"
 #include "canvas/CropTool.h"
-#include "canvas/DropDownRatioButton.h"
 #include "canvas/EffectArgumentView.h"
 #include "canvas/ShapeBgView.h"
 #include "canvas/SizeView.h"
@@ -30,11 +29,10 @@ std::unique_ptr<CropInterface> makeCropInterface(SuperView& canvas, platform::Se
     parts->sizeview = std::make_unique<SizeView>();
     parts->eaview = std::make_unique<EffectArgumentView>(platform::Rect(0, 0, barSize.width, barSize.height));
     parts->ratiomenu = std::make_unique<platform::Menu>();
-    parts->ratioButton = std::make_unique<DropDownRatioButton>(*parts->eaview->ibratio());
     parts->tool =
         std::make_unique<CropTool>(canvas, services,
                                    CropTool::Views{*parts->cropshapeview, *parts->shapebgview, *parts->sizeview,
-                                                   *parts->eaview, *parts->ratiomenu, *parts->ratioButton});
+                                                   *parts->eaview, *parts->ratiomenu, *parts->eaview->ibratio()});
 
     CropTool* tool = parts->tool.get();
     for (const auto& [title, tag] : RatioItems) {
@@ -54,7 +52,7 @@ void connectCropInterface(CropInterface& parts, SuperView& canvas)
     canvas.shapebgview = parts.shapebgview.get();
     canvas.sizeview = parts.sizeview.get();
     canvas.eaview = parts.eaview.get();
-    canvas.ibratiomenu = parts.ratioButton.get();
+    canvas.ibratiomenu = parts.eaview->ibratio();
     canvas.crop = parts.tool.get();
     canvas.croptool = parts.tool.get();
 }

@@ -6,7 +6,6 @@
 
 class CropShapeView;
 class CropTool;
-class DropDownRatioButton;
 class EffectArgumentView;
 class ShapeBgView;
 class SizeView;
@@ -27,7 +26,6 @@ struct CropInterface {
     std::unique_ptr<EffectArgumentView> eaview;
     // The picture's own ratio, a separator, "Free", 1:1, 3:2, 4:3 and 16:9, tagged 0 to 5.
     std::unique_ptr<platform::Menu> ratiomenu;
-    std::unique_ptr<DropDownRatioButton> ratioButton;
     std::unique_ptr<CropTool> tool;
 
     CropInterface();
@@ -38,6 +36,6 @@ struct CropInterface {
 std::unique_ptr<CropInterface> makeCropInterface(SuperView& canvas, platform::Services& services,
                                                  platform::Size barSize);
 
-// Connect: the canvas gets the crop views, the bar and the ratio button as outlets and the tool as its
-// crop link and crop-mode tool. The views join the canvas when it wakes; the bar wakes before it.
+// Connect: the canvas gets the crop views, the bar and its ratio button as outlets and the tool as its
+// crop mode and crop-mode tool. The views join the canvas when it wakes; the bar wakes before it.
 void connectCropInterface(CropInterface& parts, SuperView& canvas);

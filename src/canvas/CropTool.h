@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasMouseRouter.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTool.h"
@@ -11,8 +10,8 @@
 #include <optional>
 
 class CropShapeView;
+class DropDownButton;
 class EffectArgumentView;
-class RatioButtonLink;
 class ShapeBgView;
 class SizeView;
 class SuperView;
@@ -28,7 +27,7 @@ class Services;
 // Confirming cuts the rectangle out of the kept file bytes at full resolution, makes it the
 // document's crop and re-renders; cancelling puts the crop in force before back. While crop mode is
 // on, the canvas hands this tool its mouse events, which the canvas's router decides on. Main thread.
-class CropTool : public CanvasTool, public CanvasCropLink {
+class CropTool : public CanvasTool {
 public:
     struct Views {
         CropShapeView& cropshapeview;
@@ -36,15 +35,16 @@ public:
         SizeView& sizeview;
         EffectArgumentView& eaview;
         platform::Menu& ratiomenu;
-        RatioButtonLink& ibratiomenu;
+        DropDownButton& ibratiomenu;
     };
     CropTool(SuperView& canvas, platform::Services& services, const Views& views);
 
-    // CanvasCropLink.
-    void cropImage() override;
-    void cropOk() override;
-    void cropCancel() override;
-    void upSizeForOutput() override;
+    // The Crop tool: enters crop mode.
+    void cropImage();
+    void cropOk();
+    void cropCancel();
+    // Hands the export controller the output size of the picture as it is now.
+    void upSizeForOutput();
 
     // The ratio menu's items: `sender` is the chosen item (or its copy in the shown menu).
     void popupAction(QObject* sender);

@@ -1,9 +1,9 @@
 #include "canvas/CropTool.h"
 
 #include "canvas/CropDefaults.h"
-#include "canvas/RatioButtonLink.h"
 #include "canvas/ShapeBgView.h"
 #include "canvas/SuperView.h"
+#include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"

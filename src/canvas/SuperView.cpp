@@ -7,9 +7,9 @@
 #include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
-#include "canvas/RatioButtonLink.h"
 #include "canvas/TiltShiftPanel.h"
 #include "controller/IMEffectController.h"
+#include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "platform/Button.h"
@@ -170,11 +170,6 @@ void SuperView::setImec(IMEffectController* controller)
     imec_ = controller;
     if (epwController)
         epwController->setImec(controller);
-}
-
-ExportLink* SuperView::getEwc()
-{
-    return epwController;
 }
 
 CanvasLayout SuperView::layout() const

@@ -10,16 +10,15 @@
 #include <vector>
 
 class BigView;
-class CanvasCropLink;
 class CanvasExportLink;
 class CanvasPanelsLink;
 class CanvasTextLink;
 class CanvasTool;
+class CropTool;
+class DropDownButton;
 class EffectCarriedView;
-class ExportLink;
 struct CarriedDocument;
 class MainWindowController;
-class RatioButtonLink;
 class ShapeView;
 class TextPanel;
 class TiltShiftPanel;
@@ -34,7 +33,7 @@ class Timer;
 
 // The editing canvas: it lays out the picture in the free area, turns the tools on and off, runs the
 // loading of a picture with its preview thread, passes the tool commands on and handles the keys.
-// Features that are not part of the program yet are reached through links that stay null; their
+// Features that are not part of the program yet are reached through outlets that stay null; their
 // tools then stay disabled. Main thread only.
 class SuperView : public platform::View, public CanvasLink {
 public:
@@ -56,7 +55,7 @@ public:
     // The crop bar (EffectArgumentView).
     platform::View* eaview = nullptr;
     // The crop bar's ratio button.
-    RatioButtonLink* ibratiomenu = nullptr;
+    DropDownButton* ibratiomenu = nullptr;
     // The option panels: text (TextModuleView), tilt-shift (TiltShitView), vignette, adjustments
     // (AllArgumetView).
     platform::View* textargmentview = nullptr;
@@ -106,8 +105,8 @@ public:
     platform::MenuItem* ibmenueditcompare = nullptr;
     platform::MenuItem* ibmenueditrandom = nullptr;
 
-    // The features behind the tools; a null link leaves its tools disabled.
-    CanvasCropLink* crop = nullptr;
+    // The features behind the tools; a null one leaves its tools disabled.
+    CropTool* crop = nullptr;
     CanvasPanelsLink* panels = nullptr;
     CanvasTextLink* textLayer = nullptr;
     CanvasExportLink* epwController = nullptr;
@@ -131,7 +130,6 @@ public:
     MainWindowController* mwc() const { return mwc_; }
     void setImec(IMEffectController* controller) override;
     IMEffectController* imec() const { return imec_; }
-    ExportLink* getEwc();
 
     // Flags.
     bool isthreadfinish() const override { return isthreadfinish_; }
@@ -162,8 +160,6 @@ public:
     void setImgrect(const platform::Rect& rect) { imgrect_ = rect; }
     const QString& strpopmenuforcrop() const { return strpopmenuforcrop_; }
     bool ismouseincropshapeview() const { return ismouseincropshapeview_; }
-    // Always false: nothing sets it.
-    bool isDrag() const { return isDrag_; }
     // The selected text object (-1 none) and the outline handle under the last press (-1 none).
     int inde() const { return inde_; }
     int indexOfPoint() const { return indexOfPoint_; }
@@ -382,8 +378,6 @@ private:
     int indexOfPoint_ = -1;
     // Text selection: 0 none, 1 one object, 2 all.
     int mode_ = 0;
-    // Never set: isDrag() always answers false.
-    bool isDrag_ = false;
     // Redraws the canvas every 0.15 s, which advances the outline's marching ants.
     std::shared_ptr<platform::Timer> timer_;
     // An object was selected by a press; the keypad arrows move the outline only then.

@@ -1,8 +1,8 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasTextLink.h"
 #include "canvas/CanvasTool.h"
+#include "canvas/CropTool.h"
 #include "canvas/ShapeView.h"
 #include "controller/IMEffectController.h"
 

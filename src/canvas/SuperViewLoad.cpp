@@ -1,9 +1,9 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasExportLink.h"
-#include "canvas/RatioButtonLink.h"
+#include "canvas/CropTool.h"
 #include "controller/IMEffectController.h"
+#include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
 #include "platform/Button.h"

@@ -1,10 +1,9 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasPanelsLink.h"
-#include "canvas/RatioButtonLink.h"
 #include "canvas/CanvasExportLink.h"
-#include "canvas/RatioButtonLink.h"
+#include "canvas/CanvasPanelsLink.h"
 #include "controller/IMEffectController.h"
+#include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/Button.h"
 #include "platform/MenuItem.h"

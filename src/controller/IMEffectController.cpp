@@ -35,16 +35,16 @@ std::vector<EffectStep> effectSteps(const EffectData& catalogue, int index)
     return steps;
 }
 
-// Clears the flag on every way out of a full-size render.
+// Lowers the flag on every way out of a full-size render.
 class ExportSavingScope {
 public:
-    explicit ExportSavingScope(std::atomic<bool>& flag) : flag_(flag) { flag_.store(true); }
-    ~ExportSavingScope() { flag_.store(false); }
+    explicit ExportSavingScope(IMEffectController& imec) : imec_(imec) { imec_.exportRenderStarted(); }
+    ~ExportSavingScope() { imec_.exportRenderEnded(); }
     ExportSavingScope(const ExportSavingScope&) = delete;
     ExportSavingScope& operator=(const ExportSavingScope&) = delete;
 
 private:
-    std::atomic<bool>& flag_;
+    IMEffectController& imec_;
 };
 
 } // namespace
@@ -69,7 +69,7 @@ void IMEffectController::setOptionPanels(platform::View* effectargumentview, pla
 
 void IMEffectController::awakeFromNib()
 {
-    isExportSaving_.store(false);
+    exportRenders_ = 0;
     if (superview_)
         superview_->setImec(this);
 }
@@ -330,13 +330,19 @@ RenderSnapshot IMEffectController::saveSnapshot(bool customsize, QSize size) con
     return snapshot;
 }
 
-QImage IMEffectController::renderSaveImage(const RenderSnapshot& snapshot)
+QImage IMEffectController::renderSaveImage(const RenderSnapshot& snapshot) const
 {
-    const ExportSavingScope saving(isExportSaving_);
     return renderFullSize(snapshot, cache_);
 }
 
 QImage IMEffectController::getSaveImage(bool flag, QSize customsize)
 {
+    const ExportSavingScope saving(*this);
     return renderSaveImage(saveSnapshot(flag, customsize));
+}
+
+void IMEffectController::exportRenderEnded()
+{
+    if (exportRenders_ > 0)
+        --exportRenders_;
 }

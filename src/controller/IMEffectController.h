@@ -90,7 +90,11 @@ public:
     // Grows with every change marked; a save compares it before and after writing to know whether
     // the file holds the picture as it is now.
     quint64 changeCount() const { return changeCount_.load(); }
-    bool isExportSaving() const { return isExportSaving_.load(); }
+    // A full-size render for a save, a print or a copy to send runs. Main thread: whoever starts one
+    // raises the flag before its work begins and lowers it once the job has ended; renders may overlap.
+    bool isExportSaving() const { return exportRenders_ > 0; }
+    void exportRenderStarted() { ++exportRenders_; }
+    void exportRenderEnded();
 
     // Actions.
     void btnRotation(QObject* sender = nullptr);
@@ -118,9 +122,11 @@ public:
     // What the layers read, from the live selection, carrier and catalogue.
     RenderInputs renderInputs() const;
 
-    // The full-size render. The snapshot is taken on the main thread; the render may run anywhere.
+    // The full-size render. The snapshot is taken on the main thread; the render may run anywhere, with
+    // the textures of the screen's render.
     RenderSnapshot saveSnapshot(bool customsize, QSize size) const;
-    QImage renderSaveImage(const RenderSnapshot& snapshot);
+    QImage renderSaveImage(const RenderSnapshot& snapshot) const;
+    TextureCache& textureCache() const { return cache_; }
     QImage getSaveImage(bool flag, QSize customsize);
 
     // The selection and browser-tab half (IMEffectControllerSelection*.cpp). Main thread, except
@@ -345,7 +351,8 @@ private:
     AdjustmentState adjustments_;
     std::atomic<bool> isChanges_{false};
     std::atomic<quint64> changeCount_{0};
-    std::atomic<bool> isExportSaving_{false};
+    // Full-size renders running (isExportSaving).
+    int exportRenders_ = 0;
     IMEffectControllerSelectionState selection_;
     MyView* myview_ = nullptr;
     // What the panel's blur was made from; it is valid while this stays.

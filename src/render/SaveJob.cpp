@@ -1,6 +1,7 @@
 #include "render/SaveJob.h"
 
 #include "modal/Utilities.h"
+#include "render/FullSizeRender.h"
 
 #include <new>
 
@@ -56,7 +57,7 @@ QString atSize(const RenderSnapshot& snapshot)
 
 } // namespace
 
-SaveJob::SaveJob(Renderer render, Request request) : render_(std::move(render)), request_(std::move(request)) {}
+SaveJob::SaveJob(TextureCache& cache, Request request) : cache_(cache), request_(std::move(request)) {}
 
 void SaveJob::run()
 {
@@ -81,7 +82,7 @@ platform::ImageWriteResult SaveJob::renderAndWrite()
                            .arg(platform::kMaxImageSide));
     }
     const bool bordered = request_.snapshot.inputs.nborderselectedindex >= 0;
-    QImage picture = render_(request_.snapshot);
+    QImage picture = renderFullSize(request_.snapshot, cache_);
     // The source bytes and the crop are not needed any more; at full size they are worth freeing.
     request_.snapshot.filebytes.clear();
     request_.snapshot.cropimage = QImage();

@@ -4,7 +4,8 @@
 #include "render/RenderSnapshot.h"
 
 #include <QString>
-#include <functional>
+
+class TextureCache;
 
 // The file formats a save offers (`nFormat`), in the format menu's order.
 namespace imageformat {
@@ -28,10 +29,8 @@ public:
         float nQuality = 0.9f;
     };
 
-    // The full-size render the job runs; the caller's, so that it can mark the render as running.
-    using Renderer = std::function<QImage(const RenderSnapshot&)>;
-
-    SaveJob(Renderer render, Request request);
+    // `cache` gives the render its textures; it is safe on any thread.
+    SaveJob(TextureCache& cache, Request request);
 
     // The body of the save thread.
     void run();
@@ -47,7 +46,7 @@ public:
 private:
     platform::ImageWriteResult renderAndWrite();
 
-    Renderer render_;
+    TextureCache& cache_;
     Request request_;
     platform::ImageWriteResult result_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sharing/ExportWindowControllerLinks.h"
 #include "platform/Geometry.h"
 
 class QLineEdit;
@@ -11,10 +10,10 @@ class Presenters;
 }
 
 // The custom size sheet. Nothing shows it or reads its fields; its one act is closing.
-class CustomSizeWindow : public ExportCustomSizeLink {
+class CustomSizeWindow {
 public:
     explicit CustomSizeWindow(platform::Presenters& presenters);
-    ~CustomSizeWindow() override;
+    ~CustomSizeWindow();
     CustomSizeWindow(const CustomSizeWindow&) = delete;
     CustomSizeWindow& operator=(const CustomSizeWindow&) = delete;
 
@@ -25,7 +24,7 @@ public:
 
     void awakeFromNib();
     // Orders the window out and ends its sheet with return code 1.
-    void btnCSWCancel() override;
+    void btnCSWCancel();
 
 private:
     platform::Presenters& presenters_;

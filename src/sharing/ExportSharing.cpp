@@ -1,10 +1,12 @@
 #include "sharing/ExportSharing.h"
 
+#include "controller/IMEffectController.h"
 #include "platform/MailComposer.h"
 #include "platform/PolledJob.h"
 #include "platform/Presenters.h"
 #include "platform/Services.h"
 #include "sharing/ExportWindowController.h"
+#include "sharing/QualityView.h"
 #include "sharing/ShareCopy.h"
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
@@ -21,7 +23,14 @@ ExportSharing::ExportSharing(flickr& flk, sharefacebook& fb, platform::MailCompo
     : flk_(flk), fb_(fb), mail_(mail), services_(services)
 {}
 
-ExportSharing::~ExportSharing() = default;
+ExportSharing::~ExportSharing()
+{
+    // A copy still rendering finishes first: it refers to the effect controller, whose flag it lowers.
+    if (copyJob_) {
+        copyJob_.reset();
+        copyImec_->exportRenderEnded();
+    }
+}
 
 void ExportSharing::setEpwc(ExportWindowController& epwc)
 {
@@ -48,12 +57,14 @@ void ExportSharing::startNextCopy()
         IMEffectController* imec = epwc_ ? epwc_->imec() : nullptr;
         if (!imec)
             continue;
-        const ExportQualityLink* quality = epwc_->qualityview;
+        const QualityView* quality = epwc_->qualityview;
         // Taken now, so the copy is the picture as it was asked for, whatever the user does meanwhile.
         auto copy = std::make_shared<ShareCopy>(*imec, epwc_->mailSizeIsCustom(), epwc_->mailOutputSize(),
                                                 quality ? quality->nFormat() : 0,
                                                 quality ? quality->nQuality() : kDefaultQuality);
         copyDone_ = std::move(done);
+        copyImec_ = imec;
+        imec->exportRenderStarted();
         copyJob_ = std::make_unique<platform::PolledJob<ShareCopy::Result>>(
             services_.clock(), CopyPollSeconds, [copy] { return copy->write(); },
             [this](const ShareCopy::Result& result) { copyEnded(result); });
@@ -64,6 +75,7 @@ void ExportSharing::copyEnded(const ShareCopy::Result& copy)
 {
     // Gone before anything modal runs, so a request made meanwhile starts its own copy at once.
     copyJob_.reset();
+    copyImec_->exportRenderEnded();
     const CopyDone done = std::exchange(copyDone_, {});
     if (copy.ok()) {
         if (done)

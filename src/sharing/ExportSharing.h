@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sharing/ExportWindowControllerLinks.h"
 #include "sharing/ShareCopy.h"
 
 #include <QString>
@@ -9,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class ExportWindowController;
+class IMEffectController;
 class flickr;
 class sharefacebook;
 
@@ -23,27 +24,35 @@ template <class Result> class PolledJob;
 // web area. Every mail and upload has a copy of its own, which only it removes. Main thread only, except the copy's
 // render, which runs on a worker thread from a snapshot taken before it starts, so a large picture does not hold up the
 // window.
-class ExportSharing : public ExportSharingLink {
+class ExportSharing {
 public:
     // How often the main thread looks for the end of the copy's render.
     static constexpr double CopyPollSeconds = 0.1;
 
     ExportSharing(flickr& flk, sharefacebook& fb, platform::MailComposer& mail, platform::Services& services);
-    ~ExportSharing() override;
+    ~ExportSharing();
     ExportSharing(const ExportSharing&) = delete;
     ExportSharing& operator=(const ExportSharing&) = delete;
 
-    void setEpwc(ExportWindowController& epwc) override;
-    void senderToEmail() override;
-    void senderToFlickr() override;
-    void senderToFacebook() override;
-    void getTempImage(std::function<void()> send) override;
-    void fbUpload() override;
-    void flkUpload() override;
-    void fbLogout() override;
-    void sheetClosed() override;
-    bool isBusy() const override;
-    void whenIdle(std::function<void()> then) override;
+    // The controller's start hands itself over: the upload objects' views join the sheet's web area.
+    void setEpwc(ExportWindowController& epwc);
+    void senderToEmail();
+    void senderToFlickr();
+    void senderToFacebook();
+    // Writes the copy that is uploaded, hands its path to both upload objects and then runs `send`, on
+    // the main thread; when it could not be written the user is told and nothing may be sent, so `send`
+    // does not run.
+    void getTempImage(std::function<void()> send);
+    void fbUpload();
+    void flkUpload();
+    void fbLogout();
+    // The sheet was closed: a login under way stops asking for its token.
+    void sheetClosed();
+    // A copy is being written, a mail waits for it or an upload is under way: quitting now would drop
+    // or cut it off.
+    bool isBusy() const;
+    // Runs `then` on the main thread once nothing is busy any more, at once when nothing is.
+    void whenIdle(std::function<void()> then);
 
     // A copy is being written, or waits for the one before it.
     bool isPreparingCopy() const { return copyJob_ != nullptr || !waitingCopies_.empty(); }
@@ -71,6 +80,8 @@ private:
     platform::Services& services_;
     ExportWindowController* epwc_ = nullptr;
     std::unique_ptr<platform::PolledJob<ShareCopy::Result>> copyJob_;
+    // Whose full-size render the running copy is.
+    IMEffectController* copyImec_ = nullptr;
     CopyDone copyDone_;
     std::deque<CopyDone> waitingCopies_;
     std::vector<std::function<void()>> whenIdle_;

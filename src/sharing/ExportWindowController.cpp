@@ -8,7 +8,8 @@
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
 #include "render/EffectData.h"
-#include "sharing/ExportWindowControllerLinks.h"
+#include "sharing/CustomSizeWindow.h"
+#include "sharing/ExportSharing.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -40,8 +41,13 @@ ExportWindowController::ExportWindowController(platform::Services& services) : s
 
 ExportWindowController::~ExportWindowController()
 {
-    // A save still writing finishes first: its job refers to the effect controller.
+    // A save or a print still rendering finishes first: its job refers to the effect controller, whose
+    // flag it then lowers.
+    const int running = (threadsaveimage_ ? 1 : 0) + (printJob_ ? 1 : 0);
     threadsaveimage_.reset();
+    printJob_.reset();
+    for (int i = 0; imec_ && i < running; ++i)
+        imec_->exportRenderEnded();
     delete window_;
 }
 
@@ -169,7 +175,7 @@ void ExportWindowController::upload(QObject*)
 {
     if (!sharing)
         return;
-    // The link owns the copy's render, so it outlives every call it makes back.
+    // The sharing side owns the copy's render, so it outlives every call it makes back.
     switch (services_.defaults().integerForKey(SaveModelKey)) {
     case SocialNetwork:
         sharing->getTempImage([link = sharing] { link->fbUpload(); });

@@ -11,11 +11,10 @@
 #include <memory>
 #include <vector>
 
-class ExportCustomSizeLink;
-class ExportPrintLink;
-class ExportQualityLink;
-class ExportSharingLink;
+class CustomSizeWindow;
+class ExportSharing;
 class IMEffectController;
+class PrintView;
 class QButtonGroup;
 class QGridLayout;
 class QLabel;
@@ -23,6 +22,7 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QWidget;
+class QualityView;
 
 namespace platform {
 template <class Result> class PolledJob;
@@ -65,10 +65,10 @@ public:
     QButtonGroup* ibmatrixexp = nullptr;
 
     // Outlets set by the builder; a null one leaves its part of the program out.
-    ExportQualityLink* qualityview = nullptr;
-    ExportPrintLink* printview = nullptr;
-    ExportCustomSizeLink* customSizeWindow = nullptr;
-    ExportSharingLink* sharing = nullptr;
+    QualityView* qualityview = nullptr;
+    PrintView* printview = nullptr;
+    CustomSizeWindow* customSizeWindow = nullptr;
+    ExportSharing* sharing = nullptr;
     // Told the return code when the sheet shown by showSheet ends.
     std::function<void(int)> sheetDidEnd;
 

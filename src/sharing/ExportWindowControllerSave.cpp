@@ -7,7 +7,9 @@
 #include "platform/Presenters.h"
 #include "platform/Services.h"
 #include "render/SaveJob.h"
-#include "sharing/ExportWindowControllerLinks.h"
+#include "sharing/ExportSharing.h"
+#include "sharing/PrintView.h"
+#include "sharing/QualityView.h"
 #include "sharing/SaveFormats.h"
 
 #include <QFileInfo>
@@ -79,7 +81,7 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     spec.allowedFileTypes = saveformats::panelFileTypes(qualityview ? qualityview->nFormat() : 0);
     if (qualityview) {
         qualityview->setSp(&presenters);
-        spec.accessory = qualityview->accessoryView();
+        spec.accessory = qualityview;
     }
     panelRunning_ = true;
     const QString path = presenters.runSavePanel(spec);
@@ -108,9 +110,8 @@ void ExportWindowController::startSave(std::function<void(SaveOutcome)> onEnded)
     request.nQuality = qualityview ? qualityview->nQuality() : kDefaultQuality;
     jobChangeCount_ = imec_->changeCount();
     onEnded_ = std::move(onEnded);
-    IMEffectController* imec = imec_;
-    auto job = std::make_shared<SaveJob>(
-        [imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); }, std::move(request));
+    auto job = std::make_shared<SaveJob>(imec_->textureCache(), std::move(request));
+    imec_->exportRenderStarted();
     threadsaveimage_ = std::make_unique<platform::PolledJob<platform::ImageWriteResult>>(
         services_.clock(), kSavePollSeconds,
         [job] {
@@ -134,6 +135,8 @@ void ExportWindowController::upIbAfterSaveImage(const platform::ImageWriteResult
 {
     // Gone before anything modal runs, so the next save may start from the end of this one.
     threadsaveimage_.reset();
+    if (imec_)
+        imec_->exportRenderEnded();
     endSave(result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.error, std::exchange(onEnded_, {}));
 }
 
@@ -183,6 +186,7 @@ void ExportWindowController::senderToPrint(std::function<void()> onRendered)
     auto snapshot = std::make_shared<RenderSnapshot>(imec_->saveSnapshot(false, {}));
     IMEffectController* imec = imec_;
     printRendered_ = std::move(onRendered);
+    imec_->exportRenderStarted();
     printJob_ = std::make_unique<platform::PolledJob<QImage>>(
         services_.clock(), PrintPollSeconds,
         [imec, snapshot] {
@@ -198,6 +202,8 @@ void ExportWindowController::senderToPrint(std::function<void()> onRendered)
 void ExportWindowController::printRendered(const QImage& picture)
 {
     printJob_.reset();
+    if (imec_)
+        imec_->exportRenderEnded();
     if (const std::function<void()> rendered = std::exchange(printRendered_, {}))
         rendered();
     if (picture.isNull()) {

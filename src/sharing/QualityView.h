@@ -1,16 +1,19 @@
 #pragma once
 
-#include "sharing/ExportWindowControllerLinks.h"
-
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QSlider;
 
+namespace platform {
+class Presenters;
+}
+
 // The save panel's accessory: the file format (JPEG, TIFF, PNG) and the JPEG quality. One for the
 // whole run, so the choice carries over to later saves; it is not kept between runs.
-class QualityView : public QWidget, public ExportQualityLink {
+class QualityView : public QWidget {
 public:
     explicit QualityView(QWidget* parent = nullptr);
 
@@ -20,11 +23,15 @@ public:
     QLabel* low = nullptr;
     QLabel* high = nullptr;
 
-    int nFormat() const override { return nFormat_; }
-    float nQuality() const override { return nQuality_; }
-    QWidget* accessoryView() override { return this; }
-    void setSp(platform::Presenters* panel) override { sp_ = panel; }
-    void panelEnded(std::optional<int> savedFormat) override;
+    // 0 JPEG, 1 TIFF, anything else PNG.
+    int nFormat() const { return nFormat_; }
+    // 0.0 to 1.0; used by JPEG only.
+    float nQuality() const { return nQuality_; }
+    // The presenters whose running save panel the format choice sets the required type of.
+    void setSp(platform::Presenters* panel) { sp_ = panel; }
+    // The panel has ended: a picture was saved in `savedFormat`, which the choice now shows (the name
+    // typed may have chosen it), or nothing was (none), and the choice is back to what it was before.
+    void panelEnded(std::optional<int> savedFormat);
 
     // The actions of the format pop-up and the quality slider.
     void changeFormat(QObject* sender = nullptr);

@@ -12,7 +12,8 @@ QString ShareCopy::fileName(int nFormat)
     return QStringLiteral("Untitled.") + SaveJob::requiredFileType(nFormat);
 }
 
-ShareCopy::ShareCopy(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality) : imec_(imec)
+ShareCopy::ShareCopy(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality)
+    : cache_(imec.textureCache())
 {
     // Like a save to disk, the original size is the picture's own, which follows every crop and turn.
     request_.snapshot = customsize ? imec.saveSnapshot(true, size) : imec.saveSnapshot(false, {});
@@ -28,9 +29,7 @@ ShareCopy::Result ShareCopy::write()
         return result;
     const QString path = platform::joinPath(folder, fileName(request_.nFormat));
     request_.path = path;
-    IMEffectController* imec = &imec_;
-    SaveJob job([imec](const RenderSnapshot& snapshot) { return imec->renderSaveImage(snapshot); },
-                std::move(request_));
+    SaveJob job(cache_, std::move(request_));
     job.run();
     if (!job.result().ok) {
         result.error = job.result().error;

@@ -6,6 +6,7 @@
 #include <QString>
 
 class IMEffectController;
+class TextureCache;
 
 // One copy of the picture that is mailed or uploaded: "Untitled" with its format's extension, in a
 // folder of its own in the program's scratch folder, rendered at the mail and upload size and written
@@ -27,12 +28,12 @@ public:
     ShareCopy(IMEffectController& imec, bool customsize, QSize size, int nFormat, float nQuality);
 
     // Renders the picture taken and writes it; once. It reads nothing live, so it may run on a worker thread
-    // while the user goes on editing; `imec` must outlive it.
+    // while the user goes on editing; the effect controller's textures must outlive it.
     Result write();
     // Removes the copy at `path` with its folder: the upload that sent it has ended.
     static void remove(const QString& path);
 
 private:
-    IMEffectController& imec_;
+    TextureCache& cache_;
     SaveJob::Request request_;
 };

@@ -39,7 +39,7 @@ CanvasFixture::CanvasFixture()
     c.shapebgview = &shapebgview;
     c.sizeview = &sizeview;
     c.eaview = &eaview;
-    c.ibratiomenu = &ratio;
+    c.ibratiomenu = eaview.ibratio();
     c.textargmentview = &textargmentview;
     c.tiltshiftargmentview = &tiltshiftargmentview;
     c.vignetteargmentview = &vignetteargmentview;
@@ -81,7 +81,9 @@ CanvasFixture::~CanvasFixture()
 
 void CanvasFixture::connectAllLinks()
 {
-    canvas->crop = &crop;
+    crop = std::make_unique<CropTool>(
+        *canvas, services, CropTool::Views{cropshapeview, shapebgview, sizeview, eaview, ratiomenu, *eaview.ibratio()});
+    canvas->crop = crop.get();
     canvas->panels = &panels;
     canvas->textLayer = &text;
     canvas->epwController = &exporter;

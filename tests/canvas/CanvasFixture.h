@@ -1,12 +1,15 @@
 #pragma once
 
 #include "canvas/BigView.h"
-#include "canvas/CanvasCropLink.h"
 #include "canvas/CanvasExportLink.h"
 #include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTextLink.h"
-#include "canvas/RatioButtonLink.h"
+#include "canvas/CropShapeView.h"
+#include "canvas/CropTool.h"
+#include "canvas/EffectArgumentView.h"
+#include "canvas/ShapeBgView.h"
 #include "canvas/ShapeView.h"
+#include "canvas/SizeView.h"
 #include "canvas/SuperView.h"
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
@@ -19,6 +22,7 @@
 #include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/FakePresenters.h"
+#include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgressIndicator.h"
@@ -109,26 +113,6 @@ private:
     bool gateOpen_ = true;
     int reloads_ = 0;
     QSize pictureSize_;
-};
-
-class FakeCrop : public CanvasCropLink {
-public:
-    explicit FakeCrop(CallLog& log) : log_(log) {}
-    void cropImage() override { log_ << "cropImage"; }
-    void cropOk() override { log_ << "cropOk"; }
-    void cropCancel() override { log_ << "cropCancel"; }
-    void upSizeForOutput() override
-    {
-        log_ << "upSizeForOutput";
-        if (onUpSizeForOutput)
-            onUpSizeForOutput();
-    }
-
-    // What a test looks at when the load's end sends the output size.
-    std::function<void()> onUpSizeForOutput;
-
-private:
-    CallLog& log_;
 };
 
 class FakePanels : public CanvasPanelsLink {
@@ -270,6 +254,8 @@ public:
     void upSizeForOutput(QSize size) override
     {
         log_ << QStringLiteral("upSizeForOutput %1x%2").arg(size.width()).arg(size.height());
+        if (onUpSizeForOutput)
+            onUpSizeForOutput();
     }
     void senderToPrint(std::function<void()> onRendered) override
     {
@@ -287,21 +273,12 @@ public:
 
     std::function<void(SaveOutcome)> pending;
     std::function<void()> duringPrint;
+    // What a test looks at when an output size arrives.
+    std::function<void()> onUpSizeForOutput;
     bool shares = true;
 
 private:
     CallLog& log_;
-};
-
-class FakeRatioButton : public RatioButtonLink {
-public:
-    void setUsesMenu(bool uses) override { usesMenu = uses; }
-    void setStritemname(const QString& title) override { name = title; }
-    QString stritemname() const override { return name; }
-    void display() override {}
-
-    bool usesMenu = true;
-    QString name;
 };
 
 // The canvas of the default metrics (1000 x 650, tool bar 46, header 44, browser 248, panels 110
@@ -338,11 +315,9 @@ protected:
     platform::Services services;
 
     CallLog log;
-    FakeCrop crop{log};
     FakePanels panels{log};
     FakeText text{log};
     FakeExport exporter{log};
-    FakeRatioButton ratio;
     IMEffectController imec{services};
     HeldRebuild rebuild{imec};
 
@@ -354,8 +329,13 @@ protected:
     std::unique_ptr<EffectCarriedView> ecview;
     EffectImageView imageview;
     platform::View acv;
-    platform::View cropshapeview, shapebgview, sizeview;
-    platform::View eaview{platform::Rect(0, 0, 740, 60)};
+    // Crop mode's views, its bar with the ratio menu, and the tool that runs them.
+    CropShapeView cropshapeview;
+    ShapeBgView shapebgview;
+    SizeView sizeview;
+    EffectArgumentView eaview{platform::Rect(0, 0, 740, 60)};
+    platform::Menu ratiomenu;
+    std::unique_ptr<CropTool> crop;
     platform::View textargmentview{platform::Rect(0, 0, 740, 110)};
     platform::View tiltshiftargmentview{platform::Rect(0, 0, 740, 100)};
     platform::View vignetteargmentview{platform::Rect(0, 0, 740, 90)};

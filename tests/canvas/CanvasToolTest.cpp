@@ -92,11 +92,15 @@ TEST_F(CanvasToolTest, TheActiveToolGetsTheEventsFirst)
     }
     EXPECT_EQ(log, QStringList({"crop mouseDown", "crop mouseDragged", "crop mouseUp", "crop keyDown", "crop draw"}));
 
-    // An event the tool leaves is handled as without a tool: Return in crop mode confirms the crop.
+    // An event the tool leaves is handled as without a tool: Return in crop mode confirms the crop,
+    // which with no picture open tells the user there is nothing to cut.
     croptool.takes = false;
     log.clear();
+    presenters.scriptAlert(platform::AlertDefault);
     canvas->keyDown(key(platform::KeyCharacter::Return));
-    EXPECT_EQ(log, QStringList({"crop keyDown", "cropOk"}));
+    EXPECT_EQ(log, QStringList{"crop keyDown"});
+    ASSERT_EQ(presenters.alerts().size(), 1u);
+    EXPECT_EQ(presenters.alerts()[0].message, "The picture could not be read again.");
 
     // Without a tool the canvas behaves as before.
     canvas->setIscroping(false);

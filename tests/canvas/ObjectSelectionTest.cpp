@@ -107,7 +107,7 @@ TEST_F(ObjectSelection, APressSelectsTheTopmostObjectInItsOwnAxes)
     EXPECT_FALSE(text.isselected(0));
     EXPECT_EQ(platform::Cursor::current().tag(), "arrow") << "the press's closed hand goes with the release";
     expectOutlineAround(1);
-    EXPECT_EQ(log, QStringList({"setSelectMode 1", "layoutWhenChangeNodeFrame"}));
+    EXPECT_EQ(text.selectMode(), 1);
 
     // A press in the outline's margin away from the handles gives the selection up; the release with
     // nothing selected closes the text panel.

@@ -1,6 +1,10 @@
 #include "CanvasFixture.h"
 
 #include "effects/EffectsViewController.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace canvastest {
 namespace {
@@ -70,8 +74,6 @@ TEST_F(SuperViewKeys, KeyTable)
     const KeyCase cases[] = {
         {"Escape outside crop mode", false, 0, false, Escape, 0, 0, {}, {}},
         {"Return outside crop mode", false, 1, true, Return, 0, 0, {}, {}},
-        {"Escape in crop mode", true, 0, false, Escape, 0, 0, {"cropCancel"}, {}},
-        {"Return in crop mode", true, 0, false, Return, 0, 0, {"cropOk"}, {}},
         {"left arrow with nothing selected", false, 0, false, Left, Arrow, -1, {}, {}},
         {"up arrow in crop mode", true, 0, false, Up, Arrow, -1, {}, {}},
         {"down arrow with nothing selected", false, 0, true, Down, Arrow, 1, {}, {}},
@@ -113,12 +115,38 @@ TEST_F(SuperViewKeys, KeyTable)
         canvas->setMode(c.mode);
         canvas->setIsChange(c.isChange);
         canvas->keyDown(keyEvent(c.characters, c.flags));
+        EXPECT_EQ(canvas->iscroping(), c.cropping);
         // A step through the browser re-renders, which the compare panel hears.
         log.removeAll("updateCompareImageState");
         EXPECT_EQ(log, c.calls);
         EXPECT_EQ(markedBrowserCell(), 1 + c.browserStep);
         EXPECT_EQ(shapeView.frame(), platform::offsetRect(Outline, c.outlineMove.x, c.outlineMove.y));
     }
+}
+
+// In crop mode Return confirms the rectangle (the picture is cut) and Escape cancels it (the whole
+// picture is back); either way crop mode ends.
+TEST_F(SuperViewKeys, ReturnAndEscapeEndCropMode)
+{
+    connectAllLinks();
+    wake();
+    QTemporaryDir dir;
+    const QString path = QDir(testsupport::makeTempFolder(dir)).filePath("photo.png");
+    ASSERT_TRUE(testsupport::cornerImage(900, 600).save(path));
+    presenters.scriptOpenPanel({path});
+    canvas->loadImage();
+    finishDecode();
+    rebuild.finish();
+    clock.advance(0.5);
+    ASSERT_TRUE(canvas->isthreadfinish());
+    for (const bool confirm : {false, true}) {
+        canvas->cropImage();
+        ASSERT_TRUE(canvas->iscroping());
+        canvas->keyDown(keyEvent(confirm ? Return : Escape, 0));
+        EXPECT_FALSE(canvas->iscroping()) << confirm;
+        EXPECT_EQ(ecview->cropimage().size() != QSize(900, 600), confirm) << "cut, or the whole picture back";
+    }
+    EXPECT_TRUE(presenters.alerts().empty());
 }
 
 TEST_F(SuperViewKeys, ArrowsNeedNoBrowserToNudge)

@@ -18,8 +18,8 @@ protected:
     // Shows `panel` in the slot as its command would, or closes the slot with null.
     void openPanel(int state, platform::View* panel)
     {
-        for (platform::View* p :
-             {&eaview, &textargmentview, &tiltshiftargmentview, &vignetteargmentview, &effectargumentview})
+        for (platform::View* p : std::initializer_list<platform::View*>{
+                 &eaview, &textargmentview, &tiltshiftargmentview, &vignetteargmentview, &effectargumentview})
             p->setHidden(p != panel);
         canvas->setNviewstate(state);
     }
@@ -125,8 +125,8 @@ TEST_F(SuperViewLayout, WakeSetsTheViewsUp)
     EXPECT_EQ(ecview->frame(), area);
     EXPECT_EQ(acv.frame(), area);
     EXPECT_EQ(bigView.frame(), Rect(0, 0, 1000, 650));
-    for (platform::View* panel :
-         {&eaview, &textargmentview, &tiltshiftargmentview, &vignetteargmentview, &effectargumentview}) {
+    for (platform::View* panel : std::initializer_list<platform::View*>{
+             &eaview, &textargmentview, &tiltshiftargmentview, &vignetteargmentview, &effectargumentview}) {
         EXPECT_EQ(panel->frame().origin, (platform::Point{0, 52}));
         EXPECT_TRUE(panel->isHidden());
     }
@@ -139,8 +139,8 @@ TEST_F(SuperViewLayout, WakeSetsTheViewsUp)
     EXPECT_EQ(canvas->nviewstate(), 0);
     EXPECT_EQ(canvas->mode(), 0);
     EXPECT_EQ(canvas->inde(), -1);
-    EXPECT_EQ(ratio.stritemname(), "Free");
-    EXPECT_FALSE(ratio.usesMenu);
+    EXPECT_EQ(eaview.ibratio()->stritemname(), "Free");
+    EXPECT_FALSE(eaview.ibratio()->usesMenu());
     EXPECT_EQ(canvas->strpopmenuforcrop(), "Free");
     EXPECT_EQ(enabledButtons(), QStringList{"load"});
     EXPECT_TRUE(enabledMenuItems().isEmpty());

@@ -62,7 +62,7 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_TRUE(canvas->isLoading());
     EXPECT_TRUE(toolsOff());
     EXPECT_FALSE(ibprogress.isHidden());
-    EXPECT_FALSE(ratio.usesMenu);
+    EXPECT_FALSE(eaview.ibratio()->usesMenu());
     EXPECT_TRUE(imec.isReloadingImageDate());
     const double fittedHeight = 724.0 * 600 / 900;
     EXPECT_EQ(ecview->frame(), platform::Rect(8, 46 + (560 - fittedHeight) / 2, 724, fittedHeight));
@@ -76,7 +76,7 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     // The output size goes out before the browser and its lists come back.
     int browserControlsAtOutputSize = -1;
     int browserCellsAtOutputSize = -1;
-    crop.onUpSizeForOutput = [&] {
+    exporter.onUpSizeForOutput = [&] {
         browserControlsAtOutputSize = enabledBrowserControls();
         browserCellsAtOutputSize = browserview.getEvc()->count();
     };
@@ -96,14 +96,14 @@ TEST_F(SuperViewLoad, ToolsComeBackOnlyAfterThePreviewThreadEndedAndATickRan)
     EXPECT_FALSE(imec.isReloadingImageDate());
     EXPECT_EQ(enabledButtons().size(), 14);
     EXPECT_TRUE(ibprogress.isHidden());
-    EXPECT_EQ(ratio.stritemname(), "Free");
+    EXPECT_EQ(eaview.ibratio()->stritemname(), "Free");
     EXPECT_EQ(canvas->strpopmenuforcrop(), "Free");
     EXPECT_EQ(canvas->cropokrect(), platform::insetRect(ecview->frame(), 70, 70));
     EXPECT_EQ(canvas->imgrect(), ecview->frame());
     // The thumbnails were made once, from the display copy, and shown after the tools came back.
     EXPECT_EQ(rebuild.reloads(), 1);
     EXPECT_EQ(rebuild.pictureSize(), ecview->currentimage().size());
-    EXPECT_EQ(log.mid(log.indexOf("upSizeForOutput")), QStringList{"upSizeForOutput"});
+    EXPECT_EQ(log.mid(log.indexOf("upSizeForOutput 900x600")), QStringList{"upSizeForOutput 900x600"});
     EXPECT_EQ(browserControlsAtOutputSize, 0);
     EXPECT_EQ(browserCellsAtOutputSize, 0);
     EXPECT_EQ(enabledBrowserControls(), 6);

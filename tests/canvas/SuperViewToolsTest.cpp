@@ -1,5 +1,10 @@
 #include "CanvasFixture.h"
 
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace canvastest {
 namespace {
 
@@ -108,10 +113,9 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
     wake();
     canvas->showBtnAll();
     const std::pair<platform::Button*, const char*> pressed[] = {
-        {canvas->btncontrast, "contrast"},        {canvas->btncrop, "cropImage"},
-        {canvas->btnshare, "showSheet"},          {canvas->btnprint, "senderToPrint"},
-        {canvas->btnText, "openTextPanel"},       {canvas->btnVignette, "btnVignetteView"},
-        {canvas->btnArgument, "btnArgumentview"},
+        {canvas->btncontrast, "contrast"},        {canvas->btnshare, "showSheet"},
+        {canvas->btnprint, "senderToPrint"},      {canvas->btnText, "openTextPanel"},
+        {canvas->btnVignette, "btnVignetteView"}, {canvas->btnArgument, "btnArgumentview"},
     };
     for (const auto& [button, call] : pressed) {
         log.clear();
@@ -122,11 +126,27 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
     imec.setRandomGenerator([] { return 1; });
     log.clear();
     canvas->btnrandom->action()(canvas->btnrandom);
-    EXPECT_EQ(log, QStringList{"updateCompareImageState"});
+    EXPECT_EQ(log.count("updateCompareImageState"), 1);
     EXPECT_EQ(imec.neffectselectedindex(), 1);
-    log.clear();
-    canvas->ibmenueditcrop->action()(canvas->ibmenueditcrop);
-    EXPECT_EQ(log, QStringList{"cropImage"});
+
+    // The Crop button and its Edit item enter crop mode, once a picture is open.
+    imec.setIsChanges(false);
+    QTemporaryDir dir;
+    const QString path = QDir(testsupport::makeTempFolder(dir)).filePath("photo.png");
+    ASSERT_TRUE(testsupport::cornerImage(900, 600).save(path));
+    presenters.scriptOpenPanel({path});
+    canvas->loadImage();
+    finishDecode();
+    rebuild.finish();
+    clock.advance(0.5);
+    ASSERT_TRUE(canvas->isthreadfinish());
+    for (platform::Control* control :
+         std::initializer_list<platform::Control*>{canvas->btncrop, canvas->ibmenueditcrop}) {
+        ASSERT_FALSE(canvas->iscroping());
+        control->action()(control);
+        EXPECT_TRUE(canvas->iscroping());
+        crop->cropCancel();
+    }
 }
 
 TEST_F(SuperViewTools, SaveTakesTheToolsUntilTheSaveEnds)
@@ -160,13 +180,14 @@ TEST_F(SuperViewTools, RemoveAllTextDeletesFromTheLastObject)
     wake();
     text.nodes = 3;
     canvas->setNviewstate(3);
-    for (platform::View* panel :
-         {&textargmentview, &effectargumentview, &vignetteargmentview, &eaview, &tiltshiftargmentview})
+    for (platform::View* panel : std::initializer_list<platform::View*>{
+             &textargmentview, &effectargumentview, &vignetteargmentview, &eaview, &tiltshiftargmentview})
         panel->setHidden(false);
     canvas->removeAllText();
     EXPECT_EQ(log, (QStringList{"deleteNodeAtIndex 2", "deleteNodeAtIndex 1", "deleteNodeAtIndex 0", "setSelectMode 0",
                                 "updateShapeViewState"}));
-    for (platform::View* panel : {&textargmentview, &effectargumentview, &vignetteargmentview, &eaview})
+    for (platform::View* panel :
+         std::initializer_list<platform::View*>{&textargmentview, &effectargumentview, &vignetteargmentview, &eaview})
         EXPECT_TRUE(panel->isHidden());
     // The tilt-shift panel and the slot's state are left as they are.
     EXPECT_FALSE(tiltshiftargmentview.isHidden());

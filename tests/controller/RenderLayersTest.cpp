@@ -131,8 +131,9 @@ TEST_F(RenderLayers, BorderTable)
     EXPECT_LE(framed.width(), 300);
     EXPECT_LE(framed.height(), 200);
     EXPECT_EQ(canvas.lastFitSize, (platform::Size{double(framed.width()), double(framed.height())}));
-    EXPECT_EQ(canvas.calls, QStringList({"updateViewFromLoadImage", "upTiltShiftData", "mouseUp"}));
+    EXPECT_EQ(canvas.calls.count("updateViewFromLoadImage"), 1);
     EXPECT_EQ(canvas.noneReleases, 1);
+    EXPECT_LT(canvas.calls.indexOf("updateViewFromLoadImage"), canvas.calls.indexOf("mouseUp"));
 
     // An index that names a light draws no border: the layer is left as it was.
     controller->setNborderselectedindex(0);

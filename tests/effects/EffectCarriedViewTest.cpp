@@ -205,9 +205,12 @@ TEST_F(Carrier, OpeningAPictureHandsBackTheFileAndShowingItMakesTheDisplayCopy)
     EXPECT_FALSE(carrier.isloadimage());
     EXPECT_TRUE(carrier.imagepath().isEmpty());
 
-    // The canvas fits the carrier before the display copy is made, and the vignette follows it.
+    // The canvas fits the carrier to the file's size before the display copy is made, and the vignette
+    // follows it; a first show holds no tools.
     show(read);
-    EXPECT_EQ(links.calls, QStringList({"updateViewFromLoadImage", "upTiltShiftData", "upVignetteData"}));
+    EXPECT_EQ(links.lastFitSize, (platform::Size{3000, 2000}));
+    EXPECT_EQ(carrier.frame().size, (platform::Size{600, 400}));
+    EXPECT_TRUE(links.threadFinished);
     EXPECT_EQ(links.vignetteNew, carrier.frame());
     EXPECT_EQ(links.vignetteRadius, 600);
     EXPECT_EQ(carrier.imagepath(), path);
@@ -229,8 +232,12 @@ TEST_F(Carrier, ReloadingReadsTheKeptBytesNotTheReplacedFile)
     writePicture("first.png", testsupport::cornerImage(50, 80));
     ASSERT_TRUE(carrier.loadImageFromPath(true));
     EXPECT_EQ(carrier.originimagesize(), (platform::Size{300, 200}));
-    EXPECT_EQ(links.calls, QStringList({"updateViewFromLoadImage", "upTiltShiftData", "upViewsWhenLoadImage",
-                                        "hideBtnAll", "upVignetteData"}));
+    // Refitted to the kept picture, the views reset with the tools held, the vignette following.
+    EXPECT_EQ(links.lastFitSize, (platform::Size{300, 200}));
+    EXPECT_EQ(carrier.currentimage().size(), QSize(300, 200));
+    EXPECT_TRUE(links.calls.contains("upViewsWhenLoadImage"));
+    EXPECT_FALSE(links.threadFinished);
+    EXPECT_EQ(links.vignetteNew, carrier.frame());
 }
 
 TEST_F(Carrier, ACancelledPanelReadsNothing)

@@ -7,44 +7,35 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
+#include "render/SaveJob.h"
 #include "sharing/ExportWindowController.h"
-#include "sharing/ExportWindowControllerLinks.h"
+#include "sharing/PrintPresenter.h"
+#include "sharing/PrintView.h"
+#include "sharing/QualityView.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
 #include <functional>
 #include <optional>
 
-// The save panel's accessory, without a widget: PNG unless a test picks another format.
-class ExportFakeQuality : public ExportQualityLink {
+// The print panel, cancelled: it notes the picture the printing view was given to print.
+class ExportPrintPanel : public PrintPresenter {
 public:
-    int format = 2;
-    platform::Presenters* panel = nullptr;
-    int nFormat() const override { return format; }
-    float nQuality() const override { return 0.9f; }
-    QWidget* accessoryView() override { return nullptr; }
-    void setSp(platform::Presenters* sp) override { panel = sp; }
-    void panelEnded(std::optional<int> savedFormat) override
-    {
-        if (savedFormat)
-            format = *savedFormat;
-    }
-};
-
-class ExportRecordingPrinter : public ExportPrintLink {
-public:
+    const PrintView* view = nullptr;
     std::vector<QImage> printed;
-    // Runs as the print panel would come up.
+    // Runs as the print panel comes up.
     std::function<void()> onPanel;
-    void printImage(const QImage& picture) override
+    bool runPrintPanel(QPrinter&) override
     {
-        printed.push_back(picture);
+        printed.push_back(view->img());
         if (onPanel)
             onPanel();
+        return false;
     }
 };
 
@@ -60,8 +51,10 @@ protected:
                                                         presenters, workspace);
         ewc = std::make_unique<ExportWindowController>(*services);
         ewc->setImec(controller.get());
-        ewc->printview = &printer;
+        printer.view = &printview;
+        ewc->printview = &printview;
         ewc->qualityview = &quality;
+        chooseFormat(imageformat::png);
         ewc->awakeFromNib();
         const QString path = root + "/photo.png";
         ASSERT_TRUE(platform::writePNG(testsupport::cornerImage(300, 200), path));
@@ -122,12 +115,20 @@ protected:
         emit ewc->ibwidth->textEdited(width);
     }
 
+    // The user's choice in the save panel's format pop-up.
+    void chooseFormat(int format)
+    {
+        quality.popFormat->setCurrentIndex(format);
+        emit quality.popFormat->activated(format);
+    }
+
     static QImage readBack(const QString& path) { return platform::readImageFile(path).image; }
 
     platform::ManualClock clock;
     testsupport::NoWorkspace workspace;
     std::unique_ptr<platform::Services> services;
-    ExportRecordingPrinter printer;
-    ExportFakeQuality quality;
+    ExportPrintPanel printer;
+    PrintView printview{printer};
+    QualityView quality;
     std::unique_ptr<ExportWindowController> ewc;
 };

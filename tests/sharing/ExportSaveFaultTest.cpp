@@ -213,7 +213,7 @@ using SaveOnAFullDiskThroughTheSheet = ExportFixture;
 
 TEST_F(SaveOnAFullDiskThroughTheSheet, TheAlertSaysTheDiskIsFullAndThePictureStaysChanged)
 {
-    quality.format = imageformat::tiff; // uncompressed: 240 KB, far more than the room
+    chooseFormat(imageformat::tiff); // uncompressed: 240 KB, far more than the room
     int tried = 0;
     for (const SmallDisk::Way way : kWays) {
         SCOPED_TRACE(SmallDisk::name(way));

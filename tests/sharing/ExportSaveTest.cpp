@@ -90,16 +90,17 @@ TEST_F(ExportSave, TheSnapshotIsolatesTheSaveFromEditsWhileItRuns)
 
 TEST_F(ExportSave, ASuccessfulSaveClearsTheChangesAndGivesTheToolsBackAfterTheWrite)
 {
-    quality.format = 0;
+    chooseFormat(0);
     const QString path = root + "/done.jpg";
     std::optional<SaveOutcome> outcome;
     bool fileThereWhenCalled = false;
-    QStringList callsWhenCalled;
+    bool toolsBackWhenCalled = false;
+    canvas.threadFinished = false; // held by the command that saves
     presenters.scriptSavePanel(path);
     ewc->saveToDisk([&](SaveOutcome o) {
         outcome = o;
         fileThereWhenCalled = QFileInfo::exists(path);
-        callsWhenCalled = canvas.calls;
+        toolsBackWhenCalled = canvas.threadFinished;
     });
     // saveToDisk returns with the thread started; the continuation waits for the poll.
     EXPECT_FALSE(outcome.has_value());
@@ -107,7 +108,7 @@ TEST_F(ExportSave, ASuccessfulSaveClearsTheChangesAndGivesTheToolsBackAfterTheWr
     finish();
     ASSERT_EQ(outcome, SaveOutcome::Saved);
     EXPECT_TRUE(fileThereWhenCalled);
-    EXPECT_TRUE(callsWhenCalled.contains("showBtnAll"));
+    EXPECT_TRUE(toolsBackWhenCalled);
     EXPECT_FALSE(controller->isChanges());
     EXPECT_TRUE(presenters.alerts().empty());
     ASSERT_EQ(presenters.savePanels().size(), 1u);
@@ -119,11 +120,12 @@ TEST_F(ExportSave, ASuccessfulSaveClearsTheChangesAndGivesTheToolsBackAfterTheWr
 TEST_F(ExportSave, CancelWritesNothingAndGivesTheToolsBackAtOnce)
 {
     std::optional<SaveOutcome> outcome;
+    canvas.threadFinished = false; // held by the command that saves
     presenters.scriptSavePanel(QString());
     ewc->saveToDisk([&](SaveOutcome o) { outcome = o; });
     EXPECT_EQ(outcome, SaveOutcome::Cancelled);
     EXPECT_FALSE(ewc->isSaving());
-    EXPECT_EQ(canvas.calls, QStringList{"showBtnAll"});
+    EXPECT_TRUE(canvas.threadFinished) << "the tools are back";
     EXPECT_TRUE(controller->isChanges());
     EXPECT_EQ(QDir(root).entryList({"Untitled*"}).size(), 0);
 }
@@ -268,6 +270,31 @@ TEST_F(ExportSave, PrintRendersOffTheMainThreadThenShowsThePanel)
     EXPECT_EQ(printer.printed[0].convertToFormat(QImage::Format_RGB32),
               controller->getDarkImage(2, testsupport::cornerImage(300, 200)).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(ewc->isBusy());
+}
+
+// The controller's export flag is up from the start of a save's or a print's job, before its render
+// begins, until the main thread has seen the job end.
+TEST_F(ExportSave, TheExportFlagIsUpWhileAFullSizeRenderRuns)
+{
+    controller->setNeffectselectedindex(2); // a look the engine draws
+    IMEffectModule::sharedIMEffectModule();
+    for (const bool print : {false, true}) {
+        std::unique_lock engine(IMEffectModule::engineLock());
+        EXPECT_FALSE(controller->isExportSaving()) << print;
+        if (print) {
+            ewc->senderToPrint({});
+        } else {
+            presenters.scriptSavePanel(root + "/flag.png");
+            ewc->saveToDisk({});
+        }
+        EXPECT_TRUE(controller->isExportSaving()) << print;
+        engine.unlock();
+        if (print)
+            finishPrint();
+        else
+            finish();
+        EXPECT_FALSE(controller->isExportSaving()) << print;
+    }
 }
 
 } // namespace

@@ -138,8 +138,9 @@ protected:
 
     void logInToSocialNetwork()
     {
+        const size_t before = fbWeb->loads.size();
         choose(ewc->btnfacebook);
-        ASSERT_EQ(fbWeb->loads.size(), 1u);
+        ASSERT_EQ(fbWeb->loads.size(), before + 1);
         QUrl back = social.address();
         back.setPath("/connect/login_success.html");
         const QString state = QUrlQuery(fbWeb->loads.back()).queryItemValue("state");
@@ -192,7 +193,7 @@ TEST_F(ExportSharingTest, TheCopyHasTheMailSizeAndTheChosenFormat)
         ewc->ibmatrixexp->button(0)->click();
         if (!c.width.isEmpty())
             chooseMailSize(c.width);
-        quality.format = c.format;
+        chooseFormat(c.format);
         QByteArray written;
         QSize size;
         ASSERT_TRUE(writeUploadCopy([&](const QString& path) {
@@ -221,7 +222,7 @@ TEST_F(ExportSharingTest, MailAttachesTheCopyAndHidesTheUploadButtons)
 {
     ewc->upSizeForOutput({4000, 3000});
     chooseMailSize("640");
-    quality.format = imageformat::jpeg;
+    chooseFormat(imageformat::jpeg);
     choose(ewc->btnemail);
     EXPECT_TRUE(presenters.openSheets().empty()) << "mail closes the sheet";
     finishCopies();
@@ -238,6 +239,36 @@ TEST_F(ExportSharingTest, MailAttachesTheCopyAndHidesTheUploadButtons)
     EXPECT_FALSE(ewc->ibupload->isVisibleTo(ewc->window()));
     EXPECT_FALSE(ewc->ibfblogout->isVisibleTo(ewc->window()));
     EXPECT_TRUE(presenters.alerts().empty());
+}
+
+// With mail and uploads every mode button works; Log Out follows the remembered mode (both login modes
+// log out of the social network, the others leave it alone); closing the sheet stops a photo-sharing
+// login that is still asking for its token.
+TEST_F(ExportSharingTest, LogOutFollowsTheModeAndClosingTheSheetStopsALogin)
+{
+    for (QPushButton* button :
+         {ewc->btndisk, ewc->btnprint, ewc->btnemail, ewc->btnflikr, ewc->btnfacebook, ewc->ibupload, ewc->ibfblogout})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+
+    for (const int mode : {0, 1, 2, 3, 4}) {
+        if (!fb->accesstoken())
+            logInToSocialNetwork();
+        platform::UserDefaults::standard().setInteger(mode, ExportWindowController::SaveModelKey);
+        ewc->logoutfb();
+        EXPECT_EQ(fb->accesstoken().has_value(), mode < 3) << mode;
+    }
+
+    choose(ewc->btnflikr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !flkWeb->loads.empty(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !flk->isRequestRunning(); }));
+    const auto asked = [&] { return photo.server.requestsTo("/services/rest/").size(); };
+    const size_t before = asked();
+    ewc->twCancel();
+    for (int i = 0; i < 3; ++i)
+        clock.advance(flickr::PollSeconds);
+    testsupport::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(asked(), before);
+    EXPECT_FALSE(flk->isLoggedIn());
 }
 
 TEST_F(ExportSharingTest, ACopyThatCannotBeWrittenStopsMailAndUploads)
@@ -275,7 +306,7 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
     EXPECT_TRUE(ewc->window()->isAncestorOf(flk->webviewflikr()));
     EXPECT_TRUE(ewc->window()->isAncestorOf(fb->progressIndicator()));
 
-    quality.format = imageformat::png;
+    chooseFormat(imageformat::png);
     presenters.scriptAlert(platform::AlertAlternate);
     ewc->upload();
     finishCopies();
@@ -289,7 +320,7 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
     EXPECT_FALSE(QFileInfo::exists(flk->flkimgstr())) << "the uploaded copy is removed";
 
     logInToSocialNetwork();
-    quality.format = imageformat::jpeg;
+    chooseFormat(imageformat::jpeg);
     presenters.scriptAlert(platform::AlertAlternate);
     ewc->upload();
     finishCopies();
@@ -306,7 +337,7 @@ TEST_F(ExportSharingTest, UploadsSendTheCopyFromTheSheetAndThenRemoveIt)
 TEST_F(ExportSharingTest, TheCopyIsRenderedOffTheMainThreadWhileTheWindowGoesOn)
 {
     controller->setNeffectselectedindex(2); // a look the engine draws
-    quality.format = imageformat::png;
+    chooseFormat(imageformat::png);
     holdEngine();
     choose(ewc->btnemail);
     EXPECT_TRUE(sharing->isPreparingCopy());
@@ -374,7 +405,7 @@ class ExportSharingRaceTest : public ExportSharingTest {};
 // its own copy only, and the mail's attachment stays for the mail program.
 TEST_F(ExportSharingRaceTest, AnUploadEndingAfterAMailLeavesTheMailsAttachment)
 {
-    quality.format = imageformat::jpeg;
+    chooseFormat(imageformat::jpeg);
     choose(ewc->btnemail);
     finishCopies();
     ASSERT_TRUE(testsupport::waitUntil([&] { return mail->running() == 0 && QFileInfo::exists(mailRecord); }));

@@ -9,7 +9,6 @@
 #include "platform/Workspace.h"
 #include "sharing/ExportWindowController.h"
 #include "sharing/ExportWindowControllerAspectLock.h"
-#include "sharing/ExportWindowControllerLinks.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,30 +20,8 @@
 
 namespace {
 
-class RecordingSharing : public ExportSharingLink {
-public:
-    QStringList calls;
-    ExportWindowController* epwc = nullptr;
-    bool copyWritten = true;
-    void setEpwc(ExportWindowController& controller) override { epwc = &controller; }
-    void senderToEmail() override { calls << "senderToEmail"; }
-    void senderToFlickr() override { calls << "senderToFlickr"; }
-    void senderToFacebook() override { calls << "senderToFacebook"; }
-    void getTempImage(std::function<void()> send) override
-    {
-        calls << "getTempImage";
-        if (copyWritten)
-            send();
-    }
-    void fbUpload() override { calls << "fbUpload"; }
-    void flkUpload() override { calls << "flkUpload"; }
-    void fbLogout() override { calls << "fbLogout"; }
-    void sheetClosed() override { calls << "sheetClosed"; }
-    bool isBusy() const override { return false; }
-    void whenIdle(std::function<void()> then) override { then(); }
-};
-
-// The export controller over an original output size of 4000 x 3000.
+// The export controller over an original output size of 4000 x 3000, without mail and uploads (their
+// routes are in ExportSharingTest).
 class ExportSize : public ::testing::Test {
 protected:
     ExportSize()
@@ -54,7 +31,6 @@ protected:
           ewc(services)
     {
         platform::UserDefaults::standard().removeObjectForKey(ExportWindowController::SaveModelKey);
-        ewc.sharing = &sharing;
         ewc.awakeFromNib();
         ewc.upSizeForOutput({4000, 3000});
     }
@@ -77,7 +53,6 @@ protected:
     platform::FakePresenters presenters;
     testsupport::NoWorkspace workspace;
     platform::Services services;
-    RecordingSharing sharing;
     ExportWindowController ewc;
 };
 
@@ -186,27 +161,24 @@ TEST_F(ExportSize, ModesRememberTheirChoiceAndRoute)
         int mode;
         bool sheetOpen;
         bool webShown;
-        QStringList calls;
         // Checked shows state 0: the chosen mode's button.
         bool flikr, facebook, email;
     };
     const Case cases[] = {
-        {&ExportWindowController::btnDisk, 0, false, false, {"sheetClosed"}, false, false, false},
-        {&ExportWindowController::btnPrint, 1, false, false, {"sheetClosed"}, false, false, false},
-        {&ExportWindowController::btnEmail, 2, false, false, {"sheetClosed", "senderToEmail"}, false, false, true},
-        {&ExportWindowController::btnFlickr, 3, true, true, {"senderToFlickr"}, true, false, false},
-        {&ExportWindowController::btnFacebook, 4, true, true, {"senderToFacebook"}, false, true, false},
+        {&ExportWindowController::btnDisk, 0, false, false, false, false, false},
+        {&ExportWindowController::btnPrint, 1, false, false, false, false, false},
+        {&ExportWindowController::btnEmail, 2, false, false, false, false, true},
+        {&ExportWindowController::btnFlickr, 3, true, true, true, false, false},
+        {&ExportWindowController::btnFacebook, 4, true, true, false, true, false},
     };
     for (const Case& c : cases) {
         for (QPushButton* b : {ewc.btnflikr, ewc.btnfacebook, ewc.btnemail})
             b->setChecked(false);
-        sharing.calls.clear();
         ewc.showSheet(&window);
         (ewc.*c.action)(nullptr);
         EXPECT_EQ(platform::UserDefaults::standard().integerForKey("SAVEMODEL"), c.mode);
         EXPECT_EQ(!presenters.openSheets().empty(), c.sheetOpen) << c.mode;
         EXPECT_EQ(!ewc.webView->isHidden(), c.webShown) << c.mode;
-        EXPECT_EQ(sharing.calls, c.calls) << c.mode;
         EXPECT_EQ(ewc.btnflikr->isChecked(), c.flikr) << c.mode;
         EXPECT_EQ(ewc.btnfacebook->isChecked(), c.facebook) << c.mode;
         EXPECT_EQ(ewc.btnemail->isChecked(), c.email) << c.mode;
@@ -214,47 +186,18 @@ TEST_F(ExportSize, ModesRememberTheirChoiceAndRoute)
     }
 }
 
-TEST_F(ExportSize, UploadAndLogoutFollowTheRememberedMode)
+TEST_F(ExportSize, WithoutMailAndUploadsTheSheetKeepsItsLayout)
 {
-    const std::pair<int, QStringList> uploads[] = {
-        {0, {}}, {1, {}}, {2, {}}, {3, {"getTempImage", "flkUpload"}}, {4, {"getTempImage", "fbUpload"}}};
-    for (const auto& [mode, calls] : uploads) {
-        platform::UserDefaults::standard().setInteger(mode, "SAVEMODEL");
-        sharing.calls.clear();
-        ewc.upload();
-        EXPECT_EQ(sharing.calls, calls) << mode;
-        sharing.calls.clear();
-        ewc.logoutfb();
-        EXPECT_EQ(sharing.calls, mode >= 3 ? QStringList{"fbLogout"} : QStringList{}) << mode;
-    }
-    // A copy that could not be written sends nothing.
-    sharing.copyWritten = false;
-    for (const int mode : {3, 4}) {
-        platform::UserDefaults::standard().setInteger(mode, "SAVEMODEL");
-        sharing.calls.clear();
-        ewc.upload();
-        EXPECT_EQ(sharing.calls, QStringList{"getTempImage"}) << mode;
-    }
-}
-
-TEST_F(ExportSize, TheStartHandsTheControllerOverAndEveryModeButtonWorks)
-{
-    EXPECT_EQ(sharing.epwc, &ewc);
-    for (QPushButton* button :
-         {ewc.btndisk, ewc.btnprint, ewc.btnemail, ewc.btnflikr, ewc.btnfacebook, ewc.ibupload, ewc.ibfblogout})
-        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     EXPECT_TRUE(ewc.webView->isHidden());
     EXPECT_FALSE(ewc.ibtextinfo->isHidden());
     EXPECT_FALSE(ewc.ibtextinfo->text().isEmpty());
-    // Without mail and uploads the sheet keeps its layout: their buttons are there, disabled.
-    ExportWindowController bare(services);
-    bare.awakeFromNib();
-    for (QPushButton* button : {bare.btnemail, bare.btnflikr, bare.btnfacebook, bare.ibupload, bare.ibfblogout}) {
+    // Their buttons are there, disabled.
+    for (QPushButton* button : {ewc.btnemail, ewc.btnflikr, ewc.btnfacebook, ewc.ibupload, ewc.ibfblogout}) {
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-        EXPECT_TRUE(button->isVisibleTo(bare.window())) << button->text().toStdString();
+        EXPECT_TRUE(button->isVisibleTo(ewc.window())) << button->text().toStdString();
     }
-    EXPECT_TRUE(bare.btndisk->isEnabled());
-    EXPECT_TRUE(bare.btnprint->isEnabled());
+    EXPECT_TRUE(ewc.btndisk->isEnabled());
+    EXPECT_TRUE(ewc.btnprint->isEnabled());
 }
 
 TEST_F(ExportSize, EscapeEndsTheSheetWithOne)
