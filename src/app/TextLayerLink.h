@@ -13,8 +13,7 @@ class TextLayerLink : public CanvasTextLink {
 public:
     TextLayerLink(AssetCollectionView& acv, SuperView& canvas, IMEffectController& imec)
         : acv_(acv), canvas_(canvas), imec_(imec)
-    {
-    }
+    {}
 
     int nodeCount() const override;
     void deleteNodeAtIndex(int index) override;

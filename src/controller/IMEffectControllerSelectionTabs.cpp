@@ -65,10 +65,9 @@ void IMEffectController::setBrowserView(BrowserView* view)
     selection_.browserview = view;
     selection_.evc = view ? view->getEvc() : nullptr;
     platform::NotificationCenter& center = services_.notifications();
-    selection_.observer.reset(&center, center.addObserver(this, QString::fromLatin1(BrowserEffectItemView::UPDTESELECTITEMVIEW), nullptr,
-                                                          [this](const platform::Notification& note) {
-                                                              updateSelectItemView(note.object);
-                                                          }));
+    selection_.observer.reset(
+        &center, center.addObserver(this, QString::fromLatin1(BrowserEffectItemView::UPDTESELECTITEMVIEW), nullptr,
+                                    [this](const platform::Notification& note) { updateSelectItemView(note.object); }));
     if (!view)
         return;
     view->btneffects()->setAction([this](QObject* sender) { clickBtnEffect(sender); });

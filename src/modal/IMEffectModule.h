@@ -117,8 +117,7 @@ private:
     bool runOperation(int code);
     // Runs `work` with the step's pixel lengths multiplied by the pixel scale, for this one call: the
     // parameters the caller set are what a following step at another scale must see.
-    template <typename Work>
-    auto withScaledLengths(int code, Work work);
+    template <typename Work> auto withScaledLengths(int code, Work work);
     bool dispatch(int code);
     void releaseConversionWands();
 

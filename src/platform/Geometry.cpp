@@ -75,8 +75,7 @@ namespace {
 
 std::vector<double> numbersIn(const QString& text, size_t wanted)
 {
-    static const QRegularExpression number(
-        QStringLiteral("[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
+    static const QRegularExpression number(QStringLiteral("[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
     std::vector<double> values;
     auto it = number.globalMatch(text);
     while (it.hasNext() && values.size() < wanted)
@@ -94,8 +93,7 @@ QString g(double v)
 
 QString stringFromRect(const Rect& r)
 {
-    return QStringLiteral("{{%1, %2}, {%3, %4}}")
-        .arg(g(r.origin.x), g(r.origin.y), g(r.size.width), g(r.size.height));
+    return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(g(r.origin.x), g(r.origin.y), g(r.size.width), g(r.size.height));
 }
 
 Rect rectFromString(const QString& text)

@@ -63,11 +63,29 @@ QString stringFromSize(Size s);
 Size sizeFromString(const QString& text);
 
 // Conversions to Qt's types, keeping the numbers as they are (no flip).
-inline QPointF toQt(Point p) { return {p.x, p.y}; }
-inline QSizeF toQt(Size s) { return {s.width, s.height}; }
-inline QRectF toQt(const Rect& r) { return {r.origin.x, r.origin.y, r.size.width, r.size.height}; }
-inline Point fromQt(QPointF p) { return {p.x(), p.y()}; }
-inline Size fromQt(QSizeF s) { return {s.width(), s.height()}; }
-inline Rect fromQt(const QRectF& r) { return Rect(r.x(), r.y(), r.width(), r.height()); }
+inline QPointF toQt(Point p)
+{
+    return {p.x, p.y};
+}
+inline QSizeF toQt(Size s)
+{
+    return {s.width, s.height};
+}
+inline QRectF toQt(const Rect& r)
+{
+    return {r.origin.x, r.origin.y, r.size.width, r.size.height};
+}
+inline Point fromQt(QPointF p)
+{
+    return {p.x(), p.y()};
+}
+inline Size fromQt(QSizeF s)
+{
+    return {s.width(), s.height()};
+}
+inline Rect fromQt(const QRectF& r)
+{
+    return Rect(r.x(), r.y(), r.width(), r.height());
+}
 
 } // namespace platform

@@ -10,8 +10,8 @@ NotificationCenter& NotificationCenter::defaultCenter()
     return center;
 }
 
-NotificationCenter::Token NotificationCenter::addObserver(const void* owner, const QString& name,
-                                                          const void* object, Handler handler)
+NotificationCenter::Token NotificationCenter::addObserver(const void* owner, const QString& name, const void* object,
+                                                          Handler handler)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const Token token = next_++;

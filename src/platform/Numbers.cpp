@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
-#include <locale.h>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 namespace platform {
@@ -17,8 +17,8 @@ std::string numericText(const QString& text)
 {
     std::string s = text.toStdString();
     size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f' ||
-                            s[i] == '\v'))
+    while (i < s.size() &&
+           (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f' || s[i] == '\v'))
         ++i;
     if (i < s.size() && s[i] == '+' && i + 1 < s.size() && s[i + 1] != '-')
         ++i;

@@ -16,8 +16,7 @@ namespace platform {
 // timer does. The first poll after the work has returned hands its result to `deliver` on the main
 // thread, once, and stops polling. Destroying the job stops the poll and joins the thread; a result
 // not yet delivered is then dropped. `deliver` may destroy the job.
-template <class Result>
-class PolledJob {
+template <class Result> class PolledJob {
 public:
     using Work = std::function<Result()>;
     using Deliver = std::function<void(Result)>;
@@ -25,8 +24,8 @@ public:
     PolledJob(Clock& clock, double period, Work work, Deliver deliver)
         : state_(std::make_shared<State>()), deliver_(std::move(deliver))
     {
-        worker_ = std::make_unique<WorkerThread>(
-            [state = state_, work = std::move(work)] { state->result.emplace(work()); });
+        worker_ =
+            std::make_unique<WorkerThread>([state = state_, work = std::move(work)] { state->result.emplace(work()); });
         timer_ = Timer::scheduled(clock, period, true, [this] { poll(); });
     }
 

@@ -19,8 +19,8 @@ UserDefaults::UserDefaults()
 void UserDefaults::useFile(const QString& path)
 {
     if (path.isEmpty())
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, executableName(),
-                                                executableName());
+        settings_ =
+            std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, executableName(), executableName());
     else
         settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }

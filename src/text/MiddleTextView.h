@@ -30,7 +30,10 @@ public:
     void mouseDown(const platform::Event& event) override;
 
     // The controller's copy of the mirror onto the selected object; none means setters only store.
-    void setImec(std::function<void()> upTextNodeViewFromMiddleTextView) { push_ = std::move(upTextNodeViewFromMiddleTextView); }
+    void setImec(std::function<void()> upTextNodeViewFromMiddleTextView)
+    {
+        push_ = std::move(upTextNodeViewFromMiddleTextView);
+    }
     // The undo list the setters register with (their window's); none means nothing is recorded.
     void setUndoManager(platform::UndoManager* undo) { undo_ = undo; }
     // Registration of undo steps on (YES) or off.
@@ -81,27 +84,51 @@ public:
     TAVRIN_MIRROR_SETTER(TextArtColor, gradientColor2_t, setGradientColor2_t)
     TAVRIN_MIRROR_SETTER(TextArtColor, gradientColor1_t, setGradientColor1_t)
 #undef TAVRIN_MIRROR_SETTER
-    const QString& strtexttypeface_t() const { return strtexttypeface_t_; }
+    const QString& strtexttypeface_t() const
+    {
+        return strtexttypeface_t_;
+    }
     void setStrtexttypeface_t(const QString& face);
-    float yOffset_t() const { return style_.yOffset_t; }
+    float yOffset_t() const
+    {
+        return style_.yOffset_t;
+    }
     // Also derives the shadow's angle and distance from both offsets.
     void setYOffset_t(const float& y);
 
     // Setters with undo records of their own.
-    float distance_t() const { return distance_t_; }
-    float shadowAngle_t() const { return shadowAngle_t_; }
+    float distance_t() const
+    {
+        return distance_t_;
+    }
+    float shadowAngle_t() const
+    {
+        return shadowAngle_t_;
+    }
     // "distance_t" and "shadowAngle_t" (a missing one reads as 0); derives both offsets.
     void setDistance_tAndShadowAngle_t(const QVariantMap& polar);
     // The radial centre as fractions (xRep_t, yRep_t).
     void setXYRep_t(platform::Point rep);
-    float xScale_t() const { return xScale_t_; }
-    float yScale_t() const { return yScale_t_; }
+    float xScale_t() const
+    {
+        return xScale_t_;
+    }
+    float yScale_t() const
+    {
+        return yScale_t_;
+    }
     void setXScale_t(float scale);
     void setYScale_t(float scale);
 
     // Setters that lay the mirror's text out again and push, without undo.
-    const QFont& font_t() const { return font_t_; }
-    int align_t() const { return align_t_; }
+    const QFont& font_t() const
+    {
+        return font_t_;
+    }
+    int align_t() const
+    {
+        return align_t_;
+    }
     void setAlign_t(int align);
     void setFont_t(const QFont& font);
     void changeFont(const FontManager& manager);
@@ -109,17 +136,50 @@ public:
     void setFontAndAlign_t(const QFont& font, int align);
 
     // Plain stores.
-    float xRep_t() const { return style_.xRep_t; }
-    float yRep_t() const { return style_.yRep_t; }
-    void setXRep_t(float x) { style_.xRep_t = x; }
-    void setYRep_t(float y) { style_.yRep_t = y; }
-    bool isSelected_t() const { return isSelected_t_; }
-    void setIsSelected_t(bool selected) { isSelected_t_ = selected; }
-    platform::Rect boundRect_t() const { return boundRect_t_; }
-    void setBoundRect_t(const platform::Rect& r) { boundRect_t_ = r; }
-    int selectedIndex_t() const { return selectedIndex_t_; }
-    void setSelectedIndex_t(int index) { selectedIndex_t_ = index; }
-    const QString& string_t() const { return string_t_; }
+    float xRep_t() const
+    {
+        return style_.xRep_t;
+    }
+    float yRep_t() const
+    {
+        return style_.yRep_t;
+    }
+    void setXRep_t(float x)
+    {
+        style_.xRep_t = x;
+    }
+    void setYRep_t(float y)
+    {
+        style_.yRep_t = y;
+    }
+    bool isSelected_t() const
+    {
+        return isSelected_t_;
+    }
+    void setIsSelected_t(bool selected)
+    {
+        isSelected_t_ = selected;
+    }
+    platform::Rect boundRect_t() const
+    {
+        return boundRect_t_;
+    }
+    void setBoundRect_t(const platform::Rect& r)
+    {
+        boundRect_t_ = r;
+    }
+    int selectedIndex_t() const
+    {
+        return selectedIndex_t_;
+    }
+    void setSelectedIndex_t(int index)
+    {
+        selectedIndex_t_ = index;
+    }
+    const QString& string_t() const
+    {
+        return string_t_;
+    }
 
     // Direction of (x, y) in degrees, 0 up to 360, anticlockwise from the positive x axis.
     static float getAngleForX(float x, float y);

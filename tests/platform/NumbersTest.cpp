@@ -15,9 +15,18 @@ TEST(Numbers, IntegersReadTheLeadingNumberOnly)
         int expected;
     };
     const Case cases[] = {
-        {"42", 42},           {"3.7", 3},           {" -2x", -2},        {"1e3", 1},     {"+5", 5},
-        {"", 0},              {"abc", 0},           {"\t\n 12 ", 12},    {"+-3", 0},     {"-0", 0},
-        {"99999999999", std::numeric_limits<int>::max()}, {"-99999999999", std::numeric_limits<int>::min()},
+        {"42", 42},
+        {"3.7", 3},
+        {" -2x", -2},
+        {"1e3", 1},
+        {"+5", 5},
+        {"", 0},
+        {"abc", 0},
+        {"\t\n 12 ", 12},
+        {"+-3", 0},
+        {"-0", 0},
+        {"99999999999", std::numeric_limits<int>::max()},
+        {"-99999999999", std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(intValue(QString::fromUtf8(c.text)), c.expected) << c.text;

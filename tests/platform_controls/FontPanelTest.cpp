@@ -1,5 +1,5 @@
-#include "platform/FontManager.h"
 #include "platform/FontPanel.h"
+#include "platform/FontManager.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
-#include "platform/Application.h"
 #include "platform/PolledJob.h"
+#include "platform/Application.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -71,7 +71,8 @@ TEST(PolledJob, APollDueDuringAModalRunWaitsForItsEnd)
 {
     ManualClock clock;
     std::optional<int> delivered;
-    PolledJob<int> job(clock, 0.3, [] { return 7; }, [&](int result) { delivered = result; });
+    PolledJob<int> job(
+        clock, 0.3, [] { return 7; }, [&](int result) { delivered = result; });
     job.join();
     {
         ModalScope modal;

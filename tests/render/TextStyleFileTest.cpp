@@ -48,7 +48,8 @@ TEST(TextStyleFile, WritesWhatItReadsBackInOrderLeavingTheGalleryPositionOut)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
-    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n    <SpriteObject ")) << text.left(80).constData();
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n    <SpriteObject "))
+        << text.left(80).constData();
     EXPECT_EQ(TextStyleFile::iconPath(path), QDir(folder).filePath("textstyle001.png"));
 }
 
@@ -79,10 +80,11 @@ TEST(TextStyleFile, AnythingButAWellFormedRegularFileReadsAsNothing)
     const QString folder = testsupport::makeTempFolder(scratch);
     const QString fifo = QDir(folder).filePath("fifo.xml");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    const QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
-                            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-                            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
-                            "<root><SpriteObject strTextString=\"&e;&e;&e;&e;&e;&e;&e;&e;\"/></root>";
+    const QByteArray bomb =
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+        "<root><SpriteObject strTextString=\"&e;&e;&e;&e;&e;&e;&e;&e;\"/></root>";
     const struct {
         const char* what;
         QString path;

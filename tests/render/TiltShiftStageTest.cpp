@@ -1,6 +1,6 @@
 #include "render/TiltShiftStage.h"
-#include "render/LayerStack.h"
 #include "modal/TextureCache.h"
+#include "render/LayerStack.h"
 #include "render/TiltShiftBlur.h"
 #include "render/TiltShiftGeometryModel.h"
 #include "render/TiltShiftMask.h"

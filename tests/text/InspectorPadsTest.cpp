@@ -74,8 +74,13 @@ TEST(ShadowAngleAndDistance, PressesGiveDistanceAndAngleFromTheCentre)
         Point offset;
         float distance, angle;
     } cases[] = {
-        {{40, 0}, 21, 0},   {{-10, 0}, 10, 180}, {{0, -10}, 10, 270}, {{0, 10}, 10, 90},
-        {{0, 0}, 0, 180},   {{-10, 10}, std::sqrt(200.0f), 135},   {{10, -10}, std::sqrt(200.0f), 315},
+        {{40, 0}, 21, 0},
+        {{-10, 0}, 10, 180},
+        {{0, -10}, 10, 270},
+        {{0, 10}, 10, 90},
+        {{0, 0}, 0, 180},
+        {{-10, 10}, std::sqrt(200.0f), 135},
+        {{10, -10}, std::sqrt(200.0f), 315},
         {{10, 10}, std::sqrt(200.0f), 45},
     };
     for (const auto& c : cases) {

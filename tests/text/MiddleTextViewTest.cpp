@@ -1,7 +1,7 @@
+#include "text/MiddleTextView.h"
 #include "platform/Event.h"
 #include "platform/UndoManager.h"
 #include "render/TextLayout.h"
-#include "text/MiddleTextView.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -36,8 +36,14 @@ TEST(MiddleTextView, TheYOffsetGivesTheShadowsAngleAndDistance)
     const struct {
         float x, y, angle, distance;
     } cases[] = {
-        {5, 0, 0, 5}, {-5, 0, 180, 5}, {0, 4, 90, 4}, {0, -4, 270, 4}, {0, 0, 0, 0}, {3, -3, 315, std::sqrt(18.0f)},
-        {-3, 3, 135, std::sqrt(18.0f)}, {3, 3, 45, std::sqrt(18.0f)},
+        {5, 0, 0, 5},
+        {-5, 0, 180, 5},
+        {0, 4, 90, 4},
+        {0, -4, 270, 4},
+        {0, 0, 0, 0},
+        {3, -3, 315, std::sqrt(18.0f)},
+        {-3, 3, 135, std::sqrt(18.0f)},
+        {3, 3, 45, std::sqrt(18.0f)},
     };
     for (const auto& c : cases) {
         Mirror m;
