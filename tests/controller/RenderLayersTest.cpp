@@ -119,7 +119,10 @@ TEST_F(RenderLayers, BorderTable)
     controller->doeffects();
     EXPECT_EQ(carrier->frameimage().size(), QSize(300, 200));
     EXPECT_EQ(carrier->frameimage().pixel(150, 100), qRgb(255, 0, 0));
-    EXPECT_EQ(imageview->image().cacheKey(), carrier->frameimage().cacheKey());
+    // The screen shows the picture and, in the overlay above the text objects, the frame alone.
+    EXPECT_EQ(imageview->frameOverlay().image().pixel(150, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(imageview->image().size(), QSize(300, 200));
+    EXPECT_NE(imageview->image().pixel(150, 100), qRgb(255, 0, 0));
     EXPECT_TRUE(canvas.calls.isEmpty());
     EXPECT_EQ(carrier->frame(), frameBefore);
 

@@ -53,7 +53,8 @@ TEST_F(TiltShiftController, ThePreviewWithoutTheBorderAndTheSaveStagesKeepTheTil
     ASSERT_NE(shown, carrier->currentimage());
     controller->setNborderselectedindex(3);
     controller->renderSelectionChange();
-    ASSERT_NE(imageview->image(), shown) << "framed";
+    ASSERT_FALSE(imageview->frameOverlay().image().isNull()) << "framed";
+    EXPECT_EQ(imageview->image(), shown) << "the picture under the frame keeps the tilt-shift";
 
     EXPECT_EQ(controller->doEffectArgNoBorder(), shown);
     EXPECT_EQ(imageview->image(), shown);
