@@ -1,17 +1,25 @@
 // Draws the editor's window with two text objects on a photograph, the second selected, grown and
 // turned by its scale-and-turn handle as a person drags it, with its marching ants and handle icons:
 //   text_scene <output.png> <photograph>
+// With "captions", an Arabic, a Hebrew and a mixed caption instead, the picture turned once by the
+// canvas's turn button, and the result saved at full size and 1200 pixels wide into <folder>:
+//   text_scene <output.png> <photograph> captions <folder>
 // The objects are placed from here, as the text panel would add them; every press and drag goes
 // through the canvas's own mouse handlers. scripts/screenshot runs it for its "text" scene.
 #include "ProgramSupport.h"
+#include "controller/IMEffectController.h"
 #include "platform/Event.h"
+#include "platform/ImageIO.h"
+#include "render/SaveJob.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -41,6 +49,46 @@ SlideCarrierView& addObject(AssetCollectionView& layer, const QString& text, Poi
     return view;
 }
 
+bool grab(const bench::OpenProgram& program, const char* path)
+{
+    program.ui->host->show();
+    bench::runLoopFor(0.5);
+    if (program.ui->host->grab().save(QString::fromLocal8Bit(path)))
+        return true;
+    std::fprintf(stderr, "could not write %s\n", path);
+    return false;
+}
+
+// Three captions near the picture's edges, the picture turned a quarter, then saved twice.
+int captions(const bench::OpenProgram& program, const char* output, const QString& folder)
+{
+    AssetCollectionView& layer = *program.editor().acv;
+    const platform::Size area = layer.bounds().size;
+    addObject(layer, QString::fromUtf8("مرحبا بالعالم"), {area.width * 0.05, area.height * 0.08}, false);
+    addObject(layer, QString::fromUtf8("שלום עולם"), {area.width * 0.55, area.height * 0.4}, true);
+    addObject(layer, QString::fromUtf8("مرحبا\nHello שלום world"), {area.width * 0.1, area.height * 0.65}, false);
+    IMEffectController& controller = *program.editor().imec;
+    controller.btnRotation();
+    bench::runLoopFor(2);
+    if (!grab(program, output))
+        return 1;
+    const auto save = [&](bool custom, QSize size, const QString& target) {
+        SaveJob job(controller.textureCache(),
+                    {controller.saveSnapshot(custom, size), target, imageformat::jpeg, 0.9f});
+        std::thread thread([&job] { job.run(); });
+        thread.join();
+        if (!job.result().ok)
+            std::fprintf(stderr, "could not save %s\n", qPrintable(target));
+        return job.result().ok;
+    };
+    const QString full = folder + QStringLiteral("/captions-full.jpg");
+    if (!save(false, QSize(), full))
+        return 1;
+    const QSize whole = platform::readImageFileSize(full);
+    const QSize small(1200, qRound(1200.0 * whole.height() / std::max(1, whole.width())));
+    return save(true, small, folder + QStringLiteral("/captions-1200.jpg")) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,12 +96,15 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     bench::useScratchHome(home);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <output.png> <photograph>\n", argv[0]);
+    const bool withCaptions = argc == 5 && QByteArray(argv[3]) == "captions";
+    if (argc != 3 && !withCaptions) {
+        std::fprintf(stderr, "usage: %s <output.png> <photograph> [captions <folder>]\n", argv[0]);
         return 2;
     }
     bench::OpenProgram program(QString::fromLocal8Bit(argv[2]), 120);
     bench::runLoopFor(1);
+    if (withCaptions)
+        return captions(program, argv[1], QString::fromLocal8Bit(argv[4]));
     SuperView& canvas = program.canvas();
     AssetCollectionView& layer = *program.editor().acv;
     const platform::Size area = layer.bounds().size;
@@ -76,11 +127,5 @@ int main(int argc, char** argv)
     canvas.mouseUp(Event::mouse(EventType::LeftMouseUp, pointer));
     // A few ticks of the outline's redraw timer.
     bench::runLoopFor(1);
-    program.ui->host->show();
-    bench::runLoopFor(0.5);
-    if (!program.ui->host->grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "could not write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return grab(program, argv[1]) ? 0 : 1;
 }
