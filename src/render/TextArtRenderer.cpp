@@ -131,7 +131,7 @@ QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const Q
         frame.sx = sx;
         frame.sy = sy;
         frame.toPixels = toPixels;
-        frame.pixelOrigin = platform::Point(corner.x(), corner.y());
+        frame.pixelOrigin = platform::Point{double(corner.x()), double(corner.y())};
         drawTextArtFill(g, st, frame, fills);
     }
     return context->finish();
