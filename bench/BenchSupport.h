@@ -5,6 +5,7 @@
 #include "modal/IMEffectModule.h"
 #include "platform/MemorySettings.h"
 #include "platform/ProgramPaths.h"
+#include "render/AdjustmentArguments.h"
 
 #include <QImage>
 #include <QString>
@@ -86,6 +87,20 @@ inline int runBenchmarks(int& argc, char** argv)
     benchmark::Shutdown();
     IMEffectModule::shutdown();
     return 0;
+}
+
+// Every adjustment slider off neutral, as a user who tried them all would leave them, and the vignette
+// on at `vignetteRadius`.
+inline void moveEverySlider(AdjustmentArguments& a, double vignetteRadius)
+{
+    a.argbright = 0.05;
+    a.argcontrast = 1.1;
+    a.argsaturation = 1.2;
+    a.argexposure = 0.3;
+    a.argsharpen = 0.4;
+    a.argnoise = 10;
+    a.enableargvignette = true;
+    a.argvignette = vignetteRadius;
 }
 
 } // namespace bench

@@ -106,14 +106,7 @@ public:
     void adjust()
     {
         AdjustmentArguments& a = controller().dicnewargument();
-        a.argbright = 0.05;
-        a.argcontrast = 1.1;
-        a.argsaturation = 1.2;
-        a.argexposure = 0.3;
-        a.argsharpen = 0.4;
-        a.argnoise = 10;
-        a.enableargvignette = true;
-        a.argvignette = 0.96 * std::max(carrier().frame().width(), carrier().frame().height());
+        moveEverySlider(a, 0.96 * std::max(carrier().frame().width(), carrier().frame().height()));
         controller().dicnewokargument() = a;
         controller().renderSelectionChange();
     }

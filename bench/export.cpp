@@ -244,14 +244,7 @@ void BM_AdjustmentsAtFullSize(benchmark::State& state)
 {
     const QImage picture = bench::photo(4000, 6000).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     AdjustmentArguments a;
-    a.argbright = 0.05;
-    a.argcontrast = 1.1;
-    a.argsaturation = 1.2;
-    a.argexposure = 0.3;
-    a.argsharpen = 0.4;
-    a.argnoise = 10;
-    a.enableargvignette = true;
-    a.argvignette = double(float(0.96 * 724));
+    bench::moveEverySlider(a, double(float(0.96 * 724)));
     a.vignettecolor = QColor::fromRgbF(0.11f, 0.16f, 0.47f, 1.0f);
     double peakMiB = 0;
     for (auto _ : state) {

@@ -200,14 +200,7 @@ enum class Click { Effect, Light, Border };
 void setAdjustments(IMEffectController& controller, int w, int h)
 {
     AdjustmentArguments& a = controller.dicnewargument();
-    a.argbright = 0.05;
-    a.argcontrast = 1.1;
-    a.argsaturation = 1.2;
-    a.argexposure = 0.3;
-    a.argsharpen = 0.4;
-    a.argnoise = 10;
-    a.argvignette = 0.96 * std::max(w, h);
-    a.enableargvignette = true;
+    bench::moveEverySlider(a, 0.96 * std::max(w, h));
     controller.dicnewokargument() = a;
 }
 

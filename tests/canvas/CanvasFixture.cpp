@@ -5,6 +5,7 @@
 #include "platform/Presenters.h"
 #include "platform/WorkerThread.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -116,6 +117,18 @@ void CanvasFixture::finishDecode()
         clock.advance(0.1);
     }
     ASSERT_FALSE(ecview->isDecoding());
+}
+
+void CanvasFixture::openPicture(QTemporaryDir& dir)
+{
+    const QString path = QDir(testsupport::makeTempFolder(dir)).filePath("photo.png");
+    ASSERT_TRUE(testsupport::cornerImage(900, 600).save(path));
+    presenters.scriptOpenPanel({path});
+    canvas->loadImage();
+    finishDecode();
+    rebuild.finish();
+    clock.advance(0.5);
+    ASSERT_TRUE(canvas->isthreadfinish());
 }
 
 std::vector<platform::Button*> CanvasFixture::allButtons() const

@@ -31,6 +31,7 @@
 #include "render/BrowserLists.h"
 #include "support/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -297,6 +298,9 @@ protected:
     // Waits for the carrier's decode of a chosen or dropped file and ticks the clock until a poll
     // has handed the result over.
     void finishDecode();
+    // Opens a 900 x 600 picture saved into `dir` through the open panel and waits until the canvas
+    // has it and its tools are back.
+    void openPicture(QTemporaryDir& dir);
 
     // The fourteen buttons, the tools first, then the four panel buttons.
     std::vector<platform::Button*> allButtons() const;

@@ -3,7 +3,6 @@
 #include "effects/EffectsViewController.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 namespace canvastest {
@@ -131,14 +130,7 @@ TEST_F(SuperViewKeys, ReturnAndEscapeEndCropMode)
     connectAllLinks();
     wake();
     QTemporaryDir dir;
-    const QString path = QDir(testsupport::makeTempFolder(dir)).filePath("photo.png");
-    ASSERT_TRUE(testsupport::cornerImage(900, 600).save(path));
-    presenters.scriptOpenPanel({path});
-    canvas->loadImage();
-    finishDecode();
-    rebuild.finish();
-    clock.advance(0.5);
-    ASSERT_TRUE(canvas->isthreadfinish());
+    ASSERT_NO_FATAL_FAILURE(openPicture(dir));
     for (const bool confirm : {false, true}) {
         canvas->cropImage();
         ASSERT_TRUE(canvas->iscroping());

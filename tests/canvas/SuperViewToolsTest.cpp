@@ -2,7 +2,6 @@
 
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 namespace canvastest {
@@ -132,14 +131,7 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
     // The Crop button and its Edit item enter crop mode, once a picture is open.
     imec.setIsChanges(false);
     QTemporaryDir dir;
-    const QString path = QDir(testsupport::makeTempFolder(dir)).filePath("photo.png");
-    ASSERT_TRUE(testsupport::cornerImage(900, 600).save(path));
-    presenters.scriptOpenPanel({path});
-    canvas->loadImage();
-    finishDecode();
-    rebuild.finish();
-    clock.advance(0.5);
-    ASSERT_TRUE(canvas->isthreadfinish());
+    ASSERT_NO_FATAL_FAILURE(openPicture(dir));
     for (platform::Control* control :
          std::initializer_list<platform::Control*>{canvas->btncrop, canvas->ibmenueditcrop}) {
         ASSERT_FALSE(canvas->iscroping());
