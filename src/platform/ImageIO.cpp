@@ -138,16 +138,7 @@ QImage toPlatformImage(QImage&& image)
 
 ImageReadResult readImageFile(const QString& path, QByteArray* bytes, const ImageReadLimits& limits)
 {
-    if (bytes)
-        bytes->clear();
-    const QString name = imagedecode::describeFile(path);
-    QByteArray data;
-    if (std::optional<ImageReadResult> failed = imagedecode::readFileBytes(path, name, data))
-        return *failed;
-    ImageReadResult r = imagedecode::decode(data, name, limits);
-    if (bytes && r.ok())
-        *bytes = std::move(data);
-    return r;
+    return imagedecode::readFile(path, bytes, limits);
 }
 
 ImageReadResult readImageData(const QByteArray& data, const ImageReadLimits& limits)

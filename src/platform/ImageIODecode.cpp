@@ -239,4 +239,19 @@ QSize announcedSize(const QByteArray& data, const ImageReadLimits& limits)
     return size.isValid() && !guard.stopped() ? size : QSize();
 }
 
+ImageReadResult readFile(const QString& path, QByteArray* bytes, const ImageReadLimits& limits,
+                         const DecodeRequest& request)
+{
+    if (bytes)
+        bytes->clear();
+    const QString name = describeFile(path);
+    QByteArray data;
+    if (std::optional<ImageReadResult> failed = readFileBytes(path, name, data))
+        return *failed;
+    ImageReadResult r = decode(data, name, limits, request);
+    if (bytes && r.ok())
+        *bytes = std::move(data);
+    return r;
+}
+
 } // namespace platform::imagedecode

@@ -38,6 +38,11 @@ struct DecodeRequest {
 ImageReadResult decode(const QByteArray& data, const QString& name, const ImageReadLimits& limits,
                        const DecodeRequest& request = {});
 
+// Reads the file at `path` and decodes it as `request` asks; `bytes`, when given, gets the file's
+// bytes when the picture decoded, and is left empty otherwise.
+ImageReadResult readFile(const QString& path, QByteArray* bytes, const ImageReadLimits& limits,
+                         const DecodeRequest& request = {});
+
 // The upright size the header announces, after the same checks; invalid when they fail.
 QSize announcedSize(const QByteArray& data, const ImageReadLimits& limits);
 
