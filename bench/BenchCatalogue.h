@@ -5,7 +5,7 @@
 // the ImageMagick command line that does an effect's steps, timed as a whole process.
 #include "BenchSupport.h"
 #include "modal/IMEffectLengths.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/EffectKeys.h"
 

@@ -3,8 +3,8 @@
 // What the benchmark programs share: stand-in photographs and the start and end of main. Each
 // bench/*.cpp is a program of its own; this header only saves them writing the same lines again.
 #include "modal/IMEffectModule.h"
-#include "platform/MemorySettings.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/MemorySettings.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/AdjustmentArguments.h"
 
 #include <QImage>

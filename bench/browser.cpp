@@ -10,9 +10,9 @@
 #include "effects/BrowserView.h"
 #include "modal/IMEffectModule.h"
 #include "modal/TextureCache.h"
-#include "platform/Clock.h"
-#include "platform/ProgramPaths.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/Clock.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/UserDefaults.h"
 #include "render/BrowserLists.h"
 #include "render/EffectData.h"
 

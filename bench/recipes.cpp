@@ -2,7 +2,7 @@
 #include "BenchSupport.h"
 #include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QImage>
 #include <QLinearGradient>

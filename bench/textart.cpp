@@ -5,7 +5,7 @@
 // largest growth of resident memory during the first render: run one benchmark alone
 // (--benchmark_filter) for a figure that memory freed by earlier ones does not hide.
 #include "BenchSupport.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"
 

@@ -10,7 +10,7 @@
 // Reported: median and largest per event.
 #include "BenchSupport.h"
 #include "ProgramSupport.h"
-#include "platform/Event.h"
+#include "platform/ui/Event.h"
 #include "render/TextStyleFile.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"

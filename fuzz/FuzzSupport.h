@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemLog.h"
+#include "platform/services/SystemLog.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // lights and borders file, found in the resources folder.
 #include "FuzzSupport.h"
 
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

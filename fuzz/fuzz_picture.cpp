@@ -4,9 +4,9 @@
 // program's with small caps, so one input costs milliseconds however large a picture it declares.
 #include "FuzzSupport.h"
 
-#include "platform/ImageIO.h"
-#include "platform/ImageIOHeader.h"
-#include "platform/ImageIOScaled.h"
+#include "platform/io/ImageIO.h"
+#include "platform/io/ImageIOHeader.h"
+#include "platform/io/ImageIOScaled.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // before it is handed over.
 #include "FuzzSupport.h"
 
-#include "platform/HandOffListener.h"
-#include "platform/HandOffSender.h"
+#include "platform/services/HandOffListener.h"
+#include "platform/services/HandOffSender.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@
 #include "SheetSupport.h"
 #include "modal/IMEffectModule.h"
 #include "modal/Utilities.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/ImageBorerRule.h"
 #include "render/RenderLayers.h"

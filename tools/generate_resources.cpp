@@ -1,7 +1,7 @@
 // Writes every picture and both catalogue files of resources/ from code. Deterministic: running it
 // again gives the same bytes.
 //   generate_resources <resources folder>
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectKinds.h"
 #include "resgen/CatalogueXml.h"
 #include "resgen/Icons.h"

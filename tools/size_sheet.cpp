@@ -5,7 +5,7 @@
 #include "EveryStageScene.h"
 #include "SheetSupport.h"
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 
 #include <QGuiApplication>

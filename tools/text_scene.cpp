@@ -8,8 +8,8 @@
 // through the canvas's own mouse handlers. scripts/screenshot runs it for its "text" scene.
 #include "ProgramSupport.h"
 #include "controller/IMEffectController.h"
-#include "platform/Event.h"
-#include "platform/ImageIO.h"
+#include "platform/io/ImageIO.h"
+#include "platform/ui/Event.h"
 #include "render/SaveJob.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"

@@ -8,13 +8,13 @@
 #include "canvas/SubWindowView.h"
 #include "canvas/TestBotton.h"
 #include "canvas/ToolView.h"
-#include "platform/Event.h"
-#include "platform/HostWidget.h"
-#include "platform/Menu.h"
-#include "platform/NativeView.h"
-#include "platform/Presenters.h"
-#include "platform/ProgramPaths.h"
-#include "platform/Services.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/NativeView.h"
 
 #include <QAction>
 #include <QGuiApplication>

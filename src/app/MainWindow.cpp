@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/WindowDrag.h"
-#include "platform/HostWidget.h"
+#include "platform/ui/HostWidget.h"
 
 #include <QCoreApplication>
 

@@ -5,11 +5,11 @@
 #include "canvas/SuperView.h"
 #include "controller/IMEffectController.h"
 #include "modal/MyLog.h"
-#include "platform/Application.h"
-#include "platform/Presenters.h"
-#include "platform/SaveChangesPrompt.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/SaveChangesPrompt.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
+#include "platform/ui/Application.h"
 #include "sharing/ExportWindowController.h"
 
 using platform::Window;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HostWidget.h"
+#include "platform/ui/HostWidget.h"
 
 class EffectImageView;
 

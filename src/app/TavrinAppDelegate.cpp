@@ -5,13 +5,13 @@
 #include "controller/IMEffectController.h"
 #include "effects/BrowserDragOut.h"
 #include "modal/MyLog.h"
-#include "platform/MenuItem.h"
-#include "platform/Presenters.h"
-#include "platform/ProgramPaths.h"
-#include "platform/Services.h"
-#include "platform/TempImageFolder.h"
-#include "platform/View.h"
-#include "platform/Workspace.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/Services.h"
+#include "platform/services/TempImageFolder.h"
+#include "platform/services/Workspace.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/View.h"
 
 #include <QCoreApplication>
 #include <QDir>

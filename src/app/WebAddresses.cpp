@@ -1,6 +1,6 @@
 #include "app/WebAddresses.h"
 
-#include "platform/UserDefaults.h"
+#include "platform/services/UserDefaults.h"
 
 #include <QHash>
 

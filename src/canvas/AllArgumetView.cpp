@@ -1,8 +1,8 @@
 #include "canvas/AllArgumetView.h"
 
-#include "platform/Button.h"
-#include "platform/DoubleSlider.h"
-#include "platform/TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/TextField.h"
 
 using platform::Rect;
 

@@ -5,9 +5,9 @@
 #include "canvas/ShapeView.h"
 #include "canvas/SuperView.h"
 #include "canvas/ToolIcon.h"
-#include "platform/Button.h"
-#include "platform/Menu.h"
-#include "platform/ProgressIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ProgressIndicator.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "canvas/ChromeTiling.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 namespace chrome {
 

@@ -4,9 +4,9 @@
 #include "canvas/CompareGeometry.h"
 #include "canvas/SuperView.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/Button.h"
-#include "platform/Event.h"
-#include "platform/Timer.h"
+#include "platform/services/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Event.h"
 
 CompareTool::CompareTool(SuperView& canvas, platform::Clock& clock)
     : canvas_(canvas), clock_(clock), carrierAnimator_(&clock), view1Animator_(&clock)

@@ -2,7 +2,7 @@
 
 #include "canvas/CanvasTool.h"
 #include "effects/EffectImageView.h"
-#include "platform/ViewAnimator.h"
+#include "platform/ui/ViewAnimator.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "canvas/CropCursor.h"
 
-#include "platform/PictureCursor.h"
+#include "platform/ui/PictureCursor.h"
 
 platform::Cursor cropCursor(const QString& tag)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Cursor.h"
+#include "platform/ui/Cursor.h"
 
 #include <QString>
 

@@ -7,8 +7,8 @@
 #include "canvas/SizeView.h"
 #include "canvas/SuperView.h"
 #include "effects/DropDownButton.h"
-#include "platform/Menu.h"
-#include "platform/MenuItem.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItem.h"
 
 CropInterface::CropInterface() = default;
 CropInterface::~CropInterface() = default;

@@ -1,7 +1,7 @@
 #include "canvas/CropShapeView.h"
 
 #include "canvas/CropGeometry.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainterPath>
 

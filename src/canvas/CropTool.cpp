@@ -11,8 +11,8 @@
 #include "controller/IMEffectController.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/Presenters.h"
-#include "platform/Services.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 

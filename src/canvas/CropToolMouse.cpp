@@ -8,9 +8,9 @@
 #include "canvas/SuperView.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/Event.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
+#include "platform/ui/Event.h"
 
 // The rectangle under the mouse: the router's decision, then the press, drag and release rules, and
 // the cursor that follows the pointer over the handles.

@@ -5,10 +5,10 @@
 #include "canvas/SuperView.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/Menu.h"
-#include "platform/MenuItem.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItem.h"
 
 // The ratio menu and the orientation button.
 

@@ -3,8 +3,8 @@
 #include "canvas/ChromeTiling.h"
 #include "canvas/HoverTracking.h"
 #include "modal/Utilities.h"
-#include "platform/ProgramPaths.h"
-#include "platform/SystemLog.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/SystemLog.h"
 
 using platform::Event;
 

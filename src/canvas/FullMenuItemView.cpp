@@ -1,6 +1,6 @@
 #include "canvas/FullMenuItemView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 void FullMenuItemView::draw(platform::Graphics& g, platform::Rect)
 {

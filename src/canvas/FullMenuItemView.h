@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 // The blue background of a chosen menu entry.
 class FullMenuItemView : public platform::View {

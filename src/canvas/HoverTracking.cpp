@@ -1,6 +1,6 @@
 #include "canvas/HoverTracking.h"
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 namespace chrome {
 

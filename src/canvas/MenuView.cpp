@@ -1,6 +1,6 @@
 #include "canvas/MenuView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 void MenuView::draw(platform::Graphics& g, platform::Rect dirty)
 {

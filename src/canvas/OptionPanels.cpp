@@ -7,10 +7,10 @@
 #include "canvas/TextPanel.h"
 #include "canvas/VignetteView.h"
 #include "controller/IMEffectController.h"
-#include "platform/Button.h"
-#include "platform/CheckBox.h"
-#include "platform/ColorWell.h"
-#include "platform/DoubleSlider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ColorWell.h"
+#include "platform/ui/DoubleSlider.h"
 
 #include <QColorDialog>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "canvas/PanelBackgroundView.h"
 
 #include "modal/Utilities.h"
-#include "platform/Graphics.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/ui/Graphics.h"
 
 void PanelBackgroundView::draw(platform::Graphics& g, platform::Rect dirty)
 {

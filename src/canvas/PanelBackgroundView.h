@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 // The background of an option panel: "/2jiview.png" from the resources stretched over the view. The
 // picture is read at every redraw; a missing one leaves the panel blank.

@@ -1,6 +1,6 @@
 #include "canvas/RectView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 // A blue 1-point frame around its bounds; the canvas keeps it hidden.
 class RectView : public platform::View {

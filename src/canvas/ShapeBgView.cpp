@@ -1,6 +1,6 @@
 #include "canvas/ShapeBgView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainterPath>
 

@@ -1,8 +1,8 @@
 #include "canvas/ShapeView.h"
 
 #include "canvas/ToolIcon.h"
-#include "platform/Graphics.h"
-#include "platform/Window.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Window.h"
 
 #include <QColor>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 // The selection outline: the selected object's rectangle with a 40-point margin on every side, turned
 // with the object. It strokes the object's rectangle in white, then marching ants with the five

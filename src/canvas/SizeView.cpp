@@ -1,6 +1,6 @@
 #include "canvas/SizeView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QFont>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "canvas/ChromeTiling.h"
 #include "modal/Utilities.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 void SubWindowView::awakeFromNib()
 {

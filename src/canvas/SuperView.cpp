@@ -12,12 +12,12 @@
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
-#include "platform/Button.h"
-#include "platform/ProgressIndicator.h"
-#include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/UndoManager.h"
-#include "platform/Window.h"
+#include "platform/services/Services.h"
+#include "platform/services/Timer.h"
+#include "platform/services/UndoManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ProgressIndicator.h"
+#include "platform/ui/Window.h"
 #include "render/EffectData.h"
 
 #include <array>

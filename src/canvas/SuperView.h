@@ -3,7 +3,7 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMouseRouter.h"
 #include "controller/CanvasLink.h"
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasTool.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 // What crop mode needs of the canvas beyond its documented fields.
 

@@ -6,11 +6,11 @@
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/EffectImageView.h"
-#include "platform/Button.h"
-#include "platform/Presenters.h"
-#include "platform/ProgressIndicator.h"
-#include "platform/SaveChangesPrompt.h"
-#include "platform/Services.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/SaveChangesPrompt.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ProgressIndicator.h"
 #include "render/EffectCarriedDocument.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "canvas/ShapeView.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/Button.h"
-#include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/services/Services.h"
+#include "platform/services/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Window.h"
 
 // The canvas's own handling of presses, drags, releases and moves outside the tools that take them:
 // the router decides, the canvas carries the decision out.

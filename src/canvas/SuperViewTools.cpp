@@ -5,9 +5,9 @@
 #include "controller/IMEffectController.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/Button.h"
-#include "platform/MenuItem.h"
-#include "platform/ProgressIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/ProgressIndicator.h"
 
 // Turning the tools on and off. A tool whose feature is not part of the program stays disabled.
 

@@ -2,9 +2,9 @@
 
 #include "canvas/HoverTracking.h"
 #include "modal/Utilities.h"
-#include "platform/Graphics.h"
-#include "platform/SystemLog.h"
-#include "platform/Window.h"
+#include "platform/services/SystemLog.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Window.h"
 
 using platform::Event;
 

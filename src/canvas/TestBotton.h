@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 // A hover button: it shows its image while the pointer is over it and its alternate image otherwise,
 // and clicks like any button. It has no disabled look, so it suits buttons that are never disabled.

@@ -1,7 +1,7 @@
 #include "canvas/TextModuleView.h"
 
-#include "platform/Button.h"
-#include "platform/PopUpButton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PopUpButton.h"
 #include "text/TextViewForFont.h"
 
 using platform::Rect;

@@ -6,10 +6,10 @@
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/MyView.h"
-#include "platform/Button.h"
-#include "platform/CheckBox.h"
-#include "platform/DoubleSlider.h"
-#include "platform/SegmentedControl.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/SegmentedControl.h"
 
 #include <cmath>
 

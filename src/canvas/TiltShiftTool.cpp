@@ -1,8 +1,8 @@
 #include "canvas/TiltShiftTool.h"
 
 #include "effects/MyView.h"
-#include "platform/Cursor.h"
-#include "platform/Window.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Window.h"
 
 void TiltShiftTool::activate()
 {

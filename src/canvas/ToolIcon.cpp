@@ -1,6 +1,6 @@
 #include "canvas/ToolIcon.h"
 
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 QImage toolIcon(const QString& name)
 {

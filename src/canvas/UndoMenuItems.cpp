@@ -1,8 +1,8 @@
 #include "canvas/UndoMenuItems.h"
 
-#include "platform/Event.h"
-#include "platform/Menu.h"
-#include "platform/UndoManager.h"
+#include "platform/services/UndoManager.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Menu.h"
 
 UndoMenuItems addUndoMenuItems(platform::Menu& editMenu, platform::UndoManager& undoManager)
 {

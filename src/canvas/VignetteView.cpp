@@ -1,10 +1,10 @@
 #include "canvas/VignetteView.h"
 
-#include "platform/Button.h"
-#include "platform/CheckBox.h"
-#include "platform/ColorWell.h"
-#include "platform/DoubleSlider.h"
-#include "platform/TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ColorWell.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/TextField.h"
 
 using platform::Rect;
 

@@ -1,10 +1,10 @@
 #include "controller/AttachedWindow.h"
 
-#include "platform/Event.h"
-#include "platform/Graphics.h"
-#include "platform/HostWidget.h"
-#include "platform/View.h"
-#include "platform/WindowBackend.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WindowBackend.h"
 
 #include <QPainterPath>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/EffectCarriedViewLinks.h"
-#include "platform/Event.h"
+#include "platform/ui/Event.h"
 
 class IMEffectController;
 

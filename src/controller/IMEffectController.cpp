@@ -8,7 +8,7 @@
 #include "effects/MyView.h"
 #include "modal/TextureCache.h"
 #include "modal/Utilities.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/FullSizeRender.h"
 #include "render/RenderLayers.h"

@@ -2,8 +2,8 @@
 
 #include "controller/AttachedWindow.h"
 #include "effects/BrowserView.h"
-#include "platform/TextField.h"
-#include "platform/Window.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 
 #include <QPalette>
 

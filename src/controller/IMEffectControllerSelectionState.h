@@ -2,9 +2,9 @@
 
 #include "controller/AttachedWindow.h"
 #include "modal/TextureCache.h"
-#include "platform/Menu.h"
-#include "platform/NotificationCenter.h"
-#include "platform/PolledJob.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/PolledJob.h"
+#include "platform/ui/Menu.h"
 #include "render/BrowserLists.h"
 
 #include <cstdlib>

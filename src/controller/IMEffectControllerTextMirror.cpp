@@ -2,9 +2,9 @@
 #include "text/TextStyleGalleries.h"
 
 #include "controller/TextInspectorPlacement.h"
-#include "platform/Button.h"
-#include "platform/UndoManager.h"
-#include "platform/Window.h"
+#include "platform/services/UndoManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Window.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/MiddleTextView.h"

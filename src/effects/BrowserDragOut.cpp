@@ -1,8 +1,8 @@
 #include "effects/BrowserDragOut.h"
 
-#include "platform/FileHelpers.h"
-#include "platform/InstanceFolder.h"
-#include "platform/SystemLog.h"
+#include "platform/services/FileHelpers.h"
+#include "platform/services/InstanceFolder.h"
+#include "platform/services/SystemLog.h"
 
 #include <QBuffer>
 #include <QDir>

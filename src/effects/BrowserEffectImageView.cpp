@@ -1,7 +1,7 @@
 #include "effects/BrowserEffectImageView.h"
 
-#include "platform/Graphics.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/UserDefaults.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainterPath>
 

@@ -1,9 +1,9 @@
 #include "effects/BrowserEffectItemView.h"
 
 #include "effects/BrowserEffectImageView.h"
-#include "platform/Graphics.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Services.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Graphics.h"
 
 #include <QCoreApplication>
 #include <QPainter>

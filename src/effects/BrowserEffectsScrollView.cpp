@@ -1,8 +1,8 @@
 #include "effects/BrowserEffectsScrollView.h"
 
 #include "effects/BrowserEffectItemView.h"
-#include "platform/Event.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainterPath>
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
 #include "effects/EffectsViewController.h"
-#include "platform/Button.h"
-#include "platform/ControlsStyle.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ControlsStyle.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "effects/DropDownButton.h"
 
-#include "platform/Graphics.h"
-#include "platform/Menu.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Menu.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "effects/EffectCarriedViewLinks.h"
-#include "platform/PolledJob.h"
-#include "platform/View.h"
+#include "platform/services/PolledJob.h"
+#include "platform/ui/View.h"
 #include "render/EffectCarriedDocument.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "effects/EffectImageView.h"
 
 #include "effects/EffectCarriedView.h"
-#include "platform/Graphics.h"
-#include "platform/SystemLog.h"
+#include "platform/services/SystemLog.h"
+#include "platform/ui/Graphics.h"
 
 #include <QColor>
 #include <QMimeData>

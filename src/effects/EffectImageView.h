@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/FrameOverlayView.h"
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 #include <QImage>
 #include <QStringList>

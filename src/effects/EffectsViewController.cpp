@@ -4,8 +4,8 @@
 #include "effects/BrowserEffectItemView.h"
 #include "effects/BrowserEffectsScrollView.h"
 #include "modal/MyLog.h"
-#include "platform/Event.h"
-#include "platform/Window.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Window.h"
 #include "render/EffectKinds.h"
 
 #include <QApplication>

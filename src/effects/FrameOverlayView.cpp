@@ -1,6 +1,6 @@
 #include "effects/FrameOverlayView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 void FrameOverlayView::setImage(const QImage& image)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 // The inner (sharp) area of the focus editor: a plain view whose turned frame carries the area. It
 // draws nothing and lets the pointer through to the editor.

@@ -1,9 +1,9 @@
 #include "effects/MyView.h"
 
-#include "platform/Event.h"
-#include "platform/Graphics.h"
-#include "platform/PictureCursor.h"
-#include "platform/Window.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/PictureCursor.h"
+#include "platform/ui/Window.h"
 #include "render/TiltShiftMask.h"
 
 using platform::Event;

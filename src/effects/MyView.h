@@ -3,7 +3,7 @@
 #include "effects/InnerView.h"
 #include "effects/OuterView.h"
 #include "effects/TmpView.h"
-#include "platform/View.h"
+#include "platform/ui/View.h"
 #include "render/TiltShiftGeometryModel.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "effects/MyView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,7 +1,7 @@
 #include "effects/TmpView.h"
 
-#include "platform/Graphics.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/ui/Graphics.h"
 
 #include <QImage>
 #include <QPainter>

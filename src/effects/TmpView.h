@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 // The focus editor's first-look decoration: a blue outline 10 points inside its bounds with the
 // diagonal resize pictures on its corners, shown until the first press. It lets the pointer through.

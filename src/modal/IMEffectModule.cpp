@@ -5,7 +5,7 @@
 #include "IMEffectOperations.h"
 #include "IMEffectRecipes.h"
 #include "OwnPixelCode.h"
-#include "platform/MemorySettings.h"
+#include "platform/services/MemorySettings.h"
 
 #include <QCoreApplication>
 

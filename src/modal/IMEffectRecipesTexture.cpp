@@ -2,7 +2,7 @@
 
 #include "IMEffectModule.h"
 #include "TextureCache.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 namespace recipes {
 

@@ -1,7 +1,7 @@
 #include "modal/MyLog.h"
 
 #include "log/logger.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QByteArray>
 #include <mutex>

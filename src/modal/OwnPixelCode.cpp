@@ -4,7 +4,7 @@
 #include "pixels/PixelRows.h"
 #include "pixels/Sepia.h"
 #include "pixels/Vignette.h"
-#include "platform/MemorySettings.h"
+#include "platform/services/MemorySettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "modal/TextureCache.h"
 
 #include "modal/Utilities.h"
-#include "platform/ImageIOScaled.h"
+#include "platform/io/ImageIOScaled.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "modal/Utilities.h"
 
-#include "platform/BitmapContext.h"
-#include "platform/ImageIO.h"
-#include "platform/SystemLog.h"
+#include "platform/io/BitmapContext.h"
+#include "platform/io/ImageIO.h"
+#include "platform/services/SystemLog.h"
 
 #include <QFileInfo>
 #include <QPainter>

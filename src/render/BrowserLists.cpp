@@ -2,7 +2,7 @@
 
 #include "modal/IMEffectModule.h"
 #include "modal/TextureCache.h"
-#include "platform/TempImageFolder.h"
+#include "platform/services/TempImageFolder.h"
 #include "render/EffectData.h"
 #include "render/RenderLayers.h"
 

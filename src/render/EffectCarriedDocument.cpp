@@ -1,6 +1,6 @@
 #include "render/EffectCarriedDocument.h"
 
-#include "platform/ImageIO.h"
+#include "platform/io/ImageIO.h"
 
 CarriedDocument EffectCarriedDocument::read(const QString& path)
 {

@@ -2,9 +2,9 @@
 
 #include "modal/MyLog.h"
 #include "platform/Numbers.h"
-#include "platform/ProgramPaths.h"
-#include "platform/SystemLog.h"
-#include "platform/XmlDocument.h"
+#include "platform/io/XmlDocument.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/SystemLog.h"
 
 #include <QFile>
 #include <algorithm>

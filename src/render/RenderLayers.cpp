@@ -3,7 +3,7 @@
 #include "modal/IMEffectModule.h"
 #include "modal/TextureCache.h"
 #include "modal/Utilities.h"
-#include "platform/MemorySettings.h"
+#include "platform/services/MemorySettings.h"
 #include "render/ImageBorerRule.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImageIO.h"
+#include "platform/io/ImageIO.h"
 #include "render/RenderSnapshot.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "render/TextArtFill.h"
 
 #include "modal/TextureCache.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QFileInfo>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 #include "render/TextArtRenderer.h"
 
 #include "modal/TextureCache.h"
-#include "platform/BitmapContext.h"
-#include "platform/ImageIO.h"
+#include "platform/io/BitmapContext.h"
+#include "platform/io/ImageIO.h"
 #include "render/TextArtFill.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "render/TextObjects.h"
 
 #include "modal/MyLog.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 #include "render/TextArtRenderer.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "platform/ImageIO.h"
+#include "platform/io/ImageIO.h"
 #include "render/TextArtSnapshot.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "render/TextStyleFile.h"
 
-#include "platform/XmlDocument.h"
+#include "platform/io/XmlDocument.h"
 #include "render/TextStyleKeys.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "pixels/MaskBlend.h"
 #include "pixels/PixelRows.h"
-#include "platform/Graphics.h"
 #include "platform/Rotation.h"
+#include "platform/ui/Graphics.h"
 #include "render/TiltShiftGeometryModel.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "render/VignetteStage.h"
 
 #include "pixels/GaussianGradient.h"
-#include "platform/SystemLog.h"
+#include "platform/services/SystemLog.h"
 
 namespace render {
 

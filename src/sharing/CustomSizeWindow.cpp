@@ -1,6 +1,6 @@
 #include "sharing/CustomSizeWindow.h"
 
-#include "platform/Presenters.h"
+#include "platform/services/Presenters.h"
 #include "render/EffectData.h"
 
 #include <QHBoxLayout>

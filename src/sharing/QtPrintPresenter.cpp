@@ -1,6 +1,6 @@
 #include "sharing/QtPrintPresenter.h"
 
-#include "platform/ModalScope.h"
+#include "platform/ui/ModalScope.h"
 
 #include <QApplication>
 #include <QPrintDialog>

@@ -1,6 +1,6 @@
 #include "sharing/QualityView.h"
 
-#include "platform/Presenters.h"
+#include "platform/services/Presenters.h"
 #include "sharing/SaveFormats.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "sharing/ShareCopy.h"
 
 #include "controller/IMEffectController.h"
-#include "platform/FileHelpers.h"
-#include "platform/ProgramPaths.h"
-#include "platform/TempImageFolder.h"
+#include "platform/services/FileHelpers.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/TempImageFolder.h"
 
 #include <QFileInfo>
 

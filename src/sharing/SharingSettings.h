@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Presenters.h"
+#include "platform/services/Presenters.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,9 +1,9 @@
 #include "sharing/flickr.h"
 
-#include "platform/Presenters.h"
-#include "platform/Services.h"
-#include "platform/SystemLog.h"
-#include "platform/Timer.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemLog.h"
+#include "platform/services/Timer.h"
 #include "sharing/PhotoShareClient.h"
 #include "sharing/ShareError.h"
 #include "sharing/ShareToken.h"

@@ -1,9 +1,9 @@
 #include "sharing/sharefacebook.h"
 
-#include "platform/Presenters.h"
-#include "platform/Services.h"
-#include "platform/SystemLog.h"
-#include "platform/Workspace.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemLog.h"
+#include "platform/services/Workspace.h"
 #include "sharing/HttpExchange.h"
 #include "sharing/ShareError.h"
 #include "sharing/ShareToken.h"

@@ -1,8 +1,8 @@
 #include "text/ImageSelected.h"
 
-#include "platform/Application.h"
-#include "platform/ImageIOScaled.h"
-#include "platform/WorkerThread.h"
+#include "platform/io/ImageIOScaled.h"
+#include "platform/services/WorkerThread.h"
+#include "platform/ui/Application.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DoubleSlider.h"
-#include "platform/NativeView.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/NativeView.h"
 #include "text/myTextImageObject.h"
 
 #include <QListView>

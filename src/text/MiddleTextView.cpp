@@ -1,7 +1,7 @@
 #include "text/MiddleTextView.h"
 
-#include "platform/Event.h"
-#include "platform/UndoManager.h"
+#include "platform/services/UndoManager.h"
+#include "platform/ui/Event.h"
 #include "render/EffectData.h"
 #include "render/TextLayout.h"
 #include "text/FontManager.h"

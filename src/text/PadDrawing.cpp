@@ -1,6 +1,6 @@
 #include "text/PadDrawing.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 namespace pad {
 

@@ -1,8 +1,8 @@
 #include "text/ShadowAngleAndDistance.h"
 
-#include "platform/Event.h"
-#include "platform/Graphics.h"
-#include "platform/NotificationCenter.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
 #include "text/PadDrawing.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "text/SlideCarrierView.h"
 
 #include "modal/TextureCache.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 #include "text/AssetCollectionView.h"
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 #include "render/EffectData.h"
 #include "render/TextArtRenderer.h"
 #include "render/TextLayout.h"

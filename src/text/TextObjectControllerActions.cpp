@@ -3,7 +3,7 @@
 // the mirror's old one, not the user's.
 #include "text/TextObjectController.h"
 
-#include "platform/UndoManager.h"
+#include "platform/services/UndoManager.h"
 #include "text/MiddleTextView.h"
 #include "text/TextObjectWindow.h"
 

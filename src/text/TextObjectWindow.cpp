@@ -1,7 +1,7 @@
 #include "text/TextObjectWindow.h"
 
-#include "platform/Graphics.h"
-#include "platform/HostWidget.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/HostWidget.h"
 
 #include <cmath>
 

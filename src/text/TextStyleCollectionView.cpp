@@ -1,6 +1,6 @@
 #include "text/TextStyleCollectionView.h"
 
-#include "platform/Event.h"
+#include "platform/ui/Event.h"
 #include "text/TextStyleScroller.h"
 #include "text/TextViewBox.h"
 

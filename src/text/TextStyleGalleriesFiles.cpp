@@ -1,8 +1,8 @@
 #include "text/TextStyleGalleries.h"
 
-#include "platform/Beep.h"
-#include "platform/ProgramPaths.h"
-#include "platform/SystemLog.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/SystemLog.h"
+#include "platform/ui/Beep.h"
 #include "render/TextStyleFile.h"
 #include "render/TextStyleKeys.h"
 #include "text/AssetCollectionView.h"

@@ -1,6 +1,6 @@
 #include "text/TextStyleImageView.h"
 
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 void TextStyleImageView::setImage(const QImage& image)
 {

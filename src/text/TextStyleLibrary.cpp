@@ -1,7 +1,7 @@
 #include "text/TextStyleLibrary.h"
 
-#include "platform/ImageIO.h"
-#include "platform/ProgramPaths.h"
+#include "platform/io/ImageIO.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/TextStyleFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "text/TextStyleScroller.h"
 
-#include "platform/Event.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
 #include "text/TextStyleCollectionView.h"
 
 #include <QPainterPath>

@@ -1,9 +1,9 @@
 #include "text/TextStyleViewController.h"
 
 #include "modal/MyLog.h"
-#include "platform/Clock.h"
 #include "platform/Geometry.h"
-#include "platform/PolledJob.h"
+#include "platform/services/Clock.h"
+#include "platform/services/PolledJob.h"
 #include "render/TextStyleFile.h"
 #include "text/TextStyleCollectionView.h"
 #include "text/TextStyleImageView.h"

@@ -1,9 +1,9 @@
 #include "text/TextStyleWindow.h"
 
-#include "platform/Graphics.h"
-#include "platform/HostWidget.h"
-#include "platform/NotificationCenter.h"
-#include "platform/View.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/View.h"
 
 #include <QCoreApplication>
 

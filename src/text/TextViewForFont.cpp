@@ -1,7 +1,7 @@
 #include "text/TextViewForFont.h"
 
-#include "platform/FontManager.h"
-#include "platform/Window.h"
+#include "platform/ui/FontManager.h"
+#include "platform/ui/Window.h"
 #include "text/TextEntryDocument.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NativeView.h"
+#include "platform/ui/NativeView.h"
 
 #include <QColor>
 #include <QString>

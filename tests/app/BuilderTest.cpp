@@ -7,10 +7,10 @@
 #include "canvas/HeadView.h"
 #include "canvas/SubWindowView.h"
 #include "canvas/TestBotton.h"
-#include "platform/HostWidget.h"
-#include "platform/Menu.h"
-#include "platform/NativeView.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/NativeView.h"
 
 #include <QAction>
 #include <QApplication>

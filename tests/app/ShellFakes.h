@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/FakePresenters.h"
 #include "platform/Geometry.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
+#include "platform/services/Clock.h"
+#include "platform/services/FakePresenters.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
+#include "platform/services/Workspace.h"
+#include "platform/ui/Application.h"
 #include "sharing/PrintPresenter.h"
 
 #include <QApplication>

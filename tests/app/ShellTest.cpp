@@ -5,9 +5,9 @@
 #include "app/TavrinAppDelegate.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/ImageIO.h"
-#include "platform/ProgramPaths.h"
-#include "platform/Timer.h"
+#include "platform/io/ImageIO.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/services/Timer.h"
 #include "sharing/ExportWindowController.h"
 #include "support/TestSupport.h"
 

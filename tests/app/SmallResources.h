@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "app/MainInterface.h"
 #include "app/MainWindow.h"
-#include "platform/HostWidget.h"
-#include "platform/NativeView.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/NativeView.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 
 #include "effects/BrowserEffectItemView.h"
 #include "effects/EffectsViewController.h"
-#include "platform/Presenters.h"
-#include "platform/WorkerThread.h"
+#include "platform/services/Presenters.h"
+#include "platform/services/WorkerThread.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "canvas/CanvasTool.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Graphics.h"
-#include "platform/ProgramPaths.h"
-#include "platform/View.h"
+#include "platform/services/ProgramPaths.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/View.h"
 #include "support/TestSupport.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "canvas/CropCursor.h"
 
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -13,10 +13,10 @@
 #include "canvas/TiltShiftGeometry.h"
 #include "canvas/VignetteView.h"
 #include "effects/DropDownButton.h"
-#include "platform/Button.h"
-#include "platform/Cursor.h"
-#include "platform/DoubleSlider.h"
-#include "platform/Menu.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/Menu.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

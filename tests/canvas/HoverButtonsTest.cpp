@@ -4,7 +4,7 @@
 #include "canvas/FSBottonObject.h"
 #include "canvas/TestBotton.h"
 
-#include "platform/Window.h"
+#include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "canvas/ObjectGeometry.h"
 #include "canvas/ShapeView.h"
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "canvas/ObjectGeometry.h"
-#include "platform/Cursor.h"
+#include "platform/ui/Cursor.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

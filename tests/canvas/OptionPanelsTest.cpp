@@ -5,10 +5,10 @@
 #include "canvas/CompareTool.h"
 #include "canvas/OptionPanels.h"
 #include "canvas/VignetteView.h"
-#include "platform/CheckBox.h"
-#include "platform/ColorWell.h"
-#include "platform/DoubleSlider.h"
-#include "platform/Event.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ColorWell.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/Event.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "effects/BrowserEffectsScrollView.h"
 #include "effects/EffectsViewController.h"
-#include "platform/ImageIO.h"
+#include "platform/io/ImageIO.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "CanvasFixture.h"
 
 #include "canvas/TiltShiftGeometry.h"
-#include "platform/CheckBox.h"
-#include "platform/Cursor.h"
-#include "platform/DoubleSlider.h"
-#include "platform/SegmentedControl.h"
-#include "platform/Window.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Window.h"
 
 namespace canvastest {
 namespace {

@@ -3,9 +3,9 @@
 #include "SelectionFixture.h"
 
 #include "controller/AttachedWindow.h"
-#include "platform/HostWidget.h"
-#include "platform/TextField.h"
-#include "platform/Window.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 
 #include <QPalette>
 #include <QTest>

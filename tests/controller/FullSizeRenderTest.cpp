@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 
-#include "platform/ImageIO.h"
-#include "platform/WorkerThread.h"
+#include "platform/io/ImageIO.h"
+#include "platform/services/WorkerThread.h"
 #include "render/FullSizeRender.h"
 #include "render/TextObjects.h"
 

@@ -2,8 +2,8 @@
 // points, and the screen and the saved picture look as they do at 1x.
 #include "RenderFixture.h"
 
-#include "platform/ImageIO.h"
-#include "platform/ScreenPixelRatio.h"
+#include "platform/io/ImageIO.h"
+#include "platform/ui/ScreenPixelRatio.h"
 #include "render/AdjustmentStages.h"
 #include "render/CatalogueLooks.h"
 

@@ -1,7 +1,7 @@
 #include "SelectionFixture.h"
 
-#include "platform/Button.h"
-#include "platform/MenuItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MenuItem.h"
 #include "render/BrowserLists.h"
 #include "render/EffectKinds.h"
 

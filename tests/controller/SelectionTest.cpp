@@ -1,7 +1,7 @@
 #include "SelectionFixture.h"
 
 #include "effects/BrowserEffectsScrollView.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #include "controller/IMEffectController.h"
-#include "platform/Button.h"
-#include "platform/PopUpButton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PopUpButton.h"
 #include "support/FakeServices.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"

@@ -2,10 +2,10 @@
 // inspector's next change, and Undo takes it back with the panel and the outline following.
 #include "controller/CanvasTextPanelLink.h"
 #include "controller/IMEffectController.h"
-#include "platform/Button.h"
-#include "platform/PopUpButton.h"
 #include "platform/PostScriptName.h"
-#include "platform/UndoManager.h"
+#include "platform/services/UndoManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PopUpButton.h"
 #include "support/FakeServices.h"
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 
 #include "effects/MyView.h"
-#include "platform/WorkerThread.h"
+#include "platform/services/WorkerThread.h"
 #include "render/FullSizeRender.h"
 
 namespace {

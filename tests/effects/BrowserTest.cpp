@@ -4,12 +4,12 @@
 #include "effects/BrowserEffectsScrollView.h"
 #include "effects/BrowserView.h"
 #include "effects/EffectsViewController.h"
-#include "platform/Button.h"
-#include "platform/Event.h"
-#include "platform/Graphics.h"
-#include "platform/NotificationCenter.h"
-#include "platform/UserDefaults.h"
-#include "platform/Window.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Window.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>

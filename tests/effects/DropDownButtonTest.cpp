@@ -1,8 +1,8 @@
 #include "effects/DropDownButton.h"
 
-#include "platform/Event.h"
-#include "platform/Graphics.h"
-#include "platform/Menu.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Menu.h"
 
 #include <QAction>
 #include <QFontInfo>

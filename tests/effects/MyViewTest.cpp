@@ -1,7 +1,7 @@
 #include "effects/MyView.h"
-#include "platform/Cursor.h"
-#include "platform/Event.h"
-#include "platform/Window.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/XmlDocument.h"
+#include "platform/io/XmlDocument.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

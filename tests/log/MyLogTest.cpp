@@ -1,6 +1,6 @@
 #include "modal/MyLog.h"
 #include "log/logger.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The built-in recipes through the engine's public entry, with stand-in textures in a resources folder of
 // the test's own.
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

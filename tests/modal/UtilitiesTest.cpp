@@ -1,6 +1,6 @@
 #include "modal/Utilities.h"
 
-#include "platform/BitmapContext.h"
+#include "platform/io/BitmapContext.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/FileHelpers.h"
+#include "platform/services/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>

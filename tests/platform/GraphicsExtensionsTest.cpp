@@ -1,5 +1,5 @@
-#include "platform/BitmapContext.h"
-#include "platform/Graphics.h"
+#include "platform/io/BitmapContext.h"
+#include "platform/ui/Graphics.h"
 
 #include <QPainterPath>
 #include <gtest/gtest.h>

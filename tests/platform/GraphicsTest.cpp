@@ -1,5 +1,5 @@
-#include "platform/Graphics.h"
-#include "platform/BitmapContext.h"
+#include "platform/ui/Graphics.h"
+#include "platform/io/BitmapContext.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

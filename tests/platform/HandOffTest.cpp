@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 #include "support/WaitUntil.h"
 
-#include "platform/HandOffListener.h"
-#include "platform/HandOffSender.h"
+#include "platform/services/HandOffListener.h"
+#include "platform/services/HandOffSender.h"
 
 #include <QLocalSocket>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Files of the kinds that held the reader for minutes or gigabytes end quickly, opened or refused
 // with a reason, and a decode stops at its time bound or when cancelled.
-#include "platform/ImageIO.h"
-#include "platform/ImageIOHeader.h"
-#include "platform/ImageIOScaled.h"
+#include "platform/io/ImageIO.h"
+#include "platform/io/ImageIOHeader.h"
+#include "platform/io/ImageIOScaled.h"
 #include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ImageIOScaled.h"
+#include "platform/io/ImageIOScaled.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

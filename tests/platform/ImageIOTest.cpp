@@ -1,4 +1,4 @@
-#include "platform/ImageIO.h"
+#include "platform/io/ImageIO.h"
 
 #include "support/TestSupport.h"
 

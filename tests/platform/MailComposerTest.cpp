@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 #include "support/WaitUntil.h"
 
-#include "platform/FakePresenters.h"
-#include "platform/MailComposer.h"
+#include "platform/services/FakePresenters.h"
+#include "platform/services/MailComposer.h"
 
 #include <QDir>
 #include <QFile>

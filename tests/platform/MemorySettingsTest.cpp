@@ -1,6 +1,6 @@
 // Pixel buffers and library blocks from the huge-page allocator: usable like any other memory whatever
 // the kernel allows, and given back cleanly (the sanitizer build checks for leaks and stray writes).
-#include "platform/MemorySettings.h"
+#include "platform/services/MemorySettings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

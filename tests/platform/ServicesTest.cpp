@@ -1,5 +1,5 @@
-#include "platform/NotificationCenter.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/UserDefaults.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

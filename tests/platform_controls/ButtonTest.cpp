@@ -1,9 +1,9 @@
 #include "ShownWindow.h"
 
-#include "platform/Button.h"
-#include "platform/Clock.h"
-#include "platform/Graphics.h"
-#include "platform/ProgressIndicator.h"
+#include "platform/services/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/ProgressIndicator.h"
 #include "support/TestSupport.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ShownWindow.h"
 
-#include "platform/DoubleSlider.h"
+#include "platform/ui/DoubleSlider.h"
 
 #include <QMouseEvent>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/FontPanel.h"
-#include "platform/FontManager.h"
+#include "platform/ui/FontPanel.h"
+#include "platform/ui/FontManager.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
 #include "ShownWindow.h"
 
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/Event.h"
-#include "platform/Menu.h"
-#include "platform/Timer.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Timer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Menu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "ShownWindow.h"
 
-#include "platform/CheckBox.h"
-#include "platform/ColorWell.h"
-#include "platform/DoubleSlider.h"
-#include "platform/PopUpButton.h"
-#include "platform/SegmentedControl.h"
-#include "platform/TextField.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ColorWell.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/PopUpButton.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,9 +1,9 @@
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/FakePresenters.h"
-#include "platform/QtPresenters.h"
-#include "platform/SaveChangesPrompt.h"
-#include "platform/Timer.h"
+#include "platform/services/Clock.h"
+#include "platform/services/FakePresenters.h"
+#include "platform/services/QtPresenters.h"
+#include "platform/services/SaveChangesPrompt.h"
+#include "platform/services/Timer.h"
+#include "platform/ui/Application.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/HostWidget.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/HostWidget.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ShownWindow.h"
 
-#include "platform/Beep.h"
-#include "platform/RadioMatrix.h"
-#include "platform/Stepper.h"
+#include "platform/ui/Beep.h"
+#include "platform/ui/RadioMatrix.h"
+#include "platform/ui/Stepper.h"
 
 #include <QRadioButton>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #include "RecordingViews.h"
 
-#include "platform/NotificationCenter.h"
+#include "platform/services/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 

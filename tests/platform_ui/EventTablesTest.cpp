@@ -1,6 +1,6 @@
-#include "platform/ClickCounter.h"
-#include "platform/Event.h"
-#include "platform/KeyMap.h"
+#include "platform/ui/ClickCounter.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/KeyMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "RecordingViews.h"
 
-#include "platform/Cursor.h"
-#include "platform/DoubleSlider.h"
-#include "platform/FakePresenters.h"
-#include "platform/Graphics.h"
-#include "platform/HostWidget.h"
+#include "platform/services/FakePresenters.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DoubleSlider.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/HostWidget.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "platform/PolledJob.h"
-#include "platform/Application.h"
+#include "platform/services/PolledJob.h"
+#include "platform/ui/Application.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 #include <QString>
 #include <QStringList>

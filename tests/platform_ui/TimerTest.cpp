@@ -1,8 +1,8 @@
-#include "platform/Timer.h"
-#include "platform/Application.h"
-#include "platform/View.h"
-#include "platform/ViewAnimator.h"
-#include "platform/WorkerThread.h"
+#include "platform/services/Timer.h"
+#include "platform/services/WorkerThread.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewAnimator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

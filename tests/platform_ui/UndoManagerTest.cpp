@@ -1,4 +1,4 @@
-#include "platform/UndoManager.h"
+#include "platform/services/UndoManager.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

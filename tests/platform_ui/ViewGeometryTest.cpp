@@ -1,5 +1,5 @@
-#include "platform/View.h"
-#include "platform/WorkerThread.h"
+#include "platform/services/WorkerThread.h"
+#include "platform/ui/View.h"
 
 #include <gtest/gtest.h>
 

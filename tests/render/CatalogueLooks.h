@@ -2,7 +2,7 @@
 
 #include "modal/EngineParams.h"
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 
 #include <QFileInfo>

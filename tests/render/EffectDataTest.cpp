@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QDir>
 #include <QFile>

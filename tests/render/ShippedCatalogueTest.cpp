@@ -1,7 +1,7 @@
 // Checks the catalogue the program ships (resources/) with the program's own loaders.
 #include "CatalogueLooks.h"
 #include "modal/IMEffectModule.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/EffectData.h"
 #include "render/EffectKinds.h"
 #include "render/ImageBorerRule.h"

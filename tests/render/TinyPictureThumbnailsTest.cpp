@@ -2,7 +2,7 @@
 // not grow with that enlargement past what the thumbnail can show.
 #include "modal/IMEffectModule.h"
 #include "modal/TextureCache.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/BrowserLists.h"
 #include "render/EffectData.h"
 #include "render/RenderLayers.h"

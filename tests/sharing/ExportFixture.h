@@ -2,11 +2,11 @@
 
 #include "controller/RenderFixture.h"
 
-#include "platform/Clock.h"
-#include "platform/ImageIO.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "platform/io/ImageIO.h"
+#include "platform/services/Clock.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
 #include "render/SaveJob.h"
 #include "sharing/ExportWindowController.h"
 #include "sharing/PrintPresenter.h"

@@ -1,6 +1,6 @@
 #include "ExportFixture.h"
 
-#include "platform/QtPresenters.h"
+#include "platform/services/QtPresenters.h"
 #include "render/SaveJob.h"
 #include "sharing/QualityView.h"
 

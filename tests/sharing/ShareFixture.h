@@ -6,11 +6,11 @@
 #include "support/TestSupport.h"
 #include "support/WaitUntil.h"
 
-#include "platform/Clock.h"
-#include "platform/FakePresenters.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/Clock.h"
+#include "platform/services/FakePresenters.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
 #include "sharing/flickr.h"
 #include "sharing/sharefacebook.h"
 

@@ -1,6 +1,6 @@
 #include "ShareFixture.h"
 
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "sharing/ShareAddressRouter.h"
 
 #include <QDirIterator>

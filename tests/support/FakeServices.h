@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/FakePresenters.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "platform/services/Clock.h"
+#include "platform/services/FakePresenters.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WebArea.h"
+#include "platform/services/WebArea.h"
 
 #include <vector>
 

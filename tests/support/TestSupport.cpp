@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "platform/SystemLog.h"
+#include "platform/services/SystemLog.h"
 #include "support/HostilePictures.h"
 
 #include <QBuffer>

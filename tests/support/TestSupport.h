@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Workspace.h"
+#include "platform/services/Workspace.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
 // Test main for every test program: a QApplication on the offscreen platform, scratch data folders of
 // its own, and the image library pointed at our policy before anything starts it.
-#include "platform/MemorySettings.h"
-#include "platform/ProgramPaths.h"
+#include "platform/services/MemorySettings.h"
+#include "platform/services/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDir>

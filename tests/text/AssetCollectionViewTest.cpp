@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Graphics.h"
+#include "platform/ui/Graphics.h"
 #include <QFontDatabase>
 #include <QPainter>
 #include <deque>

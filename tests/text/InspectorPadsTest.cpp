@@ -1,6 +1,6 @@
-#include "platform/Event.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Window.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Window.h"
 #include "text/RoundRect.h"
 #include "text/ShadowAngleAndDistance.h"
 

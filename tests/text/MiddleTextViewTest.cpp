@@ -1,6 +1,6 @@
 #include "text/MiddleTextView.h"
-#include "platform/Event.h"
-#include "platform/UndoManager.h"
+#include "platform/services/UndoManager.h"
+#include "platform/ui/Event.h"
 #include "render/TextLayout.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/ProgramPaths.h"
+#include "platform/services/ProgramPaths.h"
 #include "render/TextStyleFile.h"
 #include "render/TextStyleKeys.h"
 #include "text/SlideCarrierView.h"

@@ -1,6 +1,6 @@
 #include "text/SlideCarrierView.h"
 
-#include "platform/BitmapContext.h"
+#include "platform/io/BitmapContext.h"
 #include "render/TextLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "text/TextViewForFont.h"
-#include "platform/FontManager.h"
+#include "platform/ui/FontManager.h"
 #include "text/TextEntryDocument.h"
 
 #include <QFontDatabase>

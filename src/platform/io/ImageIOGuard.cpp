@@ -1,0 +1,42 @@
+#include "platform/io/ImageIOGuard.h"
+
+#include <cstring>
+
+namespace platform {
+
+ImageIOGuard::ImageIOGuard(const QByteArray& data, qint64 milliseconds, const std::atomic<bool>* cancel)
+    : data_(data), milliseconds_(milliseconds), cancel_(cancel)
+{
+    clock_.start();
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool ImageIOGuard::seek(qint64 pos)
+{
+    if (pos < 0 || pos > data_.size() || !mayGoOn())
+        return false;
+    return QIODevice::seek(pos);
+}
+
+qint64 ImageIOGuard::readData(char* data, qint64 maxSize)
+{
+    if (!mayGoOn())
+        return -1;
+    const qint64 at = pos();
+    const qint64 count = qMin(maxSize, data_.size() - at);
+    if (count <= 0)
+        return 0;
+    std::memcpy(data, data_.constData() + at, size_t(count));
+    return count;
+}
+
+bool ImageIOGuard::mayGoOn()
+{
+    if (cancel_ && cancel_->load(std::memory_order_relaxed))
+        cancelled_ = true;
+    else if (milliseconds_ > 0 && clock_.hasExpired(milliseconds_))
+        timedOut_ = true;
+    return !stopped();
+}
+
+} // namespace platform
