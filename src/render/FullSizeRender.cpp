@@ -65,6 +65,20 @@ double fullSizeScale(const RenderInputs& inputs, const QImage& picture)
 
 } // namespace
 
+bool rendersFileAsItIs(const RenderSnapshot& snapshot)
+{
+    const RenderInputs& inputs = snapshot.inputs;
+    const AdjustmentArguments& adjust = inputs.adjustments;
+    const bool adjusted = adjust.argbright != 0.0 || adjust.argcontrast != 1.0 || adjust.argsaturation != 1.0 ||
+                          adjust.argexposure != 0.0 || adjust.argsharpen != 0.0 || adjust.argnoise != 0 ||
+                          adjust.enableargvignette;
+    const bool effect = inputs.neffectselectedindex >= 0 && !inputs.effect.empty();
+    const bool light = inputs.nlightselectedindex >= 0 && inputs.light;
+    return !snapshot.iscroped && !snapshot.customsize && !effect && !light && inputs.nborderselectedindex < 0 &&
+           !adjusted && inputs.tiltshiftmask.isNull() && snapshot.text.nodes.empty() && inputs.nRation % 360 == 0 &&
+           !inputs.isflip && !inputs.isflop;
+}
+
 QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache)
 {
     RenderInputs inputs = snapshot.inputs;

@@ -11,3 +11,8 @@ class TextureCache;
 // tilt-shift, the text objects and the border. Null when the source cannot be decoded. Runs on any
 // thread.
 QImage renderFullSize(const RenderSnapshot& snapshot, TextureCache& cache);
+
+// Whether renderFullSize would give the file's own picture untouched: no look, light, border, adjustment,
+// vignette, noise, tilt-shift or text, not cropped, turned, mirrored or sized. Such a save can rewrite
+// the file without decoding it whole.
+bool rendersFileAsItIs(const RenderSnapshot& snapshot);

@@ -1,6 +1,8 @@
 #include "render/SaveJob.h"
 
 #include "modal/Utilities.h"
+#include "platform/io/ImageIORewrite.h"
+#include "platform/services/MemorySettings.h"
 #include "render/FullSizeRender.h"
 
 #include <new>
@@ -61,6 +63,7 @@ SaveJob::SaveJob(TextureCache& cache, Request request) : cache_(cache), request_
 
 void SaveJob::run()
 {
+    platform::releaseFreeMemory();
     // The thread's edge: nothing that goes wrong in here may end the program.
     try {
         result_ = renderAndWrite();
@@ -69,6 +72,7 @@ void SaveJob::run()
             QStringLiteral("There is not enough memory to save the picture %1.").arg(atSize(request_.snapshot)));
     }
     request_.snapshot = RenderSnapshot();
+    platform::releaseFreeMemory();
 }
 
 platform::ImageWriteResult SaveJob::renderAndWrite()
@@ -80,6 +84,12 @@ platform::ImageWriteResult SaveJob::renderAndWrite()
                                       "%2 pixels.")
                            .arg(sizeText(size))
                            .arg(platform::kMaxImageSide));
+    }
+    // An unchanged JPEG saved as a JPEG never needs the whole picture at once.
+    if (fileType(request_.nFormat) == platform::ImageFileType::JPEG && rendersFileAsItIs(request_.snapshot)) {
+        if (std::optional<platform::ImageWriteResult> rewritten =
+                platform::rewriteJpegFile(request_.snapshot.filebytes, request_.path, request_.nQuality))
+            return *rewritten;
     }
     const bool bordered = request_.snapshot.inputs.nborderselectedindex >= 0;
     QImage picture = renderFullSize(request_.snapshot, cache_);

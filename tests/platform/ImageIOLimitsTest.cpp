@@ -1,6 +1,7 @@
 // Files of the kinds that held the reader for minutes or gigabytes end quickly, opened or refused
 // with a reason, and a decode stops at its time bound or when cancelled.
 #include "platform/io/ImageIO.h"
+#include "platform/io/ImageIOGuard.h"
 #include "platform/io/ImageIOHeader.h"
 #include "platform/io/ImageIOScaled.h"
 #include "support/HostilePictures.h"
@@ -9,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace platform;
 
@@ -164,6 +168,17 @@ TEST_F(ImageIOLimits, ADecodeStopsAtItsTimeBoundOrWhenCancelled)
 
         EXPECT_TRUE(readImageData(bytes).ok());
     }
+}
+
+// The bound is the decoding thread's own work: a decode that waits for a busy machine is not refused.
+TEST_F(ImageIOLimits, WaitingDoesNotCountAgainstTheTimeBound)
+{
+    const QByteArray bytes("0123456789");
+    ImageIOGuard guard(bytes, 20, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    char read[4];
+    EXPECT_EQ(guard.read(read, 4), 4);
+    EXPECT_FALSE(guard.timedOut());
 }
 
 TEST(ImageIOHeader, FormatComesFromTheFirstBytes)

@@ -196,12 +196,19 @@ ImageWriteResult encodeImage(const QImage& image, ImageFileType type, double qua
 
 ImageWriteResult writeImageFile(const QImage& image, const QString& path, ImageFileType type, double quality)
 {
-    ImageWriteResult r;
-    const QString name = quoted(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName());
     if (image.isNull()) {
+        ImageWriteResult r;
+        const QString name = quoted(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName());
         r.error = QStringLiteral("There is no picture to write to %1.").arg(name);
         return r;
     }
+    return writeFileThrough(path, [&](QIODevice* device) { return writeTo(device, image, type, quality); });
+}
+
+ImageWriteResult writeFileThrough(const QString& path, const std::function<ImageWriteResult(QIODevice*)>& encode)
+{
+    ImageWriteResult r;
+    const QString name = quoted(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName());
     if (path.isEmpty()) {
         r.error = QStringLiteral("No file name was given for the picture.");
         return r;
@@ -212,7 +219,7 @@ ImageWriteResult writeImageFile(const QImage& image, const QString& path, ImageF
         return r;
     }
     CheckedFileDevice device(file);
-    r = writeTo(&device, image, type, quality);
+    r = encode(&device);
     if (!device.flushFile()) {
         file.cancelWriting();
         r.ok = false;

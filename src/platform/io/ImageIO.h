@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
+#include <functional>
 
 class QIODevice;
 
@@ -107,6 +108,9 @@ ImageWriteResult encodeImage(const QImage& image, ImageFileType type, double qua
 // Writes a picture file through QSaveFile: the file appears complete or not at all, and an existing
 // file survives a failed write. A null picture is a failure.
 ImageWriteResult writeImageFile(const QImage& image, const QString& path, ImageFileType type, double quality = 1.0);
+// The same steps for any encoder: `encode` writes the file's bytes to the device it is given and says
+// whether it could; a full disk or a failed write is reported as writeImageFile reports it.
+ImageWriteResult writeFileThrough(const QString& path, const std::function<ImageWriteResult(QIODevice*)>& encode);
 inline ImageWriteResult writeJPEG(const QImage& image, const QString& path, double quality)
 {
     return writeImageFile(image, path, ImageFileType::JPEG, quality);
