@@ -205,9 +205,13 @@ void gather(const std::uint16_t* row, int x, double* line, const Lanes& lanes)
 
 void scatter(const double* line, std::uint16_t* row, int x, const Lanes& lanes)
 {
+    // Each lane rounded once, however many values it goes to.
+    std::uint16_t rounded[4];
+    for (int l = 0; l < lanes.count; ++l)
+        rounded[l] = toValue16(line[l]);
     for (int v = 0; v < 4; ++v)
         if (lanes.lane[std::size_t(v)] >= 0)
-            row[x * 4 + v] = toValue16(line[lanes.lane[std::size_t(v)]]);
+            row[x * 4 + v] = rounded[lanes.lane[std::size_t(v)]];
 }
 
 void blurRows(Image16 image, const Recursion& r, const Lanes& lanes)
