@@ -27,6 +27,8 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace bench {
 
 // A w x h photograph as a JPEG file at `path` (progressive when asked): TAVRIN_BENCH_PHOTO brought to
@@ -50,11 +52,13 @@ inline bool writePhotoFile(const QString& path, QSize size, bool progressive = f
     return writer.write(picture);
 }
 
-// What one save cost: the wait from the snapshot to the written file, the process's peak resident
-// memory meanwhile, and the written file's size.
+// What one save cost: the wait from the snapshot to the written file, the processor time all the
+// process's threads spent meanwhile (steadier than the wait on a busy machine, where other work takes
+// turns on the same cores), the process's peak resident memory meanwhile, and the written file's size.
 struct SaveRun {
     bool ok = false;
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakMiB = 0;
     QSize written;
     QString error;
@@ -140,12 +144,14 @@ public:
     {
         SaveRun run;
         resetPeakResident();
+        const double cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         SaveJob job(controller().textureCache(),
                     {controller().saveSnapshot(size.isValid(), size), target, format, 0.9f});
         std::thread thread([&job] { job.run(); });
         thread.join();
         run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.cpuSeconds = processCpuSeconds() - cpuStart;
         run.peakMiB = peakResidentMiB();
         run.ok = job.result().ok;
         run.error = job.result().error;
@@ -154,6 +160,14 @@ public:
     }
 
 private:
+    static double processCpuSeconds()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
     OpenProgram program_;
     QString path_;
 };

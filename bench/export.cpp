@@ -105,6 +105,7 @@ int borderChosen()
 struct Figures {
     QString look;
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakMiB = 0;
     bool ok = false;
 };
@@ -121,12 +122,14 @@ Figures timeSaves(benchmark::State& state, bench::ProgramSave& open, int format 
     Figures figures;
     figures.ok = true;
     double total = 0;
+    double cpu = 0;
     int runs = 0;
     QSize written;
     for (auto _ : state) {
         const bench::SaveRun run = open.save(scratch().path() + "/saved", format, size);
         state.SetIterationTime(run.seconds);
         total += run.seconds;
+        cpu += run.cpuSeconds;
         ++runs;
         figures.peakMiB = std::max(figures.peakMiB, run.peakMiB);
         figures.ok = figures.ok && run.ok;
@@ -135,6 +138,8 @@ Figures timeSaves(benchmark::State& state, bench::ProgramSave& open, int format 
             state.SetLabel(run.error.toStdString());
     }
     figures.seconds = runs ? total / runs : 0;
+    figures.cpuSeconds = runs ? cpu / runs : 0;
+    state.counters["cpu_s"] = figures.cpuSeconds;
     state.counters["peak_MiB"] = figures.peakMiB;
     state.counters["written"] = figures.ok ? 1 : 0;
     state.counters["file_w"] = written.width();
@@ -166,7 +171,8 @@ void BM_SavePlain(benchmark::State& state)
     const Figures figures = timeSaves(state, *open, int(state.range(0)));
     if (state.range(0) == imageformat::jpeg) {
         plainSeconds = figures.seconds;
-        table().push_back({"(plain save)", figures.seconds, figures.peakMiB, figures.ok});
+        table().push_back(figures);
+        table().back().look = "(plain save)";
     }
 }
 BENCHMARK(BM_SavePlain)
@@ -312,16 +318,17 @@ void BM_ConvertPhoto(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertPhoto)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
-// Every look's time, its multiple of the plain save and its peak, in the order they ran.
+// Every look's time, its multiple of the plain save, its processor time and its peak, in the order they ran.
 void printTable()
 {
     if (table().empty())
         return;
     const double plain = plainSeconds;
-    std::printf("\n%-28s %10s %9s %10s\n", "look (24 MP save)", "seconds", "x plain", "peak MiB");
+    std::printf("\n%-28s %10s %9s %10s %10s\n", "look (24 MP save)", "seconds", "x plain", "peak MiB", "cpu s");
     for (const Figures& row : table())
-        std::printf("%-28s %10.2f %9.2f %10.0f%s\n", row.look.toUtf8().constData(), row.seconds,
-                    plain > 0 ? row.seconds / plain : 0.0, row.peakMiB, row.ok ? "" : "  (not written)");
+        std::printf("%-28s %10.2f %9.2f %10.0f %10.2f%s\n", row.look.toUtf8().constData(), row.seconds,
+                    plain > 0 ? row.seconds / plain : 0.0, row.peakMiB, row.cpuSeconds,
+                    row.ok ? "" : "  (not written)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "WandBlur.h"
 #include "WandPixelFilters.h"
+#include "WandToneCurves.h"
 
 #include <algorithm>
 #include <charconv>
@@ -123,6 +124,18 @@ MagickBooleanType emboss(Call c)
     return MagickEmbossImage(c.wand, r(c), s(c));
 }
 
+// A level takes a power of every value it changes; on our own code it takes one of every 16-bit value.
+MagickBooleanType level(Call c, ChannelType channels)
+{
+    const bool ownCode = c.engine.usesOwnPixelCode() && WandToneCurves::fitsChannels(channels);
+    return throughToneCurves(ownCode, c.wand,
+                             [&](MagickWand* wand) {
+                                 return MagickLevelImageChannel(wand, channels, quantum(r(c)), s(c), quantum(b(c)));
+                             })
+               ? MagickTrue
+               : MagickFalse;
+}
+
 MagickBooleanType oilPaint(Call c)
 {
     if (c.engine.usesOwnPixelCode())
@@ -212,10 +225,8 @@ constexpr EffectOperation kOperations[] = {
     {95, "MagickHaldClutImageChannel", true,
      [](Call c) { return MagickHaldClutImageChannel(c.wand, ch(c), c.second); }},
     {98, "MagickImplodeImage", false, [](Call c) { return MagickImplodeImage(c.wand, r(c)); }},
-    {102, "MagickLevelImage", false,
-     [](Call c) { return MagickLevelImage(c.wand, quantum(r(c)), s(c), quantum(b(c))); }},
-    {103, "MagickLevelImageChannel", false,
-     [](Call c) { return MagickLevelImageChannel(c.wand, ch(c), quantum(r(c)), s(c), quantum(b(c))); }},
+    {102, "MagickLevelImage", false, [](Call c) { return level(c, DefaultChannels); }},
+    {103, "MagickLevelImageChannel", false, [](Call c) { return level(c, ch(c)); }},
     {106, "MagickMagnifyImage", false, [](Call c) { return MagickMagnifyImage(c.wand); }},
     {108, "MagickMinifyImage", false, [](Call c) { return MagickMinifyImage(c.wand); }},
     {110, "MagickModulateImage", false, [](Call c) { return MagickModulateImage(c.wand, r(c), s(c), b(c)); }},

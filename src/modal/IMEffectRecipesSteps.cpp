@@ -2,11 +2,13 @@
 
 #include "IMEffectModule.h"
 #include "WandPixelFilters.h"
+#include "WandToneCurves.h"
 
 namespace recipes {
 namespace {
 
-bool applyLevel(IMEffectModule& engine, MagickWand* wand, const LevelRow& row)
+// Writes what the row writes into the engine first; the mask the level then works on.
+ChannelType prepareLevel(IMEffectModule& engine, const LevelRow& row)
 {
     if (row.writes != LevelRow::Writes::Nothing)
         engine.setImchannel(row.channel);
@@ -15,7 +17,11 @@ bool applyLevel(IMEffectModule& engine, MagickWand* wand, const LevelRow& row)
         engine.setSigma(row.g);
         engine.setBrightness(row.b);
     }
-    const int mask = row.channel == kCurrentChannel ? engine.imchannel() : row.channel;
+    return ChannelType(row.channel == kCurrentChannel ? engine.imchannel() : row.channel);
+}
+
+bool applyLevel(const IMEffectModule& engine, MagickWand* wand, const LevelRow& row, ChannelType mask)
+{
     double black = row.black;
     double gamma = row.gamma;
     double white = row.white;
@@ -25,18 +31,33 @@ bool applyLevel(IMEffectModule& engine, MagickWand* wand, const LevelRow& row)
     }
     if (row.values != LevelRow::Values::Constants)
         gamma = double(engine.sigma());
-    return MagickLevelImageChannel(wand, ChannelType(mask), black, gamma, white) != MagickFalse;
+    return MagickLevelImageChannel(wand, mask, black, gamma, white) != MagickFalse;
 }
 
 } // namespace
 
 bool runLook(IMEffectModule& engine, MagickWand* wand, const Look& look)
 {
+    // The levels and the contrast change each value by itself: on our own code they are gathered on one
+    // ramp and laid over the picture once, unless one reaches the opacity.
+    std::optional<WandToneCurves> curves;
+    if (engine.usesOwnPixelCode() && (look.contrast || look.levels.size() > 0))
+        curves.emplace();
+    MagickWand* tones = curves && curves->ramp() ? curves->ramp() : wand;
     bool ok = false;
     if (look.contrast)
-        ok = MagickBrightnessContrastImage(wand, 0, *look.contrast) != MagickFalse;
-    for (const LevelRow& row : look.levels)
-        ok = applyLevel(engine, wand, row);
+        ok = MagickBrightnessContrastImage(tones, 0, *look.contrast) != MagickFalse;
+    for (const LevelRow& row : look.levels) {
+        const ChannelType mask = prepareLevel(engine, row);
+        if (tones != wand && !WandToneCurves::fitsChannels(mask)) {
+            if (!curves->applyTo(wand))
+                return false;
+            tones = wand;
+        }
+        ok = applyLevel(engine, tones, row, mask);
+    }
+    if (tones != wand && !curves->applyTo(wand))
+        return false;
     if (look.saturation)
         ok = engine.usesOwnPixelCode() ? modulateWandPixels(wand, 100, *look.saturation)
                                        : MagickModulateImage(wand, 100, *look.saturation, 100) != MagickFalse;

@@ -104,6 +104,9 @@ bool runLook(IMEffectModule& engine, MagickWand* wand, const Look& look);
 // texture cannot be loaded or handed to the library; otherwise the composite's result.
 std::optional<bool> compositeTexture(IMEffectModule& engine, MagickWand* wand, const char* file, CompositeOperator op);
 
+// MagickCompositeImage of `layer` over `wand` at (0, 0); the composite's result.
+bool composite(const IMEffectModule& engine, MagickWand* wand, MagickWand* layer, CompositeOperator op);
+
 enum class Grey { Luma, Mean };
 
 // Pixel passes through the library's iterator; false when the iterator cannot start. Opacity is in the

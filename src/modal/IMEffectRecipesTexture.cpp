@@ -2,6 +2,7 @@
 
 #include "IMEffectModule.h"
 #include "TextureCache.h"
+#include "WandPixelFilters.h"
 #include "platform/services/ProgramPaths.h"
 
 namespace recipes {
@@ -13,6 +14,9 @@ std::optional<bool> compositeTexture(IMEffectModule& engine, MagickWand* wand, c
     const QImage scaled =
         TextureCache::shared().scaled(platform::joinPath(platform::resourcesPath(), QString::fromUtf8(file)),
                                       QSize(int(MagickGetImageWidth(wand)), int(MagickGetImageHeight(wand))));
+    if (engine.usesOwnPixelCode())
+        if (const std::optional<bool> laid = compositeOpaqueWand(wand, scaled, op))
+            return laid;
     // A null picture fails the hand-off, which reports the failure line.
     MagickWand* layer = engine.initMagick_Wand_Local(scaled);
     if (!layer)
@@ -20,6 +24,14 @@ std::optional<bool> compositeTexture(IMEffectModule& engine, MagickWand* wand, c
     const bool laid = MagickCompositeImage(wand, layer, op, 0, 0) != MagickFalse;
     engine.terminusMagick_Wand_Local(layer);
     return laid;
+}
+
+bool composite(const IMEffectModule& engine, MagickWand* wand, MagickWand* layer, CompositeOperator op)
+{
+    if (engine.usesOwnPixelCode())
+        if (const std::optional<bool> laid = compositeOpaqueWand(wand, layer, op))
+            return *laid;
+    return MagickCompositeImage(wand, layer, op, 0, 0) != MagickFalse;
 }
 
 } // namespace recipes

@@ -1,6 +1,7 @@
 #include "IMEffectModule.h"
 #include "IMEffectRecipesSteps.h"
 #include "WandBlur.h"
+#include "WandToneCurves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +36,11 @@ bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, do
                double gamma = kStrokeGamma)
 {
     const double scale = engine.pixelScale();
+    const bool ownCode = engine.usesOwnPixelCode();
     if (brighten)
-        MagickBrightnessContrastImageChannel(wand, DefaultChannels, -3, 3);
+        throughToneCurves(ownCode, wand, [](MagickWand* tones) {
+            return MagickBrightnessContrastImageChannel(tones, DefaultChannels, -3, 3);
+        });
     blurWand(engine, wand, DefaultChannels, 0, kSoftening * scale);
     MagickWand* lines = CloneMagickWand(wand);
     if (!lines)
@@ -44,9 +48,10 @@ bool drawLines(const IMEffectModule& engine, MagickWand* wand, bool brighten, do
     // After the grey pass every pixel is grey, so negating the grey values negates the whole picture.
     MagickNegateImage(lines, MagickTrue);
     blurWand(engine, lines, DefaultChannels, 0, strokeWidth * scale);
-    const bool ok = MagickCompositeImage(wand, lines, ColorDodgeCompositeOp, 0, 0) != MagickFalse;
+    const bool ok = composite(engine, wand, lines, ColorDodgeCompositeOp);
     DestroyMagickWand(lines);
-    MagickLevelImage(wand, 0, gamma, QuantumRange);
+    throughToneCurves(ownCode, wand,
+                      [gamma](MagickWand* tones) { return MagickLevelImage(tones, 0, gamma, QuantumRange); });
     return ok;
 }
 
@@ -93,9 +98,10 @@ bool doSketch4(IMEffectModule& engine, MagickWand* wand)
     if (!soft)
         return false;
     blurWand(engine, soft, DefaultChannels, 3 * engine.pixelScale(), engine.pixelScale());
-    MagickCompositeImage(wand, soft, MultiplyCompositeOp, 0, 0);
+    composite(engine, wand, soft, MultiplyCompositeOp);
     DestroyMagickWand(soft);
-    MagickLevelImage(wand, 5610, 1, 61200);
+    throughToneCurves(engine.usesOwnPixelCode(), wand,
+                      [](MagickWand* tones) { return MagickLevelImage(tones, 5610, 1, 61200); });
     return true;
 }
 

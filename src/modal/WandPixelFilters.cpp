@@ -1,11 +1,14 @@
 #include "WandPixelFilters.h"
 
+#include "pixels/Blend.h"
 #include "pixels/Emboss.h"
 #include "pixels/Modulate.h"
 #include "pixels/Morphology.h"
 #include "pixels/MotionBlur.h"
 #include "pixels/OilPaint.h"
+#include "pixels/ParallelRows.h"
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -44,7 +47,102 @@ bool withPixels(MagickWand* wand, const std::function<void(const pixels::Picture
     return SyncAuthenticPixels(image, &image->exception) != MagickFalse;
 }
 
+constexpr pixels::ColourPlaces kPlaces{kRed, kGreen, kBlue};
+
+std::optional<pixels::Blend> blendOf(CompositeOperator op)
+{
+    switch (op) {
+    case MultiplyCompositeOp:
+        return pixels::Blend::Multiply;
+    case OverlayCompositeOp:
+        return pixels::Blend::Overlay;
+    case SoftLightCompositeOp:
+        return pixels::Blend::SoftLight;
+    case ColorDodgeCompositeOp:
+        return pixels::Blend::ColorDodge;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether `opaque(first, last)` holds for every band of `rows` rows.
+template <typename Test> bool everyBand(int rows, const Test& opaque)
+{
+    std::atomic<bool> all{true};
+    pixels::parallelRows(rows, 64, [&](int first, int last) {
+        if (all.load(std::memory_order_relaxed) && !opaque(first, last))
+            all.store(false, std::memory_order_relaxed);
+    });
+    return all.load();
+}
+
+bool opaque16(const PixelPacket* pixels, std::size_t width, int rows)
+{
+    return everyBand(rows, [&](int first, int last) {
+        for (const PixelPacket *p = pixels + std::size_t(first) * width, *end = pixels + std::size_t(last) * width;
+             p != end; ++p)
+            if (p->opacity != 0)
+                return false;
+        return true;
+    });
+}
+
+// The picture of a wand that the library would composite as opaque, or nothing.
+const PixelPacket* opaqueWandPixels(MagickWand* wand, Image** image)
+{
+    *image = wand ? GetImageFromMagickWand(wand) : nullptr;
+    if (!*image || (*image)->colorspace == CMYKColorspace || (*image)->storage_class != DirectClass)
+        return nullptr;
+    const PixelPacket* all = GetVirtualPixels(*image, 0, 0, (*image)->columns, (*image)->rows, &(*image)->exception);
+    if (!all || ((*image)->matte != MagickFalse && !opaque16(all, (*image)->columns, int((*image)->rows))))
+        return nullptr;
+    return all;
+}
+
+template <typename Over>
+std::optional<bool> compositeOpaque(MagickWand* wand, int width, int height, CompositeOperator op, const Over& over)
+{
+    const std::optional<pixels::Blend> blend = blendOf(op);
+    Image* image = nullptr;
+    if (!blend || !opaqueWandPixels(wand, &image) || int(image->columns) != width || int(image->rows) != height)
+        return std::nullopt;
+    return withPixels(wand, [&](const pixels::Picture16& picture) { over(picture, *blend); });
+}
+
 } // namespace
+
+std::optional<bool> compositeOpaqueWand(MagickWand* wand, const QImage& layer, CompositeOperator op)
+{
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied && layer.format() != QImage::Format_RGB32)
+        return std::nullopt;
+    const auto* words = reinterpret_cast<const std::uint32_t*>(layer.constBits());
+    const pixels::ConstPicture32 over{words, layer.width(), layer.height(), layer.bytesPerLine() / 4};
+    const bool opaque = layer.format() == QImage::Format_RGB32 || everyBand(over.height, [&](int first, int last) {
+                            for (int y = first; y < last; ++y)
+                                for (int x = 0; x < over.width; ++x)
+                                    if ((over.row(y)[x] >> 24) != 0xffu)
+                                        return false;
+                            return true;
+                        });
+    if (!opaque)
+        return std::nullopt;
+    return compositeOpaque(
+        wand, layer.width(), layer.height(), op,
+        [&](const pixels::Picture16& under, pixels::Blend blend) { pixels::blendOpaque(under, kPlaces, over, blend); });
+}
+
+std::optional<bool> compositeOpaqueWand(MagickWand* wand, MagickWand* layer, CompositeOperator op)
+{
+    Image* image = nullptr;
+    const PixelPacket* values = opaqueWandPixels(layer, &image);
+    if (!values)
+        return std::nullopt;
+    const pixels::Picture16 over{reinterpret_cast<std::uint16_t*>(const_cast<PixelPacket*>(values)),
+                                 int(image->columns), int(image->rows)};
+    return compositeOpaque(wand, over.width, over.height, op, [&](const pixels::Picture16& under, pixels::Blend blend) {
+        pixels::blendOpaque(under, kPlaces, over, blend);
+    });
+}
 
 std::optional<bool> motionBlurWand(MagickWand* wand, ChannelType channels, double radius, double sigma, double angle)
 {

@@ -4,6 +4,8 @@
 
 #include <wand/MagickWand.h>
 
+#include <QImage>
+
 #include <optional>
 
 // Library operations whose cost grows with their length, computed by our own pixel filters on the
@@ -31,3 +33,10 @@ bool modulateWandPixels(MagickWand* wand, double brightness, double saturation);
 
 // A halftone screen over the picture (pixels::halftone), at `pixelScale` times the canvas size.
 bool halftoneWandPixels(MagickWand* wand, double pixelScale, bool grey, const pixels::HalftoneScreen (&screens)[3]);
+
+// MagickCompositeImage at (0, 0) with multiply, overlay, soft light or colour dodge, of a layer of the
+// wand's own size, where both are opaque; nothing, having touched nothing, for other operators or sizes
+// and for any transparency, whose weighting stays with the library. The layer is a premultiplied 32-bit
+// picture or another wand.
+std::optional<bool> compositeOpaqueWand(MagickWand* wand, const QImage& layer, CompositeOperator op);
+std::optional<bool> compositeOpaqueWand(MagickWand* wand, MagickWand* layer, CompositeOperator op);

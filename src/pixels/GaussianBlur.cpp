@@ -3,6 +3,7 @@
 #include "pixels/ParallelRows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <complex>
 #include <memory>
 #include <vector>
@@ -144,52 +145,121 @@ struct Scratch {
     std::vector<double> in, out, forward, backward;
 };
 
-void blurRows(Image16 image, const Recursion& r, const ValueMask& values)
+// The values the passes filter, one lane each. Masked values that are equal in every pixel (the three
+// colours of a grey picture) share a lane: one line through one filter gives them the same blur it would
+// give each of them, for a third of the work.
+struct Lanes {
+    std::array<int, 4> value{}; // the value each lane reads
+    int count = 0;
+    std::array<int, 4> lane{-1, -1, -1, -1}; // the lane each value is written from; -1 leaves it
+
+    // Rows filtered side by side in the horizontal pass, so that a line has at least four lanes to keep
+    // the arithmetic busy while each sample waits for the ones before it.
+    int rowsTogether() const { return count == 3 ? 2 : 4 / count; }
+};
+
+Lanes lanesOf(const Image16& image, const ValueMask& values)
 {
+    // Bit (4a + b) set: values a and b differ somewhere.
+    std::atomic<unsigned> differ{0};
+    unsigned pairs = 0;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            if (values[std::size_t(a)] && values[std::size_t(b)])
+                pairs |= 1u << (4 * a + b);
+    if (pairs != 0)
+        parallelRows(image.height, kRowsPerTask, [&](int first, int last) {
+            unsigned found = differ.load(std::memory_order_relaxed);
+            for (int y = first; y < last && found != pairs; ++y) {
+                const std::uint16_t* p = image.values + std::ptrdiff_t(y) * image.stride * 4;
+                for (int x = 0; x < image.width; ++x, p += 4)
+                    for (int a = 0; a < 4; ++a)
+                        for (int b = a + 1; b < 4; ++b)
+                            if ((pairs & (1u << (4 * a + b))) != 0 && p[a] != p[b])
+                                found |= 1u << (4 * a + b);
+            }
+            differ.fetch_or(found, std::memory_order_relaxed);
+        });
+    const unsigned different = differ.load();
+    Lanes lanes;
+    for (int v = 0; v < 4; ++v) {
+        if (!values[std::size_t(v)])
+            continue;
+        for (int l = 0; l < lanes.count && lanes.lane[std::size_t(v)] < 0; ++l)
+            if ((different & (1u << (4 * lanes.value[std::size_t(l)] + v))) == 0)
+                lanes.lane[std::size_t(v)] = l;
+        if (lanes.lane[std::size_t(v)] < 0) {
+            lanes.value[std::size_t(lanes.count)] = v;
+            lanes.lane[std::size_t(v)] = lanes.count++;
+        }
+    }
+    return lanes;
+}
+
+// Pixel x of a row into its lanes of a line, and back.
+void gather(const std::uint16_t* row, int x, double* line, const Lanes& lanes)
+{
+    for (int l = 0; l < lanes.count; ++l)
+        line[l] = row[x * 4 + lanes.value[std::size_t(l)]];
+}
+
+void scatter(const double* line, std::uint16_t* row, int x, const Lanes& lanes)
+{
+    // Each lane rounded once, however many values it goes to.
+    std::uint16_t rounded[4];
+    for (int l = 0; l < lanes.count; ++l)
+        rounded[l] = toValue16(line[l]);
+    for (int v = 0; v < 4; ++v)
+        if (lanes.lane[std::size_t(v)] >= 0)
+            row[x * 4 + v] = rounded[lanes.lane[std::size_t(v)]];
+}
+
+void blurRows(Image16 image, const Recursion& r, const Lanes& lanes)
+{
+    const int together = lanes.rowsTogether();
     parallelRowsWith(image.height, kRowsPerTask, [&]() -> RowBand {
-        auto scratch = std::make_shared<Scratch>(image.width, 4);
+        auto scratch = std::make_shared<Scratch>(image.width, together * lanes.count);
         return [&, scratch](int first, int last) {
-            const LineFilter filter(r, 4);
-            for (int y = first; y < last; ++y) {
-                std::uint16_t* row = image.values + std::ptrdiff_t(y) * image.stride * 4;
-                for (int i = 0; i < image.width * 4; ++i)
-                    scratch->in[std::size_t(i)] = row[i];
-                filter.run(scratch->in.data(), scratch->out.data(), scratch->forward.data(), scratch->backward.data(),
-                           image.width);
+            for (int y0 = first; y0 < last; y0 += together) {
+                const int rows = std::min(together, last - y0);
+                const int width = rows * lanes.count;
+                const auto row = [&](int g) { return image.values + std::ptrdiff_t(y0 + g) * image.stride * 4; };
                 for (int x = 0; x < image.width; ++x)
-                    for (int c = 0; c < 4; ++c)
-                        if (values[std::size_t(c)])
-                            row[x * 4 + c] = toValue16(scratch->out[std::size_t(x * 4 + c)]);
+                    for (int g = 0; g < rows; ++g)
+                        gather(row(g), x, scratch->in.data() + std::size_t(x * width + g * lanes.count), lanes);
+                LineFilter(r, width).run(scratch->in.data(), scratch->out.data(), scratch->forward.data(),
+                                         scratch->backward.data(), image.width);
+                for (int x = 0; x < image.width; ++x)
+                    for (int g = 0; g < rows; ++g)
+                        scatter(scratch->out.data() + std::size_t(x * width + g * lanes.count), row(g), x, lanes);
             }
         };
     });
 }
 
-void blurColumns(Image16 image, const Recursion& r, const ValueMask& values)
+void blurColumns(Image16 image, const Recursion& r, const Lanes& lanes)
 {
     const int bands = (image.width + kBandColumns - 1) / kBandColumns;
     parallelRowsWith(bands, 1, [&]() -> RowBand {
-        auto scratch = std::make_shared<Scratch>(image.height, kBandColumns * 4);
+        auto scratch = std::make_shared<Scratch>(image.height, kBandColumns * lanes.count);
         return [&, scratch](int first, int last) {
             for (int band = first; band < last; ++band) {
                 const int x0 = band * kBandColumns;
                 const int columns = std::min(kBandColumns, image.width - x0);
-                const int lanes = columns * 4;
-                const LineFilter filter(r, lanes);
+                const int width = columns * lanes.count;
                 for (int y = 0; y < image.height; ++y) {
-                    const std::uint16_t* row = image.values + (std::ptrdiff_t(y) * image.stride + x0) * 4;
-                    double* in = scratch->in.data() + std::size_t(y) * lanes;
-                    for (int i = 0; i < lanes; ++i)
-                        in[i] = row[i];
+                    const std::uint16_t* row = image.values + std::ptrdiff_t(y) * image.stride * 4;
+                    double* in = scratch->in.data() + std::size_t(y) * width;
+                    for (int c = 0; c < columns; ++c)
+                        gather(row, x0 + c, in + c * lanes.count, lanes);
                 }
-                filter.run(scratch->in.data(), scratch->out.data(), scratch->forward.data(), scratch->backward.data(),
-                           image.height);
+                LineFilter(r, width).run(scratch->in.data(), scratch->out.data(), scratch->forward.data(),
+                                         scratch->backward.data(), image.height);
                 for (int y = 0; y < image.height; ++y) {
-                    std::uint16_t* row = image.values + (std::ptrdiff_t(y) * image.stride + x0) * 4;
-                    const double* out = scratch->out.data() + std::size_t(y) * lanes;
-                    for (int i = 0; i < lanes; ++i)
-                        if (values[std::size_t(i % 4)])
-                            row[i] = toValue16(out[i]);
+                    std::uint16_t* row = image.values + std::ptrdiff_t(y) * image.stride * 4;
+                    const double* out = scratch->out.data() + std::size_t(y) * width;
+                    for (int c = 0; c < columns; ++c)
+                        scatter(out + c * lanes.count, row, x0 + c, lanes);
                 }
             }
         };
@@ -202,9 +272,12 @@ void gaussianBlur(Image16 image, double sigma, ValueMask values)
 {
     if (!image.values || image.width < 1 || image.height < 1 || !(sigma > 0))
         return;
+    const Lanes lanes = lanesOf(image, values);
+    if (lanes.count == 0)
+        return;
     const Recursion r(sigma);
-    blurRows(image, r, values);
-    blurColumns(image, r, values);
+    blurRows(image, r, lanes);
+    blurColumns(image, r, lanes);
 }
 
 } // namespace pixels

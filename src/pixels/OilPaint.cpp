@@ -54,13 +54,12 @@ public:
             const int* rows = l_.rowAt.data() + y;
             std::fill(window_.begin(), window_.end(), Count(0));
             for (int u = 0; u < l_.side; ++u)
-                addColumn(l_.columnAt[std::size_t(u)], 1);
+                addColumn(l_.columnAt[std::size_t(u)]);
+            Count top = *std::max_element(window_.begin(), window_.end());
             for (int x = 0; x < l_.width; ++x) {
-                if (x > 0) {
-                    addColumn(l_.columnAt[std::size_t(x - 1 + l_.side)], 1);
-                    addColumn(l_.columnAt[std::size_t(x - 1)], -1);
-                }
-                const auto [u, v] = winner(x, rows);
+                if (x > 0)
+                    top = slide(l_.columnAt[std::size_t(x - 1 + l_.side)], l_.columnAt[std::size_t(x - 1)]);
+                const auto [u, v] = winner(x, rows, top);
                 const std::uint16_t* from = p.at(l_.columnAt[std::size_t(x + u)], rows[v]);
                 std::memcpy(result + (std::size_t(y) * std::size_t(l_.width) + std::size_t(x)) * 4, from, 8);
             }
@@ -94,37 +93,42 @@ private:
         }
     }
 
-    void addColumn(int c, int sign)
+    void addColumn(int c)
     {
         Count* __restrict w = window_.data();
         const Count* __restrict from = column(c);
-        if (sign > 0)
-            for (int b = 0; b < kBins; ++b)
-                w[b] = Count(w[b] + from[b]);
-        else
-            for (int b = 0; b < kBins; ++b)
-                w[b] = Count(w[b] - from[b]);
+        for (int b = 0; b < kBins; ++b)
+            w[b] = Count(w[b] + from[b]);
+    }
+
+    // Moves the square right by a column, the entering column's counts in and the leaving one's out, in
+    // one sweep that also finds the largest count. Returns that count.
+    Count slide(int entering, int leaving)
+    {
+        Count* __restrict w = window_.data();
+        const Count* in = column(entering);
+        const Count* out = column(leaving);
+        Count top = 0;
+        for (int b = 0; b < kBins; ++b) {
+            w[b] = Count(w[b] + in[b] - out[b]);
+            top = std::max(top, w[b]);
+        }
+        return top;
     }
 
     // The library's choice in the square at column x: of the most frequent bins, the one that reached
     // that count first in reading order. A bin reaches its final count at its last place in reading
     // order, so reading backwards from the square's end, the last top bin met wins, where it is met.
-    std::pair<int, int> winner(int x, const int* rows)
+    // `top` is the largest count.
+    std::pair<int, int> winner(int x, const int* rows, Count top)
     {
         const Count* w = window_.data();
-        Count top = 0;
-        for (int b = 0; b < kBins; ++b)
-            top = std::max(top, w[b]);
+        // Every bin marked in one sweep the compiler vectorises: a mark costs less than a test.
         int tops = 0;
-        for (int chunk = 0; chunk < kBins; chunk += 16) {
-            bool any = false;
-            for (int b = chunk; b < chunk + 16; ++b)
-                any |= w[b] == top;
-            if (!any)
-                continue;
-            for (int b = chunk; b < chunk + 16; ++b)
-                if (w[b] == top)
-                    isTop_[std::size_t(b)] = true, ++tops;
+        for (int b = 0; b < kBins; ++b) {
+            const bool isTop = w[b] == top;
+            isTop_[std::size_t(b)] = isTop;
+            tops += isTop;
         }
         std::pair<int, int> found{0, 0};
         for (int v = l_.side - 1; v >= 0 && tops > 0; --v) {
@@ -181,12 +185,14 @@ void oilPaint(const Picture16& picture, double radius, int red, int green, int b
     for (std::size_t i = 0; i < layout.rowAt.size(); ++i)
         layout.rowAt[i] = std::clamp(int(i) - half, 0, p.height - 1);
 
-    std::vector<std::uint16_t> result(w * std::size_t(p.height) * 4);
+    // Every value is written by the paint: no need to clear them first.
+    const std::size_t count = w * std::size_t(p.height) * 4;
+    const auto result = std::make_unique_for_overwrite<std::uint16_t[]>(count);
     if (std::int64_t(side) * side <= std::numeric_limits<std::int16_t>::max())
-        paint<std::int16_t>(p, layout, result.data());
+        paint<std::int16_t>(p, layout, result.get());
     else
-        paint<std::int32_t>(p, layout, result.data());
-    std::memcpy(p.pixels, result.data(), result.size() * sizeof(std::uint16_t));
+        paint<std::int32_t>(p, layout, result.get());
+    std::memcpy(p.pixels, result.get(), count * sizeof(std::uint16_t));
 }
 
 } // namespace pixels

@@ -117,6 +117,45 @@ TEST(GaussianBlur, LeavesMaskedValuesAndFlatPicturesAlone)
         EXPECT_EQ(difference(flat, flatBefore, channel).max, 0);
 }
 
+TEST(GaussianBlur, BlursEachValueAsItWouldAloneWhateverTheOthersHold)
+{
+    // Values equal in every pixel are blurred once for all of them: a grey picture, two equal colours
+    // beside a third, equal values of which one is masked out, a picture equal everywhere but in one
+    // pixel of its last row (found in every band), and a colour picture.
+    const auto make = [](int kind) {
+        Picture p = texturedPicture(97, 61);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const std::uint16_t grey = p.at(x, y, 2);
+                if (kind == 0 || kind == 3)
+                    p.at(x, y, 0) = p.at(x, y, 1) = grey;
+                if (kind == 1 || kind == 2)
+                    p.at(x, y, 0) = p.at(x, y, 1);
+            }
+        if (kind == 3)
+            p.at(50, p.height - 1, 1) ^= 0x100;
+        return p;
+    };
+    struct Case {
+        int kind;
+        pixels::ValueMask mask;
+    };
+    for (const Case& c :
+         {Case{0, {true, true, true, false}}, Case{1, {true, true, true, true}}, Case{2, {false, true, true, false}},
+          Case{3, {true, true, true, false}}, Case{4, {true, true, true, true}}}) {
+        SCOPED_TRACE(c.kind);
+        Picture together = make(c.kind);
+        pixels::gaussianBlur(together.image(), 9.5, c.mask);
+        for (int value = 0; value < 4; ++value) {
+            Picture alone = make(c.kind);
+            pixels::ValueMask one{};
+            one[std::size_t(value)] = c.mask[std::size_t(value)];
+            pixels::gaussianBlur(alone.image(), 9.5, one);
+            EXPECT_EQ(difference(together, alone, value).max, 0) << "value " << value;
+        }
+    }
+}
+
 TEST(UnsharpMask, PushesAwayFromTheBlurOnlyPastTheThreshold)
 {
     Picture p = texturedPicture(60, 40);
