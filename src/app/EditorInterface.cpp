@@ -42,7 +42,6 @@
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
 #include "text/MiddleTextView.h"
-#include "text/TextInspectorLink.h"
 #include "text/TextObjectController.h"
 #include "text/TextStyleGalleries.h"
 #include "text/TextStyleWindow.h"
@@ -67,7 +66,7 @@ std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& s
     links.getSelectTextNodeView = [imec] { return imec->getSelectTextNodeView(); };
     links.upTextNodeViewToMiddleTextView = [imec] {
         imec->upTextNodeViewToMiddleTextView();
-        if (TextInspectorLink* inspector = imec->toc())
+        if (TextObjectController* inspector = imec->toc())
             inspector->setTextView2(imec->textview());
     };
     links.markChanged = [imec] { imec->setIsChanges(true); };
@@ -75,7 +74,7 @@ std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& s
     links.ntextstyletype = [imec] { return imec->ntextstyletype(); };
     links.setNtextstyletype = [imec](int kind) { imec->setNtextstyletype(kind); };
     links.chosenPictures = [imec] {
-        const auto* inspector = dynamic_cast<const TextObjectController*>(imec->toc());
+        const TextObjectController* inspector = imec->toc();
         return inspector ? inspector->chosenPictures() : QStringList();
     };
     auto galleries = std::make_unique<TextStyleGalleries>(services.notifications(), std::move(links));

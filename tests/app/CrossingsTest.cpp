@@ -40,7 +40,6 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/MiddleTextView.h"
 #include "text/SlideCarrierView.h"
-#include "text/TextInspectorLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,21 +125,6 @@ char cell(const Row& row, Act act)
     return cells.at(int(act)).toLatin1();
 }
 
-// Stands in for the text inspector window: the mirror's changes are undo steps all the same.
-class QuietInspector : public TextInspectorLink {
-public:
-    void upTextView2(MiddleTextView*) override {}
-    void setTextView2(MiddleTextView*) override {}
-    void setImec(platform::UndoManager*, TextEntryDocument*) override {}
-    platform::Size windowSize() const override { return {240, 500}; }
-    void setWindowFrameOrigin(platform::Point) override {}
-    void showWindow() override { visible_ = true; }
-    bool isWindowVisible() const override { return visible_; }
-
-private:
-    bool visible_ = false;
-};
-
 // What a refused action must leave as it was.
 struct Look {
     int nviewstate = 0;
@@ -217,7 +201,6 @@ protected:
         fakesHolder = std::make_unique<shellfakes::Services>();
         ui = loadMainInterface(fakes().services, defaultMetrics, fakes().print);
         e = ui->editor.get();
-        e->imec->setInspectorMaker([] { return std::make_unique<QuietInspector>(); });
     }
 
     template <class Control> static void press(Control* control)
