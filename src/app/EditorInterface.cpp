@@ -2,7 +2,6 @@
 
 #include "app/MainWindowController.h"
 #include "app/PictureDropTarget.h"
-#include "app/TextLayerLink.h"
 #include "canvas/AllArgumetView.h"
 #include "canvas/BigView.h"
 #include "canvas/CanvasInterface.h"
@@ -130,7 +129,6 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
 
     e->imec->setTextStyleGalleries(e->textStyles.get());
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
-    e->textLayer = std::make_unique<TextLayerLink>(*e->acv, *e->canvas, *e->imec);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
     e->panels =
         std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview, *e->comparetool);
@@ -149,7 +147,6 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.ecview = e.ecview.get();
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
-    c.textLayer = e.textLayer.get();
     c.vignetteargmentview = e.vignetteargmentview.get();
     c.effectargumentview = e.effectargumentview.get();
     c.panels = e.panels.get();
