@@ -163,7 +163,10 @@ TEST_P(ShippedLooks, EveryEffectLooksAsThroughTheLibraryAlone)
 {
     ASSERT_GT(data_.effectarray().size(), std::size_t(cataloguelooks::kLookShards));
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    const QImage picture = testsupport::colourImage(1000, 700);
+    // A quarter of the canvas's sides: the picture's gradients fill only its first few dozen pixels and
+    // it is flat beyond, so on the smaller picture they are more of it, a length or a strength our pixel
+    // code gets wrong shows more than at canvas size, and the run takes a sixteenth of the pixels.
+    const QImage picture = testsupport::colourImage(250, 175);
     for (const Effect* look : cataloguelooks::lookShare(data_, GetParam())) {
         const Effect& effect = *look;
         if (!usesOwnPixelCode(effect))
