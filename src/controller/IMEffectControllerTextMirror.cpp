@@ -199,6 +199,15 @@ void IMEffectController::setUpTextObjectWindow(QObject*)
         inspector.upTextView2(mirror);
         upTextNodeViewToMiddleTextView();
     }
-    inspector.setImec(text_.outlets.undoManager, this);
+    // Binding readies the inspector's picture list, which may hand the object a first fill picture
+    // through the mirror: part of opening, not an edit of the user's, so no undo step.
+    if (mirror) {
+        const bool undoWas = mirror->undoModel();
+        mirror->setUndoModel(false);
+        inspector.setImec(text_.outlets.undoManager, this);
+        mirror->setUndoModel(undoWas);
+    } else {
+        inspector.setImec(text_.outlets.undoManager, this);
+    }
     inspector.showWindow();
 }

@@ -282,13 +282,14 @@ TEST_F(TextController, TheInspectorOpensBesideTheWindowOnTheSelectedObjectOnly)
     EXPECT_EQ(inspector()->textView2(), &mirror());
     EXPECT_TRUE(inspector()->isWindowVisible());
     EXPECT_FLOAT_EQ(inspector()->window().strokeWidthSlider.floatValue(), 3.5f) << "its controls show the object";
-    // Beside the main window as far as the screen allows; every control in reach.
+    // Beside the main window as far as the screen allows; every control in reach (the window system
+    // may shift a window by its frame).
     const platform::Window& main = *acv().window();
     const platform::Size screen = main.screenSize();
     const platform::Size size = inspector()->windowSize();
     const platform::Point origin = inspector()->window().window.frame().origin;
-    EXPECT_EQ(origin.x, std::min(main.frame().maxX(), screen.width - size.width));
-    EXPECT_EQ(origin.y, std::min(main.frame().maxY() - size.height, screen.height - 20 - size.height));
+    EXPECT_NEAR(origin.x, std::min(main.frame().maxX(), screen.width - size.width), 4);
+    EXPECT_NEAR(origin.y, std::min(main.frame().maxY() - size.height, screen.height - 20 - size.height), 4);
     // Bound to this controller: a font chosen from the inspector's font button reaches the object.
     inspector()->btnSelectFont();
     platform::FontManager::shared().chooseSize(41);

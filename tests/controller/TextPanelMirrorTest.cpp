@@ -54,13 +54,8 @@ struct TextPanelAndInspector {
         imec.upWhenAppLoadFinish();
         acv.addNewOneNodewithDic();
         imec.layoutWhenChangeNodeFrame();
-        if (inspect) {
+        if (inspect)
             imec.setUpTextObjectWindow();
-            // The inspector's first opening gives the mirror a fill picture, an undo step of its own
-            // that the cases here do not count.
-            undo.closeStep();
-            undo.removeAllActions();
-        }
         undo.closeStep();
     }
     SlideCarrierView& object() const { return *acv.nodes().front()->rootView(); }
