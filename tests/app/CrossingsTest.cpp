@@ -3,7 +3,6 @@
 // that holds together: no panel half closed, no stale picture, the tools as the state says, the unsaved
 // mark right, and the next save writing what the screen shows.
 #include "ShellFakes.h"
-#include "SmallResources.h"
 
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
@@ -632,7 +631,6 @@ protected:
 
     shellfakes::Services& fakes() const { return *fakesHolder; }
 
-    SmallResources resources;
     std::unique_ptr<shellfakes::Services> fakesHolder;
     QTemporaryDir dir;
     QString folder;
