@@ -24,7 +24,7 @@ struct OpenInspector {
         IMEffectController& imec = *program.editor().imec;
         imec.btnAddText();
         imec.setUpTextObjectWindow();
-        toc = dynamic_cast<TextObjectController*>(imec.toc());
+        toc = imec.toc();
         bench::runLoopFor(0.3);
     }
     ~OpenInspector() { bench::runLoopFor(0.1); }

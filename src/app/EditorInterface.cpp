@@ -2,7 +2,6 @@
 
 #include "app/MainWindowController.h"
 #include "app/PictureDropTarget.h"
-#include "app/TextLayerLink.h"
 #include "canvas/AllArgumetView.h"
 #include "canvas/BigView.h"
 #include "canvas/CanvasInterface.h"
@@ -42,7 +41,6 @@
 #include "sharing/sharefacebook.h"
 #include "text/AssetCollectionView.h"
 #include "text/MiddleTextView.h"
-#include "text/TextInspectorLink.h"
 #include "text/TextObjectController.h"
 #include "text/TextStyleGalleries.h"
 #include "text/TextStyleWindow.h"
@@ -67,7 +65,7 @@ std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& s
     links.getSelectTextNodeView = [imec] { return imec->getSelectTextNodeView(); };
     links.upTextNodeViewToMiddleTextView = [imec] {
         imec->upTextNodeViewToMiddleTextView();
-        if (TextInspectorLink* inspector = imec->toc())
+        if (TextObjectController* inspector = imec->toc())
             inspector->setTextView2(imec->textview());
     };
     links.markChanged = [imec] { imec->setIsChanges(true); };
@@ -75,7 +73,7 @@ std::unique_ptr<TextStyleGalleries> makeTextStyleGalleries(platform::Services& s
     links.ntextstyletype = [imec] { return imec->ntextstyletype(); };
     links.setNtextstyletype = [imec](int kind) { imec->setNtextstyletype(kind); };
     links.chosenPictures = [imec] {
-        const auto* inspector = dynamic_cast<const TextObjectController*>(imec->toc());
+        const TextObjectController* inspector = imec->toc();
         return inspector ? inspector->chosenPictures() : QStringList();
     };
     auto galleries = std::make_unique<TextStyleGalleries>(services.notifications(), std::move(links));
@@ -131,7 +129,6 @@ std::unique_ptr<EditorInterface> makeEditorInterface(platform::Services& service
 
     e->imec->setTextStyleGalleries(e->textStyles.get());
     e->dropTarget = std::make_unique<PictureDropTarget>(*e->imageview);
-    e->textLayer = std::make_unique<TextLayerLink>(*e->acv, *e->canvas, *e->imec);
     e->comparetool = std::make_unique<CompareTool>(*e->canvas, services.clock());
     e->panels =
         std::make_unique<OptionPanels>(*e->canvas, *e->vignetteargmentview, *e->effectargumentview, *e->comparetool);
@@ -150,7 +147,6 @@ void connectCanvas(EditorInterface& e, const EditorHost& shell)
     c.ecview = e.ecview.get();
     c.epwController = e.epwController.get();
     c.acv = e.acv.get();
-    c.textLayer = e.textLayer.get();
     c.vignetteargmentview = e.vignetteargmentview.get();
     c.effectargumentview = e.effectargumentview.get();
     c.panels = e.panels.get();

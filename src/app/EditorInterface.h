@@ -25,7 +25,6 @@ class PrintPresenter;
 class PrintView;
 class QualityView;
 class SuperView;
-class TextLayerLink;
 class MiddleTextView;
 class TextModuleView;
 class TextPanel;
@@ -99,7 +98,6 @@ struct EditorInterface {
 
     // Where drops go.
     std::unique_ptr<PictureDropTarget> dropTarget;
-    std::unique_ptr<TextLayerLink> textLayer;
     std::unique_ptr<CompareTool> comparetool;
     std::unique_ptr<OptionPanels> panels;
 

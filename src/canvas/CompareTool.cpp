@@ -1,12 +1,13 @@
 #include "canvas/CompareTool.h"
 
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/CompareGeometry.h"
 #include "canvas/SuperView.h"
 #include "effects/EffectCarriedView.h"
 #include "platform/services/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Event.h"
+#include "text/AssetCollectionView.h"
 
 CompareTool::CompareTool(SuperView& canvas, platform::Clock& clock)
     : canvas_(canvas), clock_(clock), carrierAnimator_(&clock), view1Animator_(&clock)
@@ -71,8 +72,7 @@ void CompareTool::contrast()
         carrierAnimator_.animate(carrier, canvas_.imgrect(), Duration);
         view1Animator_.animate(&view1_, canvas_.imgrect(), Duration);
     }
-    if (canvas_.textLayer)
-        canvas_.textLayer->setTextHidden(comparing);
+    canvastext::setTextHidden(canvas_.acv, comparing);
 
     // A second Compare during the animation starts a new one: only its end counts.
     if (endTimer_)

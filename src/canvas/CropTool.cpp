@@ -1,18 +1,20 @@
 #include "canvas/CropTool.h"
 
 #include "canvas/CanvasExportLink.h"
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/CropCursor.h"
 #include "canvas/CropShapeView.h"
 #include "canvas/EffectArgumentView.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/ShapeBgView.h"
 #include "canvas/SizeView.h"
 #include "canvas/SuperView.h"
 #include "controller/IMEffectController.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"
-#include "platform/services/Presenters.h"
+#include "platform//services/Presenters.h"
 #include "platform/services/Services.h"
+#include "text/AssetCollectionView.h"
 
 #include <algorithm>
 
@@ -127,8 +129,7 @@ void CropTool::cropOk()
     hideSizeView();
     canvas_.windowShouldResize();
     canvas_.setImgrect(ecview->frame());
-    if (canvas_.textLayer)
-        canvas_.textLayer->moveTextObjects(before.size, ecview->frame().size);
+    canvastext::moveTextObjects(canvas_.acv, before.size, ecview->frame().size);
     setTextObjectsHidden(false);
 }
 
@@ -205,15 +206,15 @@ void CropTool::upSizeForOutput()
 
 void CropTool::setTextObjectsHidden(bool hidden)
 {
-    CanvasTextLink* text = canvas_.textLayer;
-    if (!text)
+    AssetCollectionView* acv = canvas_.acv;
+    if (!acv)
         return;
     if (hidden)
-        text->deselectAllText();
-    text->setTextHidden(hidden);
+        canvastext::deselectAllText(acv);
+    canvastext::setTextHidden(acv, hidden);
     if (hidden) {
-        text->setSelectMode(0);
-        text->updateShapeViewState();
+        acv->setSelectMode(0);
+        canvas_.updateShapeViewState();
     }
 }
 

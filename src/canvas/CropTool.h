@@ -1,9 +1,9 @@
 #pragma once
 
 #include "canvas/CanvasMouseRouter.h"
-#include "canvas/CanvasPanelsLink.h"
 #include "canvas/CanvasTool.h"
 #include "canvas/CropGeometry.h"
+#include "canvas/VignetteNote.h"
 
 #include <QImage>
 #include <QString>
@@ -101,5 +101,5 @@ private:
     bool entryChanged_ = false;
     // Entering shows the whole picture, which sets the vignette radius for its size; Cancel puts the
     // radius in force before back.
-    std::optional<CanvasPanelsLink::VignetteNote> entryVignette_;
+    std::optional<VignetteNote> entryVignette_;
 };

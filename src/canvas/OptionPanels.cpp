@@ -1,16 +1,17 @@
 #include "canvas/OptionPanels.h"
 
 #include "canvas/AllArgumetView.h"
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/CompareTool.h"
 #include "canvas/SuperView.h"
 #include "canvas/TextPanel.h"
 #include "canvas/VignetteView.h"
 #include "controller/IMEffectController.h"
-#include "platform/ui/Button.h"
+#include "platform//ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ColorWell.h"
 #include "platform/ui/DoubleSlider.h"
+#include "text/AssetCollectionView.h"
 
 #include <QColorDialog>
 #include <utility>
@@ -85,10 +86,10 @@ void OptionPanels::showPanel(int state)
 
 void OptionPanels::hideAllText()
 {
-    if (CanvasTextLink* text = canvas_.textLayer) {
-        text->deselectAllText();
-        text->setSelectMode(0);
-        text->updateShapeViewState();
+    if (AssetCollectionView* acv = canvas_.acv) {
+        canvastext::deselectAllText(acv);
+        acv->setSelectMode(0);
+        canvas_.updateShapeViewState();
     }
 }
 
@@ -105,8 +106,8 @@ void OptionPanels::btnVignetteView()
         controller->dicnewargument().enableargvignette = true;
     readVignetteValues();
     canvas_.hideBtnAll();
-    if (canvas_.textLayer)
-        canvas_.textLayer->updateShapeViewState();
+    if (canvas_.acv)
+        canvas_.updateShapeViewState();
     controller->doEffectArgNoBorder();
 }
 
@@ -165,8 +166,8 @@ void OptionPanels::btnOKVignetteView()
         imec()->doEffectVignetteOK();
     canvas_.showBtnAll();
     canvas_.setFirstvignette(false);
-    if (canvas_.textLayer)
-        canvas_.textLayer->updateShapeViewState();
+    if (canvas_.acv)
+        canvas_.updateShapeViewState();
 }
 
 void OptionPanels::btnCancelVignetteView()
@@ -178,8 +179,8 @@ void OptionPanels::btnCancelVignetteView()
         readVignetteValues();
     }
     canvas_.showBtnAll();
-    if (canvas_.textLayer)
-        canvas_.textLayer->updateShapeViewState();
+    if (canvas_.acv)
+        canvas_.updateShapeViewState();
 }
 
 void OptionPanels::upVignetteData(double r, const platform::Rect&, const platform::Rect&)
@@ -195,7 +196,7 @@ void OptionPanels::upVignetteData(double r, const platform::Rect&, const platfor
     slider->setDoubleValue(v);
 }
 
-CanvasPanelsLink::VignetteNote OptionPanels::noteVignette() const
+VignetteNote OptionPanels::noteVignette() const
 {
     const platform::DoubleSlider* slider = vignette_.slidervignettradius;
     VignetteNote note{0, 0, slider->minValue(), slider->maxValue(), slider->doubleValue()};

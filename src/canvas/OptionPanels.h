@@ -1,6 +1,7 @@
 #pragma once
 
-#include "canvas/CanvasPanelsLink.h"
+#include "canvas/VignetteNote.h"
+#include "platform/Geometry.h"
 
 class AllArgumetView;
 class CompareTool;
@@ -18,26 +19,35 @@ class DoubleSlider;
 // tool but its own button until OK or Cancel; its controls move values between themselves and the
 // effect controller's working copy. The text panel is its own object, reached through `setTextPanel`;
 // the tilt-shift panel has its own link. Main thread only.
-class OptionPanels : public CanvasPanelsLink {
+class OptionPanels {
 public:
     OptionPanels(SuperView& canvas, VignetteView& vignette, AllArgumetView& arguments, CompareTool& compare);
 
     // Gives the panels' controls their actions; part of connecting the interface.
     void connectActions();
 
-    // CanvasPanelsLink.
-    void contrast() override;
-    // Opens the text panel, when it is part of the program.
-    void openTextPanel() override;
-    void btnVignetteView() override;
-    void btnArgumentview() override;
-    void btnRemoveText() override;
-    void btnOKTextView() override;
-    void updateCompareImageState(bool isBtnRotation) override;
-    void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr) override;
-    VignetteNote noteVignette() const override;
-    void restoreVignette(const VignetteNote& note) override;
-    bool providesPanel(int nviewstate) const override;
+    // The Compare tool.
+    void contrast();
+    // The panel buttons: the text panel, when it is part of the program, the vignette and the
+    // adjustments; the tilt-shift panel is its own object.
+    void openTextPanel();
+    void btnVignetteView();
+    void btnArgumentview();
+    // The text panel's Remove: deletes the first selected object, closes the panel, refits the canvas
+    // and refreshes the outline.
+    void btnRemoveText();
+    // The text panel's OK: the panel closes keeping its text, the tools come back and the objects are
+    // placed again for the picture.
+    void btnOKTextView();
+    // The compare view follows a new rendering; a turn also moves it.
+    void updateCompareImageState(bool isBtnRotation);
+    // The vignette follows the picture's new display size.
+    void upVignetteData(double r, const platform::Rect& oldr, const platform::Rect& newr);
+    VignetteNote noteVignette() const;
+    void restoreVignette(const VignetteNote& note);
+    // Whether the panel of that view state (2 text, 3 tilt-shift, 4 vignette, 5 adjustments) is part of
+    // the program; its button stays off otherwise.
+    bool providesPanel(int nviewstate) const;
 
     // The vignette panel's controls.
     void btnEnableVignetteRadius();

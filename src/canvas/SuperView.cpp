@@ -5,8 +5,7 @@
 #include "canvas/ShapeView.h"
 
 #include "canvas/CanvasExportLink.h"
-#include "canvas/CanvasPanelsLink.h"
-#include "canvas/CanvasTextLink.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/TiltShiftPanel.h"
 #include "controller/IMEffectController.h"
 #include "effects/DropDownButton.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ProgressIndicator.h"
 #include "platform/ui/Window.h"
 #include "render/EffectData.h"
+#include "text/AssetCollectionView.h"
 
 #include <array>
 
@@ -241,11 +241,11 @@ void SuperView::resetRatioButton()
 
 void SuperView::removeAllText()
 {
-    if (textLayer) {
-        for (int i = textLayer->nodeCount() - 1; i >= 0; --i)
-            textLayer->deleteNodeAtIndex(i);
-        textLayer->setSelectMode(0);
-        textLayer->updateShapeViewState();
+    if (acv) {
+        for (int i = acv->nodeCount() - 1; i >= 0; --i)
+            acv->deleteNodeAtIndex(i);
+        acv->setSelectMode(0);
+        updateShapeViewState();
     }
     // The text edits of the last picture have nothing left to act on.
     if (imec_)

@@ -9,16 +9,16 @@
 #include <memory>
 #include <vector>
 
+class AssetCollectionView;
 class BigView;
 class CanvasExportLink;
-class CanvasPanelsLink;
-class CanvasTextLink;
 class CanvasTool;
 class CropTool;
 class DropDownButton;
 class EffectCarriedView;
 struct CarriedDocument;
 class MainWindowController;
+class OptionPanels;
 class ShapeView;
 class TextPanel;
 class TiltShiftPanel;
@@ -46,8 +46,8 @@ public:
     platform::View* headview = nullptr;
     // The image carrier (EffectCarriedView), which owns the document.
     EffectCarriedView* ecview = nullptr;
-    // The text objects' container (AssetCollectionView).
-    platform::View* acv = nullptr;
+    // The text objects' container.
+    AssetCollectionView* acv = nullptr;
     // Crop mode's rectangle with handles, its dimmed surround and its size label.
     platform::View* cropshapeview = nullptr;
     platform::View* shapebgview = nullptr;
@@ -107,8 +107,7 @@ public:
 
     // The features behind the tools; a null one leaves its tools disabled.
     CropTool* crop = nullptr;
-    CanvasPanelsLink* panels = nullptr;
-    CanvasTextLink* textLayer = nullptr;
+    OptionPanels* panels = nullptr;
     CanvasExportLink* epwController = nullptr;
     // The tools of the canvas modes; the mode flags activate them. A null tool leaves its mode with
     // no drawing or input of its own.
@@ -302,7 +301,7 @@ private:
     std::vector<Tool> tools() const;
     platform::Button* panelButton(int state) const;
     platform::View* panelView(int state) const;
-    // A panel button works when the panels link provides its panel.
+    // A panel button works when the option panels provide its panel.
     bool panelAvailable(int state) const;
     // The steps of waking, in order.
     void placePictureViews(const platform::Rect& area);

@@ -1,8 +1,8 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasExportLink.h"
-#include "canvas/CanvasPanelsLink.h"
 #include "canvas/CropTool.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/TiltShiftPanel.h"
 #include "controller/IMEffectController.h"
 

@@ -1,6 +1,5 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasTextLink.h"
 #include "canvas/CanvasTool.h"
 #include "canvas/CropTool.h"
 #include "canvas/ShapeView.h"
@@ -56,10 +55,8 @@ void SuperView::keyDown(const Event& event)
 
     if (mode_ != 1 && mode_ != 2)
         return;
+    // Backspace leaves the objects as they are.
     const QString& plain = event.charactersIgnoringModifiers;
-    if (plain.size() == 1 && plain.at(0).unicode() == Key::Backspace && textLayer)
-        textLayer->deleteSelected();
-
     if (!(event.modifierFlags & platform::EventModifier::NumericPad) || plain.size() != 1 || !isArrow(plain.at(0)) ||
         !isChange_)
         return;

@@ -1,10 +1,10 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/BigView.h"
-#include "canvas/CanvasPanelsLink.h"
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/CanvasTool.h"
 #include "canvas/CropCursor.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/ShapeView.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
@@ -12,6 +12,7 @@
 #include "platform/services/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
+#include "text/SlideCarrierView.h"
 
 // The canvas's own handling of presses, drags, releases and moves outside the tools that take them:
 // the router decides, the canvas carries the decision out.
@@ -44,8 +45,8 @@ canvasmouse::Context SuperView::mouseContext() const
     c.inde = inde_;
     c.mode = mode_;
     c.numCount = numCount_;
-    for (int i = 0; textLayer && i < textLayer->nodeCount(); ++i) {
-        if (textLayer->isselected(i) && textLayer->isTextObject(i))
+    for (int i = 0; i < canvastext::count(acv); ++i) {
+        if (canvastext::object(acv, i)->isselected() && canvastext::isTextObject(acv, i))
             c.textObjectSelected = true;
     }
     return c;

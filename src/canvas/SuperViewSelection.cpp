@@ -1,11 +1,13 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasPanelsLink.h"
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/CropCursor.h"
 #include "canvas/ObjectGeometry.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/ShapeView.h"
 #include "controller/IMEffectController.h"
+#include "text/AssetCollectionView.h"
+#include "text/SlideCarrierView.h"
 
 // Selecting one object, or all: the hit tests, the outline around the selected object and the
 // object part of a press with its handle actions.
@@ -13,20 +15,13 @@
 using platform::Point;
 using platform::Rect;
 namespace geo = objectgeometry;
-
-namespace {
-bool validIndex(const CanvasTextLink* layer, int index)
-{
-    return layer && layer->rootView(index) != nullptr;
-}
-} // namespace
+using canvastext::object;
 
 int SuperView::quertRect(Point inContainer) const
 {
     int found = -1;
-    const int count = textLayer ? textLayer->nodeCount() : 0;
-    for (int i = 0; i < count; ++i) {
-        const platform::View* view = textLayer->rootView(i);
+    for (int i = 0; i < canvastext::count(acv); ++i) {
+        const platform::View* view = object(acv, i);
         if (view && platform::pointInRect(view->pointFromSuperview(inContainer), view->bounds()))
             found = i;
     }
@@ -42,7 +37,7 @@ int SuperView::pointInSubView(Point inWindow) const
 
 void SuperView::placeOutline(int index)
 {
-    const platform::View* view = textLayer->rootView(index);
+    const platform::View* view = object(acv, index);
     shapeView->setFrameCenterRotation(float(view->frameCenterRotation()));
     const Point origin = convertPoint({-geo::OutlineMargin, -geo::OutlineMargin}, view);
     const platform::Size size = view->bounds().size;
@@ -56,7 +51,7 @@ void SuperView::updateShapeViewState()
         if (shapeView)
             shapeView->setHidden(true);
     };
-    if (!textLayer || textLayer->nodeCount() == 0) {
+    if (canvastext::count(acv) == 0) {
         numCount_ = 1;
         inde_ = -1;
         mode_ = 0;
@@ -64,11 +59,11 @@ void SuperView::updateShapeViewState()
         return;
     }
     bool anySelected = false;
-    for (int i = 0; i < textLayer->nodeCount(); ++i)
-        anySelected = anySelected || textLayer->isselected(i);
+    for (int i = 0; i < acv->nodeCount(); ++i)
+        anySelected = anySelected || object(acv, i)->isselected();
     if (!anySelected)
-        textLayer->setSelectMode(0);
-    mode_ = textLayer->selectMode();
+        acv->setSelectMode(0);
+    mode_ = acv->selectMode();
     if (mode_ == 0) {
         numCount_ = 1;
         inde_ = -1;
@@ -85,11 +80,11 @@ void SuperView::updateShapeViewState()
     if (shapeView)
         shapeView->setColorChange(true);
     int found = -1;
-    for (int i = 0; i < textLayer->nodeCount(); ++i) {
-        if (!textLayer->isselected(i))
+    for (int i = 0; i < acv->nodeCount(); ++i) {
+        if (!object(acv, i)->isselected())
             continue;
         found = i;
-        if (textLayer->isTextObject(i) && shapeView) {
+        if (canvastext::isTextObject(acv, i) && shapeView) {
             shapeView->setWj(true);
             shapeView->setColorChange(true);
             placeOutline(i);
@@ -101,11 +96,11 @@ void SuperView::updateShapeViewState()
 
 void SuperView::nodeSelectAll(QObject*)
 {
-    if (!textLayer)
+    if (!acv)
         return;
-    for (int i = 0; i < textLayer->nodeCount(); ++i)
-        textLayer->setIsselected(i, true);
-    textLayer->setSelectMode(2);
+    for (int i = 0; i < acv->nodeCount(); ++i)
+        object(acv, i)->setIsselected(true);
+    acv->setSelectMode(2);
     updateShapeViewState();
     if (imec_)
         imec_->mirrorFollowsSelection();
@@ -113,14 +108,14 @@ void SuperView::nodeSelectAll(QObject*)
 
 void SuperView::selectObjectAtPress(const platform::Event& event)
 {
-    if (!textLayer || !shapeView)
+    if (!acv || !shapeView)
         return;
     const Point location = event.locationInWindow;
     const bool insideOutline =
         platform::pointInRect(shapeView->convertPoint(location, nullptr),
                               platform::insetRect(shapeView->bounds(), geo::DoubleClickInset, geo::DoubleClickInset));
     const geo::PressCount count =
-        geo::pressCount(numCount_, event.clickCount, validIndex(textLayer, inde_), insideOutline);
+        geo::pressCount(numCount_, event.clickCount, object(acv, inde_) != nullptr, insideOutline);
     numCount_ = count.numCount;
 
     if (numCount_ == 1) {
@@ -130,11 +125,9 @@ void SuperView::selectObjectAtPress(const platform::Event& event)
         shapeView->setHidden(true);
         shapeView->setFrame(Rect());
 
-        platform::View* container = textLayer->rootView(0) ? textLayer->rootView(0)->superview() : acv;
-        const Point p = container ? container->convertPoint(location, nullptr) : location;
-        if (validIndex(textLayer, inde_)) {
-            textLayer->setIsselected(inde_, false);
-            const platform::View* view = textLayer->rootView(inde_);
+        const Point p = acv->convertPoint(location, nullptr);
+        if (SlideCarrierView* view = object(acv, inde_)) {
+            view->setIsselected(false);
             if (!geo::keepsObject(view->pointFromSuperview(p), view->bounds().size))
                 inde_ = quertRect(p);
         } else {
@@ -143,11 +136,11 @@ void SuperView::selectObjectAtPress(const platform::Event& event)
         if (inde_ == -1)
             return;
 
-        textLayer->setSelectMode(1);
+        acv->setSelectMode(1);
         mode_ = 1;
-        for (int i = 0; i < textLayer->nodeCount(); ++i)
-            textLayer->setIsselected(i, false);
-        textLayer->setIsselected(inde_, true);
+        for (int i = 0; i < acv->nodeCount(); ++i)
+            object(acv, i)->setIsselected(false);
+        object(acv, inde_)->setIsselected(true);
         isChange_ = true;
         placeOutline(inde_);
         shapeView->setHidden(false);
@@ -163,16 +156,17 @@ void SuperView::selectObjectAtPress(const platform::Event& event)
         if (indexOfPoint_ == 5) {
             if (panels)
                 panels->openTextPanel();
-            textLayer->beginEditText();
+            if (imec_)
+                imec_->beginEditText();
         } else if (indexOfPoint_ == 0) {
             if (panels)
                 panels->btnRemoveText();
             if (imec_)
                 imec_->setIsChanges(true);
         } else if (indexOfPoint_ == 2) {
-            for (int i = 0; i < textLayer->nodeCount(); ++i) {
-                if (textLayer->isselected(i)) {
-                    textLayer->rootView(i)->setFrameCenterRotation(0);
+            for (int i = 0; i < acv->nodeCount(); ++i) {
+                if (object(acv, i)->isselected()) {
+                    object(acv, i)->setFrameCenterRotation(0);
                     break;
                 }
             }
@@ -180,9 +174,9 @@ void SuperView::selectObjectAtPress(const platform::Event& event)
             if (imec_)
                 imec_->setIsChanges(true);
         }
-        if (isChange_)
-            textLayer->layoutWhenChangeNodeFrame();
+        if (isChange_ && imec_)
+            imec_->layoutWhenChangeNodeFrame();
     }
-    if (validIndex(textLayer, inde_) && textLayer->isTextObject(inde_) && count.indicator == 2 && panels)
+    if (canvastext::isTextObject(acv, inde_) && count.indicator == 2 && panels)
         panels->openTextPanel();
 }

@@ -1,7 +1,7 @@
 #include "canvas/SuperView.h"
 
 #include "canvas/CanvasExportLink.h"
-#include "canvas/CanvasPanelsLink.h"
+#include "canvas/OptionPanels.h"
 #include "controller/IMEffectController.h"
 #include "effects/DropDownButton.h"
 #include "effects/EffectCarriedView.h"

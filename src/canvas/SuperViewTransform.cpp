@@ -1,9 +1,10 @@
 #include "canvas/SuperView.h"
 
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/ObjectGeometry.h"
 #include "canvas/ShapeView.h"
 #include "controller/IMEffectController.h"
+#include "text/SlideCarrierView.h"
 
 // Moving, scaling and turning the selected object: by dragging its body or handles 6 and 7, and by
 // the arrow keys' nudge. Each step changes the object's frame and the outline together, and the
@@ -27,7 +28,7 @@ float SuperView::getAngle1(Point p1, Point p2)
 
 float SuperView::getAngle(Point p1, Point p2) const
 {
-    const platform::View* view = textLayer ? textLayer->rootView(inde_) : nullptr;
+    const SlideCarrierView* view = canvastext::object(acv, inde_);
     if (!view)
         return geo::angle(p1, p2);
     return geo::angle(convertPoint(p1, view), convertPoint(p2, view));
@@ -35,7 +36,7 @@ float SuperView::getAngle(Point p1, Point p2) const
 
 void SuperView::alignOutline(int index)
 {
-    const platform::View* view = textLayer->rootView(index);
+    const SlideCarrierView* view = canvastext::object(acv, index);
     if (!shapeView || !view)
         return;
     shapeView->setFrameCenterRotation(view->frameCenterRotation());
@@ -47,19 +48,20 @@ void SuperView::alignOutline(int index)
 
 void SuperView::applyTextRect(int index, const Rect& t)
 {
-    platform::View* view = textLayer->rootView(index);
+    SlideCarrierView* view = canvastext::object(acv, index);
     const Point origin = view->pointToSuperview({t.origin.x - geo::TextLeft, t.origin.y - geo::TextBottom});
     const platform::Size size{t.size.width + geo::TextMargins, t.size.height + geo::TextMargins};
     view->setFrame(Rect(origin.x, origin.y, size.width, size.height));
-    textLayer->changeFrame_t(index, Rect(0, 0, size.width, size.height));
+    view->changeFrame_t(Rect(0, 0, size.width, size.height));
+    view->setNeedsDisplay();
 }
 
 void SuperView::changeFrameAndAngleForSubView(int index, Point inWindow, Point step)
 {
-    platform::View* view = textLayer ? textLayer->rootView(index) : nullptr;
+    SlideCarrierView* view = canvastext::object(acv, index);
     if (!view)
         return;
-    const float minH = geo::LineHeight * float(textLayer->numberofLines(index));
+    const float minH = geo::LineHeight * float(view->numberofLines());
     const Point p = view->convertPoint(inWindow, nullptr);
     const platform::Size size = view->bounds().size;
     const Point c = geo::textCentre(size);
@@ -73,17 +75,17 @@ void SuperView::changeFrameAndAngleForSubView(int index, Point inWindow, Point s
 
 void SuperView::changeFrame1AndAngleForSubView(int index, Point, Point step)
 {
-    platform::View* view = textLayer ? textLayer->rootView(index) : nullptr;
+    SlideCarrierView* view = canvastext::object(acv, index);
     if (!view)
         return;
-    const float minH = geo::LineHeight * float(textLayer->numberofLines(index));
+    const float minH = geo::LineHeight * float(view->numberofLines());
     applyTextRect(index, geo::stretchedTextRect(view->bounds().size, step.y, minH));
     alignOutline(index);
 }
 
 void SuperView::makeTrueDrag(Point inWindow)
 {
-    platform::View* view = textLayer ? textLayer->rootView(inde_) : nullptr;
+    SlideCarrierView* view = canvastext::object(acv, inde_);
     if (!view || !shapeView || !view->superview())
         return;
     const Point m = shapeView->convertPoint(inWindow, nullptr);
@@ -93,19 +95,20 @@ void SuperView::makeTrueDrag(Point inWindow)
 
 void SuperView::setSubViewFrame(const Rect& outlineFrame)
 {
-    platform::View* view = textLayer ? textLayer->rootView(inde_) : nullptr;
+    SlideCarrierView* view = canvastext::object(acv, inde_);
     if (!view || !shapeView || !view->superview())
         return;
     const Point origin = view->superview()->convertPoint({geo::OutlineMargin, geo::OutlineMargin}, shapeView);
-    textLayer->setvRect(inde_, Rect(origin.x, origin.y, outlineFrame.size.width - 2 * geo::OutlineMargin,
-                                    outlineFrame.size.height - 2 * geo::OutlineMargin));
+    view->setvRect(Rect(origin.x, origin.y, outlineFrame.size.width - 2 * geo::OutlineMargin,
+                        outlineFrame.size.height - 2 * geo::OutlineMargin));
+    view->setNeedsDisplay();
     if (imec_)
         imec_->setIsChanges(true);
 }
 
 void SuperView::dragSelectedObject(const platform::Event& event)
 {
-    platform::View* view = textLayer ? textLayer->rootView(inde_) : nullptr;
+    SlideCarrierView* view = canvastext::object(acv, inde_);
     if (!view)
         return;
     endPoint_ = event.locationInWindow;

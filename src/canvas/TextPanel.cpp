@@ -1,6 +1,5 @@
 #include "canvas/TextPanel.h"
 
-#include "canvas/CanvasTextLink.h"
 #include "canvas/SuperView.h"
 #include "canvas/TextModuleView.h"
 #include "controller/IMEffectController.h"
@@ -119,6 +118,5 @@ void TextPanel::setIsbtnaddtext(bool added)
 
 void TextPanel::updateShapeViewState()
 {
-    if (CanvasTextLink* text = canvas_.textLayer)
-        text->updateShapeViewState();
+    canvas_.updateShapeViewState();
 }

@@ -1,15 +1,16 @@
 #include "canvas/TiltShiftPanel.h"
 
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CanvasTextObjects.h"
 #include "canvas/SuperView.h"
 #include "canvas/ToolIcon.h"
 #include "controller/IMEffectController.h"
 #include "effects/EffectCarriedView.h"
 #include "effects/MyView.h"
-#include "platform/ui/Button.h"
+#include "platform//ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/DoubleSlider.h"
 #include "platform/ui/SegmentedControl.h"
+#include "text/AssetCollectionView.h"
 
 #include <cmath>
 
@@ -127,11 +128,11 @@ void TiltShiftPanel::btTiltShiftView()
         return;
     // The editor takes the picture's place: text objects would stand over it, and one left selected
     // would be edited unseen by the Text tool after OK.
-    if (canvas_.textLayer) {
-        canvas_.textLayer->deselectAllText();
-        canvas_.textLayer->setSelectMode(0);
-        canvas_.textLayer->setTextHidden(true);
-        canvas_.textLayer->updateShapeViewState();
+    if (AssetCollectionView* acv = canvas_.acv) {
+        canvastext::deselectAllText(acv);
+        acv->setSelectMode(0);
+        canvastext::setTextHidden(acv, true);
+        canvas_.updateShapeViewState();
     }
     canvas_.setTiltShiftEditing(true);
     canvas_.setNviewstate(viewstate::tiltShift);
@@ -241,8 +242,7 @@ void TiltShiftPanel::close()
     showEditor(false);
     canvas_.setTiltShiftEditing(false);
     canvas_.windowShouldResize();
-    if (canvas_.textLayer)
-        canvas_.textLayer->setTextHidden(false);
+    canvastext::setTextHidden(canvas_.acv, false);
 }
 
 void TiltShiftPanel::btnOKTiltShiftView()

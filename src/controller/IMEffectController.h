@@ -216,9 +216,9 @@ public:
     TextViewForFont* tvtext() const { return text_.outlets.tvtext; }
     platform::UndoManager* undoManager() const { return text_.outlets.undoManager; }
     // How the inspector is made on first use; until one is given its control stays disabled.
-    void setInspectorMaker(std::function<std::unique_ptr<TextInspectorLink>()> make);
-    // The text inspector (TextObjectController), made on first use.
-    TextInspectorLink* toc() const { return text_.toc.get(); }
+    void setInspectorMaker(std::function<std::unique_ptr<TextObjectController>()> make);
+    // The text inspector, made on first use.
+    TextObjectController* toc() const { return text_.toc.get(); }
     // The mirror's push gate and the selected object's style as editing began.
     bool btextviewdonotupdatetextnode() const { return text_.btextviewdonotupdatetextnode; }
     const TextStyleRecord& textstyledic1() const { return text_.textstyledic1; }

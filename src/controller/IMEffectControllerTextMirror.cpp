@@ -89,7 +89,7 @@ template <typename To, typename From> void copyStyle(To& to, const From& from)
 
 } // namespace
 
-void IMEffectController::setInspectorMaker(std::function<std::unique_ptr<TextInspectorLink>()> make)
+void IMEffectController::setInspectorMaker(std::function<std::unique_ptr<TextObjectController>()> make)
 {
     text_.makeInspector = std::move(make);
     if (platform::Button* button = text_.outlets.btninspector)
@@ -143,7 +143,7 @@ void IMEffectController::upTextNodeViewFromMiddleTextView()
     const QString faceBefore = view->strtexttypeface_t();
     copyStyle(*view, *mirror);
     view->setNeedsDisplay();
-    if (TextInspectorLink* inspector = text_.toc.get())
+    if (TextObjectController* inspector = text_.toc.get())
         inspector->setTextView2(mirror);
     view->setNeedsDisplay();
     const bool fontChanged = view->font_t() != fontBefore || view->align_t() != alignBefore;
@@ -165,7 +165,7 @@ void IMEffectController::mirrorFollowsSelection()
         copyStyle(*mirror, *node->rootView());
     }
     text_.mirrorNode = node->serial();
-    if (TextInspectorLink* inspector = text_.toc.get(); inspector && inspector->isWindowVisible())
+    if (TextObjectController* inspector = text_.toc.get(); inspector && inspector->isWindowVisible())
         inspector->setTextView2(mirror);
     if (platform::UndoManager* undo = text_.outlets.undoManager)
         undo->removeAllActions();
@@ -183,7 +183,7 @@ void IMEffectController::setUpTextObjectWindow(QObject*)
         if (!text_.toc)
             return;
     }
-    TextInspectorLink& inspector = *text_.toc;
+    TextObjectController& inspector = *text_.toc;
     if (platform::Window* main = text_.outlets.acv->window())
         inspector.setWindowFrameOrigin(textInspectorOrigin(main->frame(), inspector.windowSize(), main->screenSize()));
     SlideCarrierView* view = node->rootView();
@@ -199,6 +199,15 @@ void IMEffectController::setUpTextObjectWindow(QObject*)
         inspector.upTextView2(mirror);
         upTextNodeViewToMiddleTextView();
     }
-    inspector.setImec(text_.outlets.undoManager, this);
+    // Binding readies the inspector's picture list, which may hand the object a first fill picture
+    // through the mirror: part of opening, not an edit of the user's, so no undo step.
+    if (mirror) {
+        const bool undoWas = mirror->undoModel();
+        mirror->setUndoModel(false);
+        inspector.setImec(text_.outlets.undoManager, this);
+        mirror->setUndoModel(undoWas);
+    } else {
+        inspector.setImec(text_.outlets.undoManager, this);
+    }
     inspector.showWindow();
 }

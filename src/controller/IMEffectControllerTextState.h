@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/TextStyleRecord.h"
-#include "text/TextInspectorLink.h"
+#include "text/TextObjectController.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -38,8 +38,8 @@ struct IMEffectControllerTextOutlets {
 struct IMEffectControllerTextState {
     IMEffectControllerTextOutlets outlets;
     // Makes the inspector on first use; none leaves the inspector out of the program.
-    std::function<std::unique_ptr<TextInspectorLink>()> makeInspector;
-    std::unique_ptr<TextInspectorLink> toc;
+    std::function<std::unique_ptr<TextObjectController>()> makeInspector;
+    std::unique_ptr<TextObjectController> toc;
     // The push gate: open, every change of the mirror is copied onto the selected text object.
     bool btextviewdonotupdatetextnode = false;
     // The selected object's style as it was when editing began.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "text/TextInspectorLink.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,26 +24,29 @@ struct Notification;
 // hand the mirror back here (setTextView2), which re-reads every control. Controls set from code send
 // nothing, so the re-read never loops back into an action. Made once and kept; its window is built on
 // first use and closing it only hides it.
-class TextObjectController : public TextInspectorLink {
+class TextObjectController {
 public:
     explicit TextObjectController(platform::Services& services);
-    ~TextObjectController() override;
+    ~TextObjectController();
     TextObjectController(const TextObjectController&) = delete;
     TextObjectController& operator=(const TextObjectController&) = delete;
 
     // The window, built and woken on first use.
     TextObjectWindow& window();
 
-    // TextInspectorLink
-    void upTextView2(MiddleTextView* mirror) override;
-    void setTextView2(MiddleTextView* mirror) override;
-    // Keeps the undo list for the window's undo keys and the receiver of font changes, then prepares
-    // the image browser for the mirror's fill; the mirror's push re-reads the controls.
-    void setImec(platform::UndoManager* undoManager, TextEntryDocument* fonts) override;
-    platform::Size windowSize() const override;
-    void setWindowFrameOrigin(platform::Point origin) override;
-    void showWindow() override;
-    bool isWindowVisible() const override;
+    // The mirror the controls edit; taken only while the inspector has none.
+    void upTextView2(MiddleTextView* mirror);
+    // The mirror again (or none): with one, every control re-reads its value from it.
+    void setTextView2(MiddleTextView* mirror);
+    // Binds the inspector to the opening controller: keeps the undo list for the window's undo keys
+    // and the receiver of font changes, then prepares the image browser for the mirror's fill; the
+    // mirror's push re-reads the controls.
+    void setImec(platform::UndoManager* undoManager, TextEntryDocument* fonts);
+    // The inspector's window, in y-up screen coordinates.
+    platform::Size windowSize() const;
+    void setWindowFrameOrigin(platform::Point origin);
+    void showWindow();
+    bool isWindowVisible() const;
 
     MiddleTextView* textView2() const { return textView2_; }
 

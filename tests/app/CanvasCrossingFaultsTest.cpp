@@ -3,7 +3,6 @@
 // panel leaving text over its editor and selected behind it, and the vignette's preview dropping a
 // committed tilt-shift, and a turn or mirror of the picture that left text objects where they were.
 #include "ShellFakes.h"
-#include "SmallResources.h"
 
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
@@ -102,7 +101,6 @@ protected:
     }
 
     shellfakes::Services fakes;
-    SmallResources resources;
     QTemporaryDir dir;
     QString folder;
     qulonglong mouseTime = 1000;

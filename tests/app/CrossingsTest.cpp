@@ -3,7 +3,6 @@
 // that holds together: no panel half closed, no stale picture, the tools as the state says, the unsaved
 // mark right, and the next save writing what the screen shows.
 #include "ShellFakes.h"
-#include "SmallResources.h"
 
 #include "app/EditorInterface.h"
 #include "app/MainInterface.h"
@@ -40,7 +39,6 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/MiddleTextView.h"
 #include "text/SlideCarrierView.h"
-#include "text/TextInspectorLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,21 +124,6 @@ char cell(const Row& row, Act act)
     return cells.at(int(act)).toLatin1();
 }
 
-// Stands in for the text inspector window: the mirror's changes are undo steps all the same.
-class QuietInspector : public TextInspectorLink {
-public:
-    void upTextView2(MiddleTextView*) override {}
-    void setTextView2(MiddleTextView*) override {}
-    void setImec(platform::UndoManager*, TextEntryDocument*) override {}
-    platform::Size windowSize() const override { return {240, 500}; }
-    void setWindowFrameOrigin(platform::Point) override {}
-    void showWindow() override { visible_ = true; }
-    bool isWindowVisible() const override { return visible_; }
-
-private:
-    bool visible_ = false;
-};
-
 // What a refused action must leave as it was.
 struct Look {
     int nviewstate = 0;
@@ -217,7 +200,6 @@ protected:
         fakesHolder = std::make_unique<shellfakes::Services>();
         ui = loadMainInterface(fakes().services, defaultMetrics, fakes().print);
         e = ui->editor.get();
-        e->imec->setInspectorMaker([] { return std::make_unique<QuietInspector>(); });
     }
 
     template <class Control> static void press(Control* control)
@@ -649,7 +631,6 @@ protected:
 
     shellfakes::Services& fakes() const { return *fakesHolder; }
 
-    SmallResources resources;
     std::unique_ptr<shellfakes::Services> fakesHolder;
     QTemporaryDir dir;
     QString folder;

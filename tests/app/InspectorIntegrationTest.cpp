@@ -47,7 +47,7 @@ TEST(InspectorIntegration, TheInspectorButtonOpensItBesideTheMainWindowOnTheSele
     EXPECT_TRUE(inspector->isEnabled()) << "the builder gives the controller its inspector";
     e.textargmentview->btnaddtext()->action()(e.textargmentview->btnaddtext());
     inspector->action()(inspector);
-    auto* toc = dynamic_cast<TextObjectController*>(e.imec->toc());
+    auto* toc = e.imec->toc();
     ASSERT_NE(toc, nullptr);
     EXPECT_TRUE(toc->isWindowVisible());
     // Its left side on the main window's right side, or as near as the screen allows (the window

@@ -165,7 +165,7 @@ protected:
         const float blur = object.style_t().blur_t;
 
         press(e->textargmentview->btninspector());
-        auto* inspector = dynamic_cast<TextObjectController*>(e->imec->toc());
+        auto* inspector = e->imec->toc();
         ASSERT_NE(inspector, nullptr);
         TextObjectWindow& w = inspector->window();
         const auto slide = [](platform::DoubleSlider& slider, double value) {

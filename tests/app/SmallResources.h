@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// A resources folder with the shipped files but a catalogue of two effects, one light and one border,
-// for the tests that open many pictures: every load rebuilds every thumbnail. The catalogue is read
-// once in a process, so it takes effect only where no test before built the shipped one.
+// A resources folder with the shipped files but a catalogue of four effects that look unlike each other,
+// one light and one border, for the tests that open pictures: every load rebuilds every thumbnail. The
+// catalogue is read once in a process, so it takes effect only where no test before built the shipped
+// one; the application tests hold it for their whole process (SmallCatalogueEnvironment.cpp).
 class SmallResources {
 public:
     SmallResources()
@@ -27,9 +28,9 @@ public:
                    "\"/><xmlneffectfunction value=\"" + QByteArray::number(code) + "\"/><xmlarguments " + arguments +
                    " xmlkind=\"Basic\"/><xmlselected value=\"NO\"/></item></effect>";
         };
-        testsupport::writeFile(root_ + "/zentroeffect.xml", "<?xml version=\"1.0\"?><effects>" +
-                                                                effect("Negative", 115) + effect("Flipped", 115) +
-                                                                "</effects>");
+        testsupport::writeFile(root_ + "/zentroeffect.xml",
+                               "<?xml version=\"1.0\"?><effects>" + effect("Negative", 115) + effect("Flipped", 64) +
+                                   effect("Mirrored", 66) + effect("Equalized", 56) + "</effects>");
         testsupport::writeFile(
             root_ + "/zentrolightborder.xml",
             "<?xml version=\"1.0\"?><lightborder><lights><item name=\"Leak\"><xmleffecttype value=\"light\"/>"

@@ -12,6 +12,7 @@
 #include "effects/EffectCarriedView.h"
 #include "platform/services/UndoManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FontManager.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopUpButton.h"
@@ -21,7 +22,8 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/MiddleTextView.h"
 #include "text/SlideCarrierView.h"
-#include "text/TextInspectorLink.h"
+#include "text/TextObjectController.h"
+#include "text/TextObjectWindow.h"
 #include "text/TextViewForFont.h"
 
 #include <QCoreApplication>
@@ -36,40 +38,6 @@ namespace {
 
 const TextArtColor Red = TextArtColor::rgb(1, 0, 0);
 
-// An inspector that records what the controller asks of it.
-class FakeInspector : public TextInspectorLink {
-public:
-    MiddleTextView* textView2 = nullptr;
-    int rereads = 0;
-    int shows = 0;
-    bool bound = false;
-    bool visible = false;
-    platform::Point origin;
-
-    void upTextView2(MiddleTextView* mirror) override
-    {
-        if (!textView2)
-            textView2 = mirror;
-    }
-    void setTextView2(MiddleTextView* mirror) override
-    {
-        textView2 = mirror;
-        ++rereads;
-    }
-    void setImec(platform::UndoManager* undo, TextEntryDocument* fonts) override
-    {
-        bound = undo != nullptr && fonts != nullptr;
-    }
-    platform::Size windowSize() const override { return {240, 500}; }
-    void setWindowFrameOrigin(platform::Point at) override { origin = at; }
-    void showWindow() override
-    {
-        ++shows;
-        visible = true;
-    }
-    bool isWindowVisible() const override { return visible; }
-};
-
 class TextController : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,11 +46,6 @@ protected:
         ui = loadMainInterface(fakes.services, defaultMetrics, fakes.print);
         e = ui->editor.get();
         imec = e->imec.get();
-        imec->setInspectorMaker([this] {
-            auto made = std::make_unique<FakeInspector>();
-            inspector = made.get();
-            return made;
-        });
         const QString path = folder + "/photo.png";
         ASSERT_TRUE(testsupport::colourImage(800, 600).save(path));
         fakes.presenters.scriptOpenPanel({path});
@@ -98,6 +61,8 @@ protected:
     }
 
     static void press(platform::Control* control) { control->action()(control); }
+    // The inspector, once the controller has made it.
+    TextObjectController* inspector() const { return imec->toc(); }
     TextModuleView& panel() const { return *e->textargmentview; }
     AssetCollectionView& acv() const { return *e->acv; }
     MiddleTextView& mirror() const { return *e->textview; }
@@ -146,7 +111,6 @@ protected:
     std::unique_ptr<MainInterface> ui;
     EditorInterface* e = nullptr;
     IMEffectController* imec = nullptr;
-    FakeInspector* inspector = nullptr;
 };
 
 TEST_F(TextController, AddingSelectsOnlyTheNewObjectAndCancelTakesItBack)
@@ -298,7 +262,7 @@ TEST_F(TextController, TheMirrorReachesNoObjectBeforeItsFirstCopy)
     EXPECT_FALSE(imec->btextviewdonotupdatetextnode());
 
     press(panel().btninspector());
-    ASSERT_NE(inspector, nullptr);
+    ASSERT_NE(inspector(), nullptr);
     EXPECT_TRUE(imec->btextviewdonotupdatetextnode());
     EXPECT_FLOAT_EQ(mirror().strokeWidth_t(), 2.2f) << "opening copies the object into the mirror";
     mirror().setStrokeWidth_t(9);
@@ -309,23 +273,33 @@ TEST_F(TextController, TheInspectorOpensBesideTheWindowOnTheSelectedObjectOnly)
 {
     EXPECT_TRUE(panel().btninspector()->isEnabled());
     press(panel().btninspector());
-    EXPECT_EQ(inspector, nullptr) << "nothing selected, nothing opens";
+    EXPECT_EQ(inspector(), nullptr) << "nothing selected, nothing opens";
 
     addText();
+    object(0)->setStrokeWidth_t(3.5f);
     press(panel().btninspector());
-    ASSERT_NE(inspector, nullptr);
-    EXPECT_EQ(inspector->textView2, &mirror());
-    EXPECT_TRUE(inspector->bound);
-    EXPECT_EQ(inspector->shows, 1);
-    // Beside the main window as far as the screen allows; every control in reach.
+    ASSERT_NE(inspector(), nullptr);
+    EXPECT_EQ(inspector()->textView2(), &mirror());
+    EXPECT_TRUE(inspector()->isWindowVisible());
+    EXPECT_FLOAT_EQ(inspector()->window().strokeWidthSlider.floatValue(), 3.5f) << "its controls show the object";
+    // Beside the main window as far as the screen allows; every control in reach (the window system
+    // may shift a window by its frame).
     const platform::Window& main = *acv().window();
     const platform::Size screen = main.screenSize();
-    EXPECT_EQ(inspector->origin.x, std::min(main.frame().maxX(), screen.width - 240));
-    EXPECT_EQ(inspector->origin.y, std::min(main.frame().maxY() - 500, screen.height - 20 - 500));
-    FakeInspector* first = inspector;
+    const platform::Size size = inspector()->windowSize();
+    const platform::Point origin = inspector()->window().window.frame().origin;
+    EXPECT_NEAR(origin.x, std::min(main.frame().maxX(), screen.width - size.width), 4);
+    EXPECT_NEAR(origin.y, std::min(main.frame().maxY() - size.height, screen.height - 20 - size.height), 4);
+    // Bound to this controller: a font chosen from the inspector's font button reaches the object.
+    inspector()->btnSelectFont();
+    platform::FontManager::shared().chooseSize(41);
+    EXPECT_EQ(object(0)->font_t().pointSize(), 41);
+    const TextObjectController* first = inspector();
+    inspector()->btnTextWindowClose();
+    ASSERT_FALSE(inspector()->isWindowVisible());
     press(panel().btninspector());
-    EXPECT_EQ(inspector, first) << "made once, kept";
-    EXPECT_EQ(inspector->shows, 2);
+    EXPECT_EQ(inspector(), first) << "made once, kept";
+    EXPECT_TRUE(inspector()->isWindowVisible()) << "and shown again";
 }
 
 TEST_F(TextController, OpeningTheInspectorCarriesNoOtherObjectsStyle)
@@ -357,9 +331,11 @@ TEST_F(TextController, TheMirrorFollowsTheSelection)
     endEvent();
     ASSERT_TRUE(undo().canUndo());
 
-    const int rereads = inspector->rereads;
+    const TextArtColor blue = TextArtColor::rgb(0, 0, 1);
+    object(1)->setStrokeColor_t(blue);
     select({1});
-    EXPECT_GT(inspector->rereads, rereads) << "the open inspector shows the newly selected object";
+    EXPECT_EQ(inspector()->window().strokeColorButton.color(), blue.toQColor())
+        << "the open inspector shows the newly selected object";
     EXPECT_FALSE(undo().canUndo()) << "the other object's steps are gone";
     mirror().setStrokeWidth_t(5);
     endEvent();

@@ -4,6 +4,7 @@
 #include "effects/EffectsViewController.h"
 #include "platform/services/Presenters.h"
 #include "platform/services/WorkerThread.h"
+#include "text/AssetCollectionViewNode.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,8 +86,13 @@ void CanvasFixture::connectAllLinks()
     crop = std::make_unique<CropTool>(
         *canvas, services, CropTool::Views{cropshapeview, shapebgview, sizeview, eaview, ratiomenu, *eaview.ibratio()});
     canvas->crop = crop.get();
-    canvas->panels = &panels;
-    canvas->textLayer = &text;
+    compare = std::make_unique<CompareTool>(*canvas, clock);
+    textPanel = std::make_unique<TextPanel>(*canvas, acv, textargmentview);
+    panels = std::make_unique<OptionPanels>(*canvas, vignetteargmentview, effectargumentview, *compare);
+    panels->setTextPanel(textPanel.get());
+    canvas->panels = panels.get();
+    canvas->comparetool = compare.get();
+    canvas->textpanel = textPanel.get();
     canvas->epwController = &exporter;
     tiltShiftPanel = std::make_unique<TiltShiftPanel>(*canvas, myview, tiltshiftargmentview);
     tiltShiftTool = std::make_unique<TiltShiftTool>(myview, &imageview);
@@ -96,6 +102,12 @@ void CanvasFixture::connectAllLinks()
     imec.setMyview(&myview);
     imec.setBrowserView(&browserview);
     imec.setKindButtons(&kindButtons[0], &kindButtons[1], &kindButtons[2]);
+    imec.setOptionPanels(&effectargumentview, &textargmentview, &tiltshiftargmentview, &vignetteargmentview);
+    IMEffectControllerTextOutlets outlets;
+    outlets.acv = &acv;
+    outlets.textPanel = textPanel.get();
+    imec.setTextOutlets(outlets);
+    panels->connectActions();
 }
 
 void CanvasFixture::wake()
@@ -105,6 +117,8 @@ void CanvasFixture::wake()
     myview.awakeFromNib();
     canvas->awakeFromNib();
     imec.awakeFromNib();
+    if (compare)
+        compare->install();
     log.clear();
 }
 
@@ -129,6 +143,26 @@ void CanvasFixture::openPicture(QTemporaryDir& dir)
     rebuild.finish();
     clock.advance(0.5);
     ASSERT_TRUE(canvas->isthreadfinish());
+}
+
+int TextObjects::addObject(const platform::Rect& frame, double rotation, int lines)
+{
+    acv_.addNewOneNodewithDic();
+    const int index = acv_.nodeCount() - 1;
+    SlideCarrierView* view = rootView(index);
+    view->setIsselected(false);
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QStringLiteral("Line %1").arg(i + 1);
+    view->setString_t(text.join(QLatin1Char('\n')));
+    view->setvRect(frame);
+    view->setFrameCenterRotation(rotation);
+    return index;
+}
+
+SlideCarrierView* TextObjects::rootView(int index) const
+{
+    return index >= 0 && index < acv_.nodeCount() ? acv_.nodes()[size_t(index)]->rootView() : nullptr;
 }
 
 std::vector<platform::Button*> CanvasFixture::allButtons() const

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "canvas/AllArgumetView.h"
 #include "canvas/BigView.h"
 #include "canvas/CanvasExportLink.h"
-#include "canvas/CanvasPanelsLink.h"
-#include "canvas/CanvasTextLink.h"
+#include "canvas/CompareTool.h"
 #include "canvas/CropShapeView.h"
 #include "canvas/CropTool.h"
 #include "canvas/EffectArgumentView.h"
+#include "canvas/OptionPanels.h"
 #include "canvas/ShapeBgView.h"
 #include "canvas/ShapeView.h"
 #include "canvas/SizeView.h"
 #include "canvas/SuperView.h"
+#include "canvas/TextModuleView.h"
+#include "canvas/TextPanel.h"
 #include "canvas/TiltShiftPanel.h"
 #include "canvas/TiltShiftTool.h"
+#include "canvas/VignetteView.h"
 #include "controller/IMEffectController.h"
 #include "effects/BrowserView.h"
 #include "effects/DropDownButton.h"
@@ -30,6 +34,8 @@
 #include "platform/ui/ProgressIndicator.h"
 #include "render/BrowserLists.h"
 #include "support/TestSupport.h"
+#include "text/AssetCollectionView.h"
+#include "text/SlideCarrierView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,7 +50,7 @@
 
 namespace canvastest {
 
-// What the fakes were asked, in order, on the main thread.
+// What the export fake was asked, in order, on the main thread.
 using CallLog = QStringList;
 
 // The effect controller's thumbnail rebuild, held: its preview thread runs this in place of the
@@ -116,124 +122,24 @@ private:
     QSize pictureSize_;
 };
 
-class FakePanels : public CanvasPanelsLink {
+// The real text container's objects as a test places and reads them.
+class TextObjects {
 public:
-    explicit FakePanels(CallLog& log) : log_(log) {}
-    void contrast() override { log_ << "contrast"; }
-    void openTextPanel() override { log_ << "openTextPanel"; }
-    void btnVignetteView() override { log_ << "btnVignetteView"; }
-    void btnArgumentview() override { log_ << "btnArgumentview"; }
-    void btnRemoveText() override
-    {
-        log_ << "btnRemoveText";
-        if (onRemoveText)
-            onRemoveText();
-    }
-    void btnOKTextView() override { log_ << "btnOKTextView"; }
-    void updateCompareImageState(bool) override { log_ << "updateCompareImageState"; }
-    void upVignetteData(double, const platform::Rect&, const platform::Rect&) override {}
-    VignetteNote noteVignette() const override { return {}; }
-    void restoreVignette(const VignetteNote&) override {}
-    bool providesPanel(int) const override { return true; }
+    explicit TextObjects(AssetCollectionView& acv) : acv_(acv) {}
 
-    // What the panel's Remove does to the objects, when a test gives it objects.
-    std::function<void()> onRemoveText;
+    // A text object of `lines` lines with `frame` on top of the others, turned by `rotation` degrees
+    // about its centre; its index.
+    int addObject(const platform::Rect& frame, double rotation = 0, int lines = 1);
+
+    int nodeCount() const { return acv_.nodeCount(); }
+    int selectMode() const { return acv_.selectMode(); }
+    void setSelectMode(int mode) { acv_.setSelectMode(mode); }
+    SlideCarrierView* rootView(int index) const;
+    bool isselected(int index) const { return rootView(index)->isselected(); }
+    void setIsselected(int index, bool selected) { rootView(index)->setIsselected(selected); }
 
 private:
-    CallLog& log_;
-};
-
-class FakeText : public CanvasTextLink {
-public:
-    explicit FakeText(CallLog& log) : log_(log) {}
-    int nodeCount() const override { return nodes; }
-    void deleteNodeAtIndex(int index) override
-    {
-        log_ << QStringLiteral("deleteNodeAtIndex %1").arg(index);
-        --nodes;
-        if (index >= 0 && index < int(objects.size()))
-            objects.erase(objects.begin() + index);
-    }
-    void setSelectMode(int mode) override
-    {
-        log_ << QStringLiteral("setSelectMode %1").arg(mode);
-        selectMode_ = mode;
-    }
-    int selectMode() const override { return selectMode_; }
-    void updateShapeViewState() override
-    {
-        log_ << "updateShapeViewState";
-        if (onUpdateShapeViewState)
-            onUpdateShapeViewState();
-    }
-    void deleteSelected() override { log_ << "deleteSelected"; }
-    platform::View* rootView(int index) const override { return object(index) ? object(index)->view.get() : nullptr; }
-    bool isselected(int index) const override { return object(index) && object(index)->selected; }
-    void setIsselected(int index, bool selected) override
-    {
-        if (object(index))
-            objects[size_t(index)].selected = selected;
-    }
-    bool isTextObject(int index) const override { return object(index) && object(index)->text; }
-    int numberofLines(int index) const override { return object(index) ? object(index)->lines : 0; }
-    void changeFrame_t(int index, const platform::Rect&) override
-    {
-        if (object(index))
-            ++objects[size_t(index)].layouts;
-    }
-    void setvRect(int index, const platform::Rect& frame) override
-    {
-        log_ << QStringLiteral("setvRect %1 %2").arg(index).arg(platform::stringFromRect(frame));
-        if (object(index)) {
-            objects[size_t(index)].view->setFrame(frame);
-            ++objects[size_t(index)].layouts;
-        }
-    }
-    void beginEditText() override { log_ << "beginEditText"; }
-    void layoutWhenChangeNodeFrame() override
-    {
-        log_ << "layoutWhenChangeNodeFrame";
-        if (onUpdateShapeViewState)
-            onUpdateShapeViewState();
-    }
-    void moveTextObjects(platform::Size before, platform::Size after) override
-    {
-        log_ << QStringLiteral("moveTextObjects %1 %2")
-                    .arg(platform::stringFromSize(before), platform::stringFromSize(after));
-    }
-    void deselectAllText() override { log_ << "deselectAllText"; }
-    void setTextHidden(bool hidden) override { log_ << QStringLiteral("setTextHidden %1").arg(hidden); }
-
-    // An object with a real view in `layer`, on top of the others, turned by `rotation` degrees
-    // about its centre.
-    int addObject(platform::View& layer, const platform::Rect& frame, double rotation = 0, int lines = 1)
-    {
-        objects.push_back({std::make_unique<platform::View>(frame), false, true, lines, 0});
-        layer.addSubview(objects.back().view.get());
-        objects.back().view->setFrameCenterRotation(rotation);
-        return nodes++;
-    }
-
-    struct Object {
-        std::unique_ptr<platform::View> view;
-        bool selected = false;
-        bool text = true;
-        int lines = 1;
-        int layouts = 0; // text layouts asked for
-    };
-    int nodes = 0;
-    std::vector<Object> objects;
-    // The program's link hands the outline's refresh to the canvas.
-    std::function<void()> onUpdateShapeViewState;
-
-private:
-    const Object* object(int index) const
-    {
-        return index >= 0 && index < int(objects.size()) ? &objects[size_t(index)] : nullptr;
-    }
-
-    CallLog& log_;
-    int selectMode_ = 0;
+    AssetCollectionView& acv_;
 };
 
 // The export side: a save ends only when the test says how.
@@ -319,8 +225,6 @@ protected:
     platform::Services services;
 
     CallLog log;
-    FakePanels panels{log};
-    FakeText text{log};
     FakeExport exporter{log};
     IMEffectController imec{services};
     HeldRebuild rebuild{imec};
@@ -332,7 +236,9 @@ protected:
     DropDownButton kindButtons[3];
     std::unique_ptr<EffectCarriedView> ecview;
     EffectImageView imageview;
-    platform::View acv;
+    // The text objects' container and its objects.
+    AssetCollectionView acv;
+    TextObjects text{acv};
     // Crop mode's views, its bar with the ratio menu, and the tool that runs them.
     CropShapeView cropshapeview;
     ShapeBgView shapebgview;
@@ -340,10 +246,10 @@ protected:
     EffectArgumentView eaview{platform::Rect(0, 0, 740, 60)};
     platform::Menu ratiomenu;
     std::unique_ptr<CropTool> crop;
-    platform::View textargmentview{platform::Rect(0, 0, 740, 110)};
+    TextModuleView textargmentview{platform::Rect(0, 0, 740, 110)};
     platform::View tiltshiftargmentview{platform::Rect(0, 0, 740, 100)};
-    platform::View vignetteargmentview{platform::Rect(0, 0, 740, 90)};
-    platform::View effectargumentview{platform::Rect(0, 0, 740, 80)};
+    VignetteView vignetteargmentview{platform::Rect(0, 0, 740, 90)};
+    AllArgumetView effectargumentview{platform::Rect(0, 0, 740, 80)};
     ShapeView shapeView;
     platform::View rectView;
     BigView bigView;
@@ -355,6 +261,10 @@ protected:
     MyView myview;
     std::unique_ptr<TiltShiftPanel> tiltShiftPanel;
     std::unique_ptr<TiltShiftTool> tiltShiftTool;
+    // Compare mode, the text panel and the option panels behind the panel buttons.
+    std::unique_ptr<CompareTool> compare;
+    std::unique_ptr<TextPanel> textPanel;
+    std::unique_ptr<OptionPanels> panels;
 
 private:
     QStringList buttonNames_;

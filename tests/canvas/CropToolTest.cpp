@@ -99,7 +99,11 @@ TEST_F(CropToolTest, EnteringShowsTheWholePictureUnderTheRectangleWithTheToolsOf
     open(testsupport::quarterImage(2000, 1500));
     imec.btnRotation();
     ASSERT_EQ(ecview->nRation(), 90);
-    text.nodes = 1;
+    text.addObject(Rect(40, 30, 100, 50));
+    text.setIsselected(0, true);
+    text.setSelectMode(1);
+    canvas->updateShapeViewState();
+    ASSERT_FALSE(shapeView.isHidden());
     log.clear();
 
     buttons[2]->action()(buttons[2].get());
@@ -114,9 +118,11 @@ TEST_F(CropToolTest, EnteringShowsTheWholePictureUnderTheRectangleWithTheToolsOf
     EXPECT_TRUE(enabledMenuItems().isEmpty());
     EXPECT_TRUE(ibprogress.isHidden());
     EXPECT_TRUE(canvas->isthreadfinish());
-    // The text objects leave the picture, deselected first.
-    EXPECT_GE(log.indexOf("deselectAllText"), 0);
-    EXPECT_LT(log.indexOf("deselectAllText"), log.indexOf("setTextHidden 1"));
+    // The text objects leave the picture, deselected.
+    EXPECT_TRUE(text.rootView(0)->isHidden());
+    EXPECT_FALSE(text.isselected(0));
+    EXPECT_EQ(text.selectMode(), 0);
+    EXPECT_TRUE(shapeView.isHidden());
     // Unturned: the carrier is landscape again, fitted above the bar.
     EXPECT_GT(carrier().width(), carrier().height());
     EXPECT_NEAR(carrier().width() / carrier().height(), 4.0 / 3.0, 0.01);
@@ -234,13 +240,23 @@ TEST_F(CropToolTest, ATurnedPictureIsCroppedUnturnedAndReportedTurned)
     EXPECT_EQ(canvas->imgrect(), carrier());
     log.clear();
 
+    // A text object comes back with the crop, its centre at the same fraction of the picture.
+    text.addObject(Rect(40, 30, 100, 50));
+    const auto centre = [this] {
+        const platform::Size size = text.rootView(0)->bounds().size;
+        return text.rootView(0)->pointToSuperview({size.width / 2, size.height / 2});
+    };
     canvas->cropImage();
+    EXPECT_TRUE(text.rootView(0)->isHidden());
+    const platform::Size inCrop = carrier().size;
+    const Point centreInCrop = centre();
     tool().cropOk();
     const QSize crop = ecview->cropimage().size();
     EXPECT_TRUE(log.contains(QStringLiteral("upSizeForOutput %1x%2").arg(crop.height()).arg(crop.width())));
     EXPECT_LT(carrier().width(), carrier().height());
-    EXPECT_TRUE(log.contains(QStringLiteral("setTextHidden 0")));
-    EXPECT_EQ(log.filter("moveTextObjects").size(), 1);
+    EXPECT_FALSE(text.rootView(0)->isHidden());
+    EXPECT_NEAR(centre().x / carrier().width(), centreInCrop.x / inCrop.width, 1e-6);
+    EXPECT_NEAR(centre().y / carrier().height(), centreInCrop.y / inCrop.height, 1e-6);
 }
 
 TEST_F(CropToolTest, BadInputChangesNothingItShouldNot)
@@ -396,39 +412,13 @@ TEST_F(CropToolTest, ACropScalesTheConfirmedTiltShiftAreaToTheNewFrame)
 // Crop mode beside the real vignette panel.
 class CropVignetteTest : public CropToolTest {
 protected:
-    CropVignetteTest()
-    {
-        canvas->vignetteargmentview = &vignette;
-        canvas->effectargumentview = &arguments;
-        canvas->comparetool = &compare;
-        imec.setOptionPanels(&arguments, &textargmentview, &tiltshiftargmentview, &vignette);
-    }
-
-    void SetUp() override
-    {
-        connectAllLinks();
-        canvas->panels = &panels;
-        parts = makeCropInterface(*canvas, services, {740, 50});
-        connectCropInterface(*parts, *canvas);
-        parts->eaview->awakeFromNib();
-        wake();
-        compare.install();
-        panels.connectActions();
-        folder = testsupport::makeTempFolder(dir);
-    }
-
     // The radius in both copies and the slider's range and place.
     std::array<double, 5> vignetteState()
     {
-        const platform::DoubleSlider& slider = *vignette.slidervignettradius;
+        const platform::DoubleSlider& slider = *vignetteargmentview.slidervignettradius;
         return {imec.dicnewargument().argvignette, imec.dicnewokargument().argvignette, slider.minValue(),
                 slider.maxValue(), slider.doubleValue()};
     }
-
-    VignetteView vignette{Rect(0, 0, 740, 64)};
-    AllArgumetView arguments{Rect(0, 0, 740, 96)};
-    CompareTool compare{*canvas, clock};
-    OptionPanels panels{*canvas, vignette, arguments, compare};
 };
 
 TEST_F(CropVignetteTest, CancelLeavesTheVignetteAsItWas)
@@ -436,9 +426,9 @@ TEST_F(CropVignetteTest, CancelLeavesTheVignetteAsItWas)
     open(testsupport::quarterImage(1600, 1200));
     // A vignette of the user's own radius, kept with OK.
     canvas->btnVignette->action()(canvas->btnVignette);
-    vignette.slidervignettradius->setDoubleValue(vignette.slidervignettradius->minValue() + 20);
-    vignette.slidervignettradius->action()(vignette.slidervignettradius);
-    vignette.btnok->action()(vignette.btnok);
+    vignetteargmentview.slidervignettradius->setDoubleValue(vignetteargmentview.slidervignettradius->minValue() + 20);
+    vignetteargmentview.slidervignettradius->action()(vignetteargmentview.slidervignettradius);
+    vignetteargmentview.btnok->action()(vignetteargmentview.btnok);
 
     // Turned with no crop yet, then turned and cropped: crop mode shows the whole picture unturned,
     // at another size, so entering sets another radius; Cancel must put the one in force back.
@@ -449,8 +439,9 @@ TEST_F(CropVignetteTest, CancelLeavesTheVignetteAsItWas)
             canvas->cropImage();
             drawRect({carrier().origin.x + 10, carrier().maxY() - 10}, {carrier().midX(), carrier().midY()});
             tool().cropOk();
-            vignette.slidervignettradius->setDoubleValue(vignette.slidervignettradius->minValue() + 5);
-            imec.sliderVignetteRadius(vignette.slidervignettradius->doubleValue());
+            vignetteargmentview.slidervignettradius->setDoubleValue(
+                vignetteargmentview.slidervignettradius->minValue() + 5);
+            imec.sliderVignetteRadius(vignetteargmentview.slidervignettradius->doubleValue());
             imec.doEffectVignetteOK();
         }
         const auto before = vignetteState();

@@ -24,16 +24,6 @@ protected:
     {
         connectAllLinks();
         wake();
-        text.onUpdateShapeViewState = [this] { canvas->updateShapeViewState(); };
-        panels.onRemoveText = [this] {
-            for (int i = text.nodeCount() - 1; i >= 0; --i) {
-                if (text.isselected(i)) {
-                    text.deleteNodeAtIndex(i);
-                    break;
-                }
-            }
-            text.updateShapeViewState();
-        };
     }
 
     void openPicture()
@@ -52,6 +42,9 @@ protected:
         imec.setIsChanges(false);
         log.clear();
     }
+
+    // The text panel is shown, over the tool bar.
+    bool textPanelOpen() const { return canvas->nviewstate() == viewstate::text && !textargmentview.isHidden(); }
 
     // Where a point of object `index` lies in the window.
     Point windowPoint(int index, Point local) const { return canvas->convertPoint(local, text.rootView(index)); }
@@ -85,14 +78,14 @@ protected:
 TEST_F(ObjectSelection, APressSelectsTheTopmostObjectInItsOwnAxes)
 {
     openPicture();
-    text.addObject(acv, Rect(50, 50, 200, 100));
+    text.addObject(Rect(50, 50, 200, 100));
     // Edges: left and bottom in, right and top out.
     const platform::View* flat = text.rootView(0);
     EXPECT_EQ(canvas->quertRect(flat->pointToSuperview({0, 0})), 0);
     EXPECT_EQ(canvas->quertRect(flat->pointToSuperview({200, 50})), -1);
     EXPECT_EQ(canvas->quertRect(flat->pointToSuperview({100, 100})), -1);
 
-    text.addObject(acv, Rect(150, 100, 200, 100), 30);
+    text.addObject(Rect(150, 100, 200, 100), 30);
     const Point overlap = canvas->convertPoint({200, 120}, &acv);
     ASSERT_EQ(canvas->quertRect({200, 120}), 1);
     // A corner of the turned object's bounding box misses it.
@@ -111,20 +104,21 @@ TEST_F(ObjectSelection, APressSelectsTheTopmostObjectInItsOwnAxes)
 
     // A press in the outline's margin away from the handles gives the selection up; the release with
     // nothing selected closes the text panel.
-    log.clear();
+    textPanel->btnTextView();
+    ASSERT_TRUE(textPanelOpen());
     const Point margin = canvas->convertPoint({230, 50}, text.rootView(1));
     EXPECT_EQ(canvas->pointInSubView(margin), -1);
     click(margin);
     EXPECT_EQ(canvas->inde(), -1);
     EXPECT_FALSE(text.isselected(1));
     EXPECT_TRUE(shapeView.isHidden());
-    EXPECT_TRUE(log.contains("btnOKTextView"));
+    EXPECT_FALSE(textPanelOpen());
 }
 
 TEST_F(ObjectSelection, HandlesActAtThePress)
 {
     openPicture();
-    text.addObject(acv, Rect(100, 100, 200, 100), 30);
+    text.addObject(Rect(100, 100, 200, 100), 30);
     click(windowPoint(0, {100, 50}));
     ASSERT_EQ(canvas->inde(), 0);
 
@@ -138,15 +132,20 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
     expectOutlineAround(0);
     EXPECT_TRUE(imec.isChanges());
 
-    // Handle 5 opens the panel; a double click on the body opens it too.
-    log.clear();
+    // Handle 5 opens the panel with a snapshot of the object's style for its Cancel; a double click on
+    // the body opens it too.
+    ASSERT_FALSE(textPanelOpen());
+    ASSERT_EQ(imec.textstyledic1().size(), 0);
     click(windowPoint(0, {0, 100}));
-    EXPECT_EQ(log.filter("Text"), QStringList({"openTextPanel", "beginEditText"}));
-    log.clear();
+    EXPECT_TRUE(textPanelOpen());
+    EXPECT_GT(imec.textstyledic1().size(), 0);
+    textPanel->btnOKTextView();
     click(windowPoint(0, {100, 50}), 1);
+    EXPECT_FALSE(textPanelOpen());
     click(windowPoint(0, {100, 50}), 2);
-    EXPECT_EQ(log.filter("openTextPanel").size(), 1);
+    EXPECT_TRUE(textPanelOpen());
     EXPECT_EQ(canvas->inde(), 0);
+    textPanel->btnOKTextView();
 
     // Handle 7 shows its cursor at the press, and under the pointer; anywhere else the arrow, so
     // neither the diagonal nor the closed hand of a press on the body stays over the picture.
@@ -169,7 +168,7 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
     EXPECT_EQ(hover({300, 300}), "arrow");
 
     // Handle 0 deletes at the press; the drag that follows touches nothing.
-    text.addObject(acv, Rect(400, 300, 100, 60));
+    text.addObject(Rect(400, 300, 100, 60));
     const Rect other = text.rootView(1)->frame();
     imec.setIsChanges(false);
     press(windowPoint(0, {0, 0}));
@@ -184,13 +183,14 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
 TEST_F(ObjectSelection, ADoubleClickOnAnEmptySpotSelectsNothing)
 {
     openPicture();
-    text.addObject(acv, Rect(100, 100, 200, 100));
+    text.addObject(Rect(100, 100, 200, 100));
     const Point empty = canvas->convertPoint({500, 50}, &acv);
     click(empty, 1);
-    click(empty, 2);
+    press(empty, 2);
+    EXPECT_EQ(canvas->numCount(), 2) << "the press counts as the second click";
+    release(empty);
     EXPECT_EQ(canvas->inde(), -1);
-    EXPECT_EQ(canvas->numCount(), 2);
-    EXPECT_FALSE(log.contains("openTextPanel"));
+    EXPECT_FALSE(textPanelOpen());
     EXPECT_TRUE(presenters.openPanels().size() == 1); // the picture's own open only
 }
 
@@ -203,8 +203,8 @@ TEST_F(ObjectSelection, SelectAllHidesTheOutlineAndTheNudgeWaits)
     EXPECT_TRUE(shapeView.isHidden());
 
     openPicture();
-    text.addObject(acv, Rect(100, 100, 200, 100));
-    text.addObject(acv, Rect(300, 200, 100, 60));
+    text.addObject(Rect(100, 100, 200, 100));
+    text.addObject(Rect(300, 200, 100, 60));
     click(windowPoint(0, {100, 50}));
     canvas->nodeSelectAll();
     EXPECT_EQ(canvas->inde(), -1);
@@ -219,7 +219,7 @@ TEST_F(ObjectSelection, SelectAllHidesTheOutlineAndTheNudgeWaits)
     right.modifierFlags = platform::EventModifier::NumericPad;
     canvas->keyDown(right);
     EXPECT_EQ(text.rootView(0)->frame(), before);
-    EXPECT_FALSE(log.join(' ').contains("setvRect"));
+    EXPECT_EQ(text.rootView(0)->boundRect_t().size, before.size) << "nor laid out again";
     // The Delete key leaves the objects where they are.
     right.characters = right.charactersIgnoringModifiers = QString(QChar(platform::KeyCharacter::Backspace));
     canvas->keyDown(right);
@@ -244,7 +244,7 @@ protected:
     {
         ObjectSelection::SetUp();
         openPicture();
-        text.addObject(acv, Rect(100, 100, 225, 105), 0, 1);
+        text.addObject(Rect(100, 100, 225, 105), 0, 1);
         click(windowPoint(0, {115, 60}));
         ASSERT_EQ(canvas->inde(), 0);
     }
@@ -275,7 +275,7 @@ TEST_F(ObjectTransform, HandleSevenScalesAlongTheCornerRayWithoutTurning)
     EXPECT_LT(rotation(), 360);
     EXPECT_NEAR(textCentreInLayer().x, centre.x, 1e-3);
     EXPECT_NEAR(textCentreInLayer().y, centre.y, 1e-3);
-    EXPECT_GT(text.objects[0].layouts, 0);
+    EXPECT_EQ(text.rootView(0)->boundRect_t().size, text.rootView(0)->bounds().size) << "laid out for its new size";
     EXPECT_TRUE(imec.isChanges());
     expectOutlineAround(0);
 }
@@ -311,7 +311,12 @@ TEST_F(ObjectTransform, HandleSevenTurnsAfterThePointer)
 
 TEST_F(ObjectTransform, HandleSixStretchesAndMovesKeepTheGrabPoint)
 {
-    text.objects[0].lines = 3;
+    ASSERT_EQ(canvas->inde(), 0);
+    SlideCarrierView* object = text.rootView(0);
+    const Rect frame = object->frame();
+    object->setString_t(QStringLiteral("One\nTwo\nThree"));
+    object->setvRect(frame);
+    ASSERT_EQ(object->numberofLines(), 3);
     const double width = text.rootView(0)->bounds().size.width;
     dragHandle({112.5, 105}, {{140, 105}}); // along x: nothing
     EXPECT_EQ(text.rootView(0)->bounds().size.height, 105);
@@ -360,18 +365,22 @@ TEST_F(ObjectSelection, ADoubleClickOnTheEmptyCanvasOpensThePanelOnce)
 
 TEST_F(ObjectSelection, TheReleaseWithNoEventClosesThePanelOnceAPictureIsOpen)
 {
+    textPanel->btnTextView();
     canvas->mouseUp(Event::none());
-    EXPECT_FALSE(log.contains("btnOKTextView"));
+    EXPECT_TRUE(textPanelOpen());
+    textPanel->btnOKTextView();
     openPicture();
+    textPanel->btnTextView();
     canvas->mouseUp(Event::none());
-    EXPECT_EQ(log.filter("btnOKTextView").size(), 1);
+    EXPECT_FALSE(textPanelOpen());
     // With an object selected it closes nothing and selects nothing else.
-    text.addObject(acv, Rect(0, 0, 200, 100));
+    text.addObject(Rect(0, 0, 200, 100));
     click(windowPoint(0, {100, 50}));
-    log.clear();
+    textPanel->btnTextView();
     canvas->mouseUp(Event::none());
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(textPanelOpen());
     EXPECT_EQ(canvas->inde(), 0);
+    EXPECT_TRUE(text.isselected(0));
 }
 
 } // namespace

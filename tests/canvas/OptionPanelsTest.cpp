@@ -23,21 +23,13 @@ using platform::Rect;
 // 724 x 482.67 at (8, 84.67)).
 class OptionPanelsTest : public CanvasFixture {
 protected:
-    OptionPanelsTest()
-    {
-        canvas->vignetteargmentview = &vignette;
-        canvas->effectargumentview = &arguments;
-        canvas->comparetool = &compare;
-        imec.setOptionPanels(&arguments, &textargmentview, &tiltshiftargmentview, &vignette);
-    }
-
     void SetUp() override
     {
         connectAllLinks();
-        canvas->panels = &panels;
+        // Without the text panel: its button stays off.
+        panels->setTextPanel(nullptr);
+        canvas->textpanel = nullptr;
         wake();
-        compare.install();
-        panels.connectActions();
         folder = testsupport::makeTempFolder(dir);
         load(testsupport::cornerImage(900, 600));
     }
@@ -67,10 +59,6 @@ protected:
     // A pixel near the corner of what the carrier shows.
     QRgb cornerPixel() { return imageview.image().pixel(2, imageview.image().height() / 2); }
 
-    VignetteView vignette{Rect(0, 0, 740, 64)};
-    AllArgumetView arguments{Rect(0, 0, 740, 96)};
-    CompareTool compare{*canvas, clock};
-    OptionPanels panels{*canvas, vignette, arguments, compare};
     QTemporaryDir dir;
     QString folder;
     int loads = 0;
@@ -85,8 +73,8 @@ TEST_F(OptionPanelsTest, EveryPanelButtonButTextWorks)
 TEST_F(OptionPanelsTest, AnOpenPanelShrinksThePictureAreaAndHoldsTheTools)
 {
     const Rect before = ecview->frame();
-    for (auto [button, panel] : {std::pair{canvas->btnVignette, static_cast<platform::View*>(&vignette)},
-                                 std::pair{canvas->btnArgument, static_cast<platform::View*>(&arguments)}}) {
+    for (auto [button, panel] : {std::pair{canvas->btnVignette, static_cast<platform::View*>(&vignetteargmentview)},
+                                 std::pair{canvas->btnArgument, static_cast<platform::View*>(&effectargumentview)}}) {
         button->action()(button);
         const double p = panel->frame().size.height;
         EXPECT_FALSE(panel->isHidden());
@@ -102,10 +90,10 @@ TEST_F(OptionPanelsTest, AnOpenPanelShrinksThePictureAreaAndHoldsTheTools)
         drop.filenames = QStringList{"/nowhere/photo.png"};
         EXPECT_FALSE(ecview->performDrop(drop));
 
-        if (panel == &vignette)
-            vignette.btncancel->action()(vignette.btncancel);
+        if (panel == &vignetteargmentview)
+            vignetteargmentview.btncancel->action()(vignetteargmentview.btncancel);
         else
-            arguments.btnok->action()(arguments.btnok);
+            effectargumentview.btnok->action()(effectargumentview.btnok);
         EXPECT_TRUE(panel->isHidden());
         EXPECT_EQ(canvas->nviewstate(), 0);
         EXPECT_EQ(ecview->frame(), before);
@@ -117,76 +105,79 @@ TEST_F(OptionPanelsTest, VignetteRadiusFollowsTheDisplayFrame)
 {
     // After the load: the larger side of the fitted frame is 724.
     const double r = 724;
-    EXPECT_DOUBLE_EQ(vignette.slidervignettradius->minValue(), 0.8 * r);
-    EXPECT_DOUBLE_EQ(vignette.slidervignettradius->maxValue(), r);
+    EXPECT_DOUBLE_EQ(vignetteargmentview.slidervignettradius->minValue(), 0.8 * r);
+    EXPECT_DOUBLE_EQ(vignetteargmentview.slidervignettradius->maxValue(), r);
     EXPECT_EQ(working().argvignette, double(float(0.96 * r)));
     EXPECT_EQ(committed().argvignette, working().argvignette);
-    EXPECT_EQ(vignette.slidervignettradius->doubleValue(), working().argvignette);
+    EXPECT_EQ(vignetteargmentview.slidervignettradius->doubleValue(), working().argvignette);
 
     // A turn: the portrait frame's larger side is the area's height.
     canvas->btnRotation();
     const double turned = std::max(ecview->frame().width(), ecview->frame().height());
     EXPECT_NE(turned, r);
     EXPECT_EQ(working().argvignette, double(float(0.96 * turned)));
-    EXPECT_DOUBLE_EQ(vignette.slidervignettradius->maxValue(), turned);
+    EXPECT_DOUBLE_EQ(vignetteargmentview.slidervignettradius->maxValue(), turned);
 }
 
 TEST_F(OptionPanelsTest, VignetteFirstOpeningCancelAndReopeningAfterOk)
 {
     const QRgb plain = cornerPixel();
     canvas->btnVignette->action()(canvas->btnVignette);
-    EXPECT_EQ(vignette.btnenablevignette->state(), 1);
+    EXPECT_EQ(vignetteargmentview.btnenablevignette->state(), 1);
     EXPECT_TRUE(working().enableargvignette);
     EXPECT_LT(qRed(cornerPixel()), qRed(plain)) << "the first opening darkens the edges at once";
 
-    vignette.btncancel->action()(vignette.btncancel);
+    vignetteargmentview.btncancel->action()(vignetteargmentview.btncancel);
     EXPECT_FALSE(working().enableargvignette);
-    EXPECT_EQ(vignette.btnenablevignette->state(), 0);
+    EXPECT_EQ(vignetteargmentview.btnenablevignette->state(), 0);
     EXPECT_EQ(cornerPixel(), plain);
 
     // Still the first time until an OK: it opens switched on again, and OK keeps it.
     canvas->btnVignette->action()(canvas->btnVignette);
     EXPECT_TRUE(working().enableargvignette);
-    vignette.btnok->action()(vignette.btnok);
+    vignetteargmentview.btnok->action()(vignetteargmentview.btnok);
     EXPECT_TRUE(committed().enableargvignette);
     EXPECT_FALSE(canvas->firstvignette());
 
     // Switched off and confirmed, it reopens off.
     canvas->btnVignette->action()(canvas->btnVignette);
-    vignette.btnenablevignette->setState(0);
-    vignette.btnenablevignette->action()(vignette.btnenablevignette);
-    vignette.btnok->action()(vignette.btnok);
+    vignetteargmentview.btnenablevignette->setState(0);
+    vignetteargmentview.btnenablevignette->action()(vignetteargmentview.btnenablevignette);
+    vignetteargmentview.btnok->action()(vignetteargmentview.btnok);
     canvas->btnVignette->action()(canvas->btnVignette);
-    EXPECT_EQ(vignette.btnenablevignette->state(), 0);
+    EXPECT_EQ(vignetteargmentview.btnenablevignette->state(), 0);
     EXPECT_FALSE(working().enableargvignette);
 }
 
 TEST_F(OptionPanelsTest, RadiusOrColourSwitchTheVignetteOn)
 {
     canvas->btnVignette->action()(canvas->btnVignette);
-    vignette.btnok->action()(vignette.btnok);
+    vignetteargmentview.btnok->action()(vignetteargmentview.btnok);
     struct Case {
         const char* what;
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"radius", [&] { drag(vignette.slidervignettradius, vignette.slidervignettradius->maxValue() - 0.4); }},
+        {"radius",
+         [&] {
+             drag(vignetteargmentview.slidervignettradius, vignetteargmentview.slidervignettradius->maxValue() - 0.4);
+         }},
         {"colour",
          [&] {
-             vignette.btnvignettecolor->setColor(QColor::fromCmykF(0, 0.9, 0.9, 0.1, 0.3));
-             vignette.btnvignettecolor->action()(vignette.btnvignettecolor);
+             vignetteargmentview.btnvignettecolor->setColor(QColor::fromCmykF(0, 0.9, 0.9, 0.1, 0.3));
+             vignetteargmentview.btnvignettecolor->action()(vignetteargmentview.btnvignettecolor);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         canvas->btnVignette->action()(canvas->btnVignette);
-        vignette.btnenablevignette->setState(0);
-        vignette.btnenablevignette->action()(vignette.btnenablevignette);
+        vignetteargmentview.btnenablevignette->setState(0);
+        vignetteargmentview.btnenablevignette->action()(vignetteargmentview.btnenablevignette);
         ASSERT_FALSE(working().enableargvignette);
         c.change();
         EXPECT_TRUE(working().enableargvignette);
-        EXPECT_EQ(vignette.btnenablevignette->state(), 1);
-        vignette.btnok->action()(vignette.btnok);
+        EXPECT_EQ(vignetteargmentview.btnenablevignette->state(), 1);
+        vignetteargmentview.btnok->action()(vignetteargmentview.btnok);
     }
     // The slider hands over whole numbers; the colour arrives as opaque RGB.
     EXPECT_EQ(committed().argvignette, std::trunc(committed().argvignette));
@@ -196,35 +187,35 @@ TEST_F(OptionPanelsTest, RadiusOrColourSwitchTheVignetteOn)
 
 TEST_F(OptionPanelsTest, TheColourWellStopsWithThePanel)
 {
-    for (platform::Button* close : {vignette.btnok, vignette.btncancel}) {
+    for (platform::Button* close : {vignetteargmentview.btnok, vignetteargmentview.btncancel}) {
         canvas->btnVignette->action()(canvas->btnVignette);
-        vignette.btnvignettecolor->activate();
+        vignetteargmentview.btnvignettecolor->activate();
         close->action()(close);
-        EXPECT_FALSE(vignette.btnvignettecolor->isActive());
+        EXPECT_FALSE(vignetteargmentview.btnvignettecolor->isActive());
     }
 }
 
 TEST_F(OptionPanelsTest, AdjustmentSlidersOpenCancelAndReset)
 {
     canvas->btnArgument->action()(canvas->btnArgument);
-    drag(arguments.slidercontrast, 1.3);
-    drag(arguments.slidernoise, 12.9);
+    drag(effectargumentview.slidercontrast, 1.3);
+    drag(effectargumentview.slidernoise, 12.9);
     EXPECT_EQ(working().argcontrast, double(1.3f));
     EXPECT_EQ(working().argnoise, 12);
-    arguments.btncancel->action()(arguments.btncancel);
+    effectargumentview.btncancel->action()(effectargumentview.btncancel);
     EXPECT_EQ(working().argcontrast, 1.0);
-    EXPECT_EQ(arguments.slidercontrast->doubleValue(), 1.0);
-    EXPECT_EQ(arguments.slidernoise->doubleValue(), 0.0);
+    EXPECT_EQ(effectargumentview.slidercontrast->doubleValue(), 1.0);
+    EXPECT_EQ(effectargumentview.slidernoise->doubleValue(), 0.0);
 
     canvas->btnArgument->action()(canvas->btnArgument);
-    drag(arguments.sliderbright, 0.1);
-    arguments.btnok->action()(arguments.btnok);
+    drag(effectargumentview.sliderbright, 0.1);
+    effectargumentview.btnok->action()(effectargumentview.btnok);
     canvas->btnArgument->action()(canvas->btnArgument);
-    EXPECT_EQ(arguments.sliderbright->doubleValue(), double(0.1f)) << "reopened with the committed value";
-    arguments.btnreset->action()(arguments.btnreset);
-    EXPECT_EQ(arguments.sliderbright->doubleValue(), 0.0);
+    EXPECT_EQ(effectargumentview.sliderbright->doubleValue(), double(0.1f)) << "reopened with the committed value";
+    effectargumentview.btnreset->action()(effectargumentview.btnreset);
+    EXPECT_EQ(effectargumentview.sliderbright->doubleValue(), 0.0);
     EXPECT_EQ(committed().argbright, 0.0);
-    arguments.btnok->action()(arguments.btnok);
+    effectargumentview.btnok->action()(effectargumentview.btnok);
 }
 
 TEST_F(OptionPanelsTest, CompareRectangles)
@@ -266,9 +257,9 @@ TEST_F(OptionPanelsTest, CompareSlidesBothCopiesAndBack)
     EXPECT_EQ(canvas->imgrect(), rest);
     canvas->btncontrast->action()(canvas->btncontrast);
     EXPECT_TRUE(canvas->isContrast());
-    EXPECT_EQ(compare.view1().image().cacheKey(), ecview->currentimage().cacheKey());
-    EXPECT_FALSE(compare.view1().isHidden());
-    EXPECT_EQ(compare.view1().frame(), rest) << "view1 starts under the carrier";
+    EXPECT_EQ(compare->view1().image().cacheKey(), ecview->currentimage().cacheKey());
+    EXPECT_FALSE(compare->view1().isHidden());
+    EXPECT_EQ(compare->view1().frame(), rest) << "view1 starts under the carrier";
 
     // Measured on the display copy that view1 shows.
     const QSize shown = ecview->currentimage().size();
@@ -276,7 +267,7 @@ TEST_F(OptionPanelsTest, CompareSlidesBothCopiesAndBack)
         comparegeometry::compareRects(canvas->layout(), {double(shown.width()), double(shown.height())});
     clock.advance(0.301);
     EXPECT_EQ(ecview->frame(), rects.rect2);
-    EXPECT_EQ(compare.view1().frame(), rects.rect1);
+    EXPECT_EQ(compare->view1().frame(), rects.rect1);
     EXPECT_EQ(imageview.frame().size, rects.rect2.size) << "the carrier's picture follows it";
     // The tools are held from the first frame, so nothing changes the picture under the animation;
     // Compare comes back at the end timer.
@@ -298,8 +289,8 @@ TEST_F(OptionPanelsTest, CompareSlidesBothCopiesAndBack)
     EXPECT_FALSE(canvas->isContrast());
     clock.advance(0.311);
     EXPECT_EQ(ecview->frame(), rest);
-    EXPECT_EQ(compare.view1().frame(), rest);
-    EXPECT_TRUE(compare.view1().isHidden());
+    EXPECT_EQ(compare->view1().frame(), rest);
+    EXPECT_TRUE(compare->view1().isHidden());
     EXPECT_TRUE(enabledButtons().contains("rotation"));
     EXPECT_EQ(enabledMenuItems().size(), 9);
 }
@@ -318,7 +309,7 @@ TEST_F(OptionPanelsTest, ASecondCompareDuringTheAnimationReturnsFromWhereTheView
     clock.advance(0.111);
     EXPECT_EQ(ecview->frame(), rest);
     EXPECT_FALSE(canvas->isContrast());
-    EXPECT_TRUE(compare.view1().isHidden());
+    EXPECT_TRUE(compare->view1().isHidden());
     EXPECT_TRUE(enabledButtons().contains("rotation"));
 }
 
@@ -331,8 +322,8 @@ TEST_F(OptionPanelsTest, ANewPictureComparesFromItsOwnPlace)
     load(testsupport::cornerImage(300, 500));
     EXPECT_EQ(canvas->imgrect(), ecview->frame());
     canvas->contrast();
-    EXPECT_EQ(compare.view1().frame(), ecview->frame());
-    EXPECT_EQ(compare.view1().image().size(), ecview->currentimage().size());
+    EXPECT_EQ(compare->view1().frame(), ecview->frame());
+    EXPECT_EQ(compare->view1().image().size(), ecview->currentimage().size());
     clock.advance(0.4);
 }
 

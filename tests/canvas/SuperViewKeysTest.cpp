@@ -19,7 +19,8 @@ struct KeyCase {
     QString characters;
     std::uint64_t flags;
     int browserStep; // the browser's selection moves back (-1) or on (1)
-    QStringList calls;
+    // The selected object follows the outline's move.
+    bool movesObject;
     platform::Point outlineMove;
 };
 
@@ -49,19 +50,17 @@ protected:
     // One object, selected: the outline is around it and `inde` names it.
     void selectOneObject()
     {
-        text.addObject(acv, platform::Rect(10, 10, 120, 80));
+        text.addObject(platform::Rect(10, 10, 120, 80));
         text.setIsselected(0, true);
         text.setSelectMode(1);
         canvas->updateShapeViewState();
         ASSERT_EQ(canvas->inde(), 0);
     }
     // The frame the selected object gets when the outline has moved by d.
-    QString movedTo(platform::Point d) const
+    platform::Rect movedTo(platform::Point d) const
     {
         const platform::Point layer = acv.frame().origin;
-        return QStringLiteral("setvRect 0 ") +
-               platform::stringFromRect(platform::Rect(Outline.origin.x + 40 + d.x - layer.x,
-                                                       Outline.origin.y + 40 + d.y - layer.y, 120, 80));
+        return platform::Rect(Outline.origin.x + 40 + d.x - layer.x, Outline.origin.y + 40 + d.y - layer.y, 120, 80);
     }
 };
 
@@ -71,53 +70,36 @@ TEST_F(SuperViewKeys, KeyTable)
     wake();
     selectOneObject();
     const KeyCase cases[] = {
-        {"Escape outside crop mode", false, 0, false, Escape, 0, 0, {}, {}},
-        {"Return outside crop mode", false, 1, true, Return, 0, 0, {}, {}},
-        {"left arrow with nothing selected", false, 0, false, Left, Arrow, -1, {}, {}},
-        {"up arrow in crop mode", true, 0, false, Up, Arrow, -1, {}, {}},
-        {"down arrow with nothing selected", false, 0, true, Down, Arrow, 1, {}, {}},
-        {"right arrow nudges a pressed object", false, 1, true, Right, Arrow, 1, {movedTo({1, 0})}, {1, 0}},
-        {"up arrow with shift still nudges by one point",
-         false,
-         1,
-         true,
-         Up,
-         Arrow | Mod::Shift,
-         -1,
-         {movedTo({0, 1})},
-         {0, 1}},
-        {"left arrow nudges left", false, 1, true, Left, Arrow, -1, {movedTo({-1, 0})}, {-1, 0}},
-        {"down arrow nudges down", false, 1, true, Down, Arrow, 1, {movedTo({0, -1})}, {0, -1}},
-        {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, 1, {}, {}},
-        {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, 1, {}, {}},
-        {"Backspace reaches the layer, which keeps the objects",
-         false,
-         1,
-         true,
-         Backspace,
-         0,
-         0,
-         {"deleteSelected"},
-         {}},
-        {"Backspace with nothing selected", false, 0, false, Backspace, 0, 0, {}, {}},
-        {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, 0, {}, {}},
-        {"a letter", false, 1, true, QStringLiteral("a"), 0, 0, {}, {}},
-        {"no characters", true, 1, true, QString(), 0, 0, {}, {}},
+        {"Escape outside crop mode", false, 0, false, Escape, 0, 0, false, {}},
+        {"Return outside crop mode", false, 1, true, Return, 0, 0, false, {}},
+        {"left arrow with nothing selected", false, 0, false, Left, Arrow, -1, false, {}},
+        {"up arrow in crop mode", true, 0, false, Up, Arrow, -1, false, {}},
+        {"down arrow with nothing selected", false, 0, true, Down, Arrow, 1, false, {}},
+        {"right arrow nudges a pressed object", false, 1, true, Right, Arrow, 1, true, {1, 0}},
+        {"up arrow with shift still nudges by one point", false, 1, true, Up, Arrow | Mod::Shift, -1, true, {0, 1}},
+        {"left arrow nudges left", false, 1, true, Left, Arrow, -1, true, {-1, 0}},
+        {"down arrow nudges down", false, 1, true, Down, Arrow, 1, true, {0, -1}},
+        {"arrow without the numeric-pad flag", false, 1, true, Down, Mod::Function, 1, false, {}},
+        {"arrow with an object selected but not pressed", false, 1, false, Right, Arrow, 1, false, {}},
+        {"Backspace keeps the selected object", false, 1, true, Backspace, 0, 0, false, {}},
+        {"Backspace with nothing selected", false, 0, false, Backspace, 0, 0, false, {}},
+        {"two Backspaces in one event", false, 1, false, Backspace + Backspace, 0, 0, false, {}},
+        {"a letter", false, 1, true, QStringLiteral("a"), 0, 0, false, {}},
+        {"no characters", true, 1, true, QString(), 0, 0, false, {}},
     };
     browserview.getEvc()->setImages(HeldRebuild::lists().effectimages);
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         markBrowserCell(1);
-        log.clear();
         shapeView.setFrame(Outline);
+        const platform::Rect before = text.rootView(0)->frame();
         canvas->setIscroping(c.cropping);
         canvas->setMode(c.mode);
         canvas->setIsChange(c.isChange);
         canvas->keyDown(keyEvent(c.characters, c.flags));
         EXPECT_EQ(canvas->iscroping(), c.cropping);
-        // A step through the browser re-renders, which the compare panel hears.
-        log.removeAll("updateCompareImageState");
-        EXPECT_EQ(log, c.calls);
+        EXPECT_EQ(text.rootView(0)->frame(), c.movesObject ? movedTo(c.outlineMove) : before);
+        EXPECT_EQ(text.nodeCount(), 1);
         EXPECT_EQ(markedBrowserCell(), 1 + c.browserStep);
         EXPECT_EQ(shapeView.frame(), platform::offsetRect(Outline, c.outlineMove.x, c.outlineMove.y));
     }
@@ -144,15 +126,13 @@ TEST_F(SuperViewKeys, ReturnAndEscapeEndCropMode)
 TEST_F(SuperViewKeys, ArrowsNeedNoBrowserToNudge)
 {
     // With no browser behind the effect controller the arrows still move a pressed object.
-    canvas->textLayer = &text;
     wake();
     selectOneObject();
-    log.clear();
     shapeView.setFrame(Outline);
     canvas->setMode(1);
     canvas->setIsChange(true);
     canvas->keyDown(keyEvent(Right, Arrow));
-    EXPECT_EQ(log, QStringList{movedTo({1, 0})});
+    EXPECT_EQ(text.rootView(0)->frame(), movedTo({1, 0}));
 }
 
 } // namespace

@@ -11,7 +11,16 @@ const QStringList AllButtons = {"load",  "contrast", "crop",   "rotation", "flip
                                 "share", "print",    "random", "text",     "tiltshift", "vignette", "argument"};
 const QStringList AllMenuItems = {"save", "share", "print", "crop", "rotation", "flip", "flop", "compare", "random"};
 
-class SuperViewTools : public CanvasFixture {};
+class SuperViewTools : public CanvasFixture {
+protected:
+    // The panel of a view state (2 text, 4 vignette, 5 adjustments).
+    platform::View* panelView(int state)
+    {
+        if (state == viewstate::text)
+            return &textargmentview;
+        return state == viewstate::vignette ? static_cast<platform::View*>(&vignetteargmentview) : &effectargumentview;
+    }
+};
 
 TEST_F(SuperViewTools, OffAndOnWithNoPanelOpen)
 {
@@ -111,27 +120,45 @@ TEST_F(SuperViewTools, ButtonsAndMenuItemsSendTheirCommands)
     connectAllLinks();
     wake();
     canvas->showBtnAll();
-    const std::pair<platform::Button*, const char*> pressed[] = {
-        {canvas->btncontrast, "contrast"},        {canvas->btnshare, "showSheet"},
-        {canvas->btnprint, "senderToPrint"},      {canvas->btnText, "openTextPanel"},
-        {canvas->btnVignette, "btnVignetteView"}, {canvas->btnArgument, "btnArgumentview"},
-    };
-    for (const auto& [button, call] : pressed) {
+    const std::pair<platform::Button*, const char*> sent[] = {{canvas->btnshare, "showSheet"},
+                                                              {canvas->btnprint, "senderToPrint"}};
+    for (const auto& [button, call] : sent) {
         log.clear();
         button->action()(button);
         EXPECT_EQ(log, QStringList{call});
     }
-    // Random is the effect controller's own: it picks from the catalogue and renders the choice once.
+
+    // Compare and the panel buttons, on an open picture: each puts its mode or panel up.
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(openPicture(dir));
+    canvas->btncontrast->action()(canvas->btncontrast);
+    EXPECT_TRUE(canvas->isContrast());
+    canvas->btncontrast->action()(canvas->btncontrast);
+    clock.advance(1);
+    ASSERT_FALSE(canvas->isContrast());
+    const std::pair<platform::Button*, int> panelButtons[] = {{canvas->btnText, viewstate::text},
+                                                              {canvas->btnVignette, viewstate::vignette},
+                                                              {canvas->btnArgument, viewstate::adjustments}};
+    for (const auto& [button, state] : panelButtons) {
+        button->action()(button);
+        EXPECT_EQ(canvas->nviewstate(), state);
+        EXPECT_FALSE(panelView(state)->isHidden());
+        EXPECT_EQ(enabledButtons().size(), 1) << "the panel holds every tool but its own";
+        panelView(state)->setHidden(true);
+        canvas->setNviewstate(viewstate::none);
+        canvas->showBtnAll();
+    }
+
+    // Random is the effect controller's own: it picks from the catalogue and renders the choice, which
+    // the compare view follows.
     imec.setRandomGenerator([] { return 1; });
-    log.clear();
+    canvas->setImgrect(platform::Rect());
     canvas->btnrandom->action()(canvas->btnrandom);
-    EXPECT_EQ(log.count("updateCompareImageState"), 1);
     EXPECT_EQ(imec.neffectselectedindex(), 1);
+    EXPECT_EQ(canvas->imgrect(), ecview->frame());
 
     // The Crop button and its Edit item enter crop mode, once a picture is open.
     imec.setIsChanges(false);
-    QTemporaryDir dir;
-    ASSERT_NO_FATAL_FAILURE(openPicture(dir));
     for (platform::Control* control :
          std::initializer_list<platform::Control*>{canvas->btncrop, canvas->ibmenueditcrop}) {
         ASSERT_FALSE(canvas->iscroping());
@@ -166,18 +193,26 @@ TEST_F(SuperViewTools, PrintShowsTheIndicatorOnlyWhileItRuns)
     EXPECT_TRUE(ibprogress.isHidden());
 }
 
-TEST_F(SuperViewTools, RemoveAllTextDeletesFromTheLastObject)
+TEST_F(SuperViewTools, RemoveAllTextDeletesEveryObject)
 {
     connectAllLinks();
     wake();
-    text.nodes = 3;
+    for (int i = 0; i < 3; ++i)
+        text.addObject(platform::Rect(10 + 50 * i, 10, 100, 40));
+    text.setIsselected(2, true);
+    text.setSelectMode(1);
+    canvas->updateShapeViewState();
+    ASSERT_EQ(canvas->inde(), 2);
     canvas->setNviewstate(3);
     for (platform::View* panel : std::initializer_list<platform::View*>{
              &textargmentview, &effectargumentview, &vignetteargmentview, &eaview, &tiltshiftargmentview})
         panel->setHidden(false);
     canvas->removeAllText();
-    EXPECT_EQ(log, (QStringList{"deleteNodeAtIndex 2", "deleteNodeAtIndex 1", "deleteNodeAtIndex 0", "setSelectMode 0",
-                                "updateShapeViewState"}));
+    EXPECT_EQ(text.nodeCount(), 0);
+    EXPECT_TRUE(acv.subviews().empty());
+    EXPECT_EQ(text.selectMode(), 0);
+    EXPECT_EQ(canvas->inde(), -1);
+    EXPECT_TRUE(shapeView.isHidden());
     for (platform::View* panel :
          std::initializer_list<platform::View*>{&textargmentview, &effectargumentview, &vignetteargmentview, &eaview})
         EXPECT_TRUE(panel->isHidden());

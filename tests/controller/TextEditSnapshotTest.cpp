@@ -5,7 +5,7 @@
 #include "text/AssetCollectionView.h"
 #include "text/AssetCollectionViewNode.h"
 #include "text/SlideCarrierView.h"
-#include "text/TextInspectorLink.h"
+#include "text/TextObjectController.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(TextEditSnapshot, NothingSelectedLeavesEverythingAsItWas)
     EXPECT_EQ(t.align.itemTitleAtIndex(1), QStringLiteral("MIDDLE"));
     EXPECT_EQ(t.align.itemTitleAtIndex(2), QStringLiteral("RIGHT"));
     EXPECT_FALSE(t.inspectorButton.isEnabled()) << "no inspector to open yet";
-    t.imec.setInspectorMaker([&t]() -> std::unique_ptr<TextInspectorLink> {
+    t.imec.setInspectorMaker([&t]() -> std::unique_ptr<TextObjectController> {
         ++t.inspectorsMade;
         return nullptr;
     });

@@ -11,7 +11,7 @@
 #include "text/AssetCollectionViewNode.h"
 #include "text/MiddleTextView.h"
 #include "text/SlideCarrierView.h"
-#include "text/TextInspectorLink.h"
+#include "text/TextObjectController.h"
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
@@ -25,17 +25,6 @@ public:
     void btnTextView() override {}
     void btnOKTextView() override {}
     void updateShapeViewState() override { ++outlines; }
-};
-
-class Inspector : public TextInspectorLink {
-public:
-    void upTextView2(MiddleTextView*) override {}
-    void setTextView2(MiddleTextView*) override {}
-    void setImec(platform::UndoManager*, TextEntryDocument*) override {}
-    platform::Size windowSize() const override { return {200, 400}; }
-    void setWindowFrameOrigin(platform::Point) override {}
-    void showWindow() override {}
-    bool isWindowVisible() const override { return true; }
 };
 
 // The text half with the panel's controls, the mirror and its undo list; one text object, selected,
@@ -61,7 +50,7 @@ struct TextPanelAndInspector {
         outlets.textview = &mirror;
         outlets.undoManager = &undo;
         imec.setTextOutlets(outlets);
-        imec.setInspectorMaker([] { return std::make_unique<Inspector>(); });
+        imec.setInspectorMaker([this] { return std::make_unique<TextObjectController>(services); });
         imec.upWhenAppLoadFinish();
         acv.addNewOneNodewithDic();
         imec.layoutWhenChangeNodeFrame();

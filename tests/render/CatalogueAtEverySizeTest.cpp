@@ -71,7 +71,7 @@ QImage photoAt(QSize size)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-class CatalogueAtEverySize : public ::testing::Test {
+class CatalogueAtEverySize : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override { platform::setResourcesOverride(QString()); }
     EffectData data_;
@@ -79,12 +79,16 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogueAtEverySize, AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRender)
+INSTANTIATE_TEST_SUITE_P(Looks, CatalogueAtEverySize, ::testing::Range(0, kLookShards));
+
+TEST_P(CatalogueAtEverySize, AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRender)
 {
     const QImage canvas = photoAt(kSmallCanvas);
     const QImage full = photoAt(kSmallCanvas * kFullScale);
     ASSERT_FALSE(canvas.isNull());
-    for (const Effect& effect : data_.effectarray()) {
+    ASSERT_GT(data_.effectarray().size(), std::size_t(kLookShards));
+    for (const Effect* look : lookShare(data_, GetParam())) {
+        const Effect& effect = *look;
         const QString name = effect.back()->type();
         const QImage small = runEffect(effect, canvas, kSmallScale);
         const QImage large = runEffect(effect, full, kSmallScale * kFullScale);
@@ -95,13 +99,15 @@ TEST_F(CatalogueAtEverySize, AFullSizeRenderShrunkToTheCanvasMatchesTheCanvasRen
     }
 }
 
-TEST_F(CatalogueAtEverySize, AThumbnailMatchesTheCanvasRenderShrunkToIt)
+TEST_P(CatalogueAtEverySize, AThumbnailMatchesTheCanvasRenderShrunkToIt)
 {
     const QImage canvas = photoAt(kCanvas);
     const QImage thumbnail = photoAt(kThumbnail);
     ASSERT_FALSE(canvas.isNull());
     const double scale = double(kThumbnail.width()) / kCanvas.width();
-    for (const Effect& effect : data_.effectarray()) {
+    ASSERT_GT(data_.effectarray().size(), std::size_t(kLookShards));
+    for (const Effect* look : lookShare(data_, GetParam())) {
+        const Effect& effect = *look;
         const QString name = effect.back()->type();
         const QImage small = runEffect(effect, thumbnail, scale);
         const QImage large = runEffect(effect, canvas, 1.0);

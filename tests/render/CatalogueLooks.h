@@ -12,10 +12,25 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 // Renders the shipped looks the way the program does and compares pictures by their mean absolute
 // difference over the colour channels, in 8-bit steps.
 namespace cataloguelooks {
+
+// A test over every look is dealt out over this many cases (a TEST_P over 0 to kLookShards - 1), so
+// the test program's shards share its looks.
+inline constexpr int kLookShards = 8;
+
+// One case's share of the looks: every kLookShards-th, from the one at index `shard`.
+inline std::vector<const Effect*> lookShare(const EffectData& data, int shard)
+{
+    std::vector<const Effect*> share;
+    const auto& all = data.effectarray();
+    for (std::size_t i = std::size_t(shard); i < all.size(); i += kLookShards)
+        share.push_back(&all[i]);
+    return share;
+}
 
 // The long side of the picture the user judges a look on.
 inline constexpr int kCanvasLongSide = 1000;

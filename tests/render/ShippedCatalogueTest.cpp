@@ -150,11 +150,25 @@ TEST_F(ShippedCatalogue, EveryEffectRendersAndEffectOneDarkens)
     EXPECT_LT(meanLevel(dark), meanLevel(grey) - 10);
 }
 
-TEST_F(ShippedCatalogue, EveryEffectLooksAsThroughTheLibraryAlone)
+// The looks of the library-agreement test, dealt out over the test program's shards.
+class ShippedLooks : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { platform::setResourcesOverride(QString()); }
+    EffectData data_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, ShippedLooks, ::testing::Range(0, cataloguelooks::kLookShards));
+
+TEST_P(ShippedLooks, EveryEffectLooksAsThroughTheLibraryAlone)
 {
+    ASSERT_GT(data_.effectarray().size(), std::size_t(cataloguelooks::kLookShards));
     IMEffectModule& engine = IMEffectModule::sharedIMEffectModule();
-    const QImage picture = testsupport::colourImage(1000, 700);
-    for (const Effect& effect : data_.effectarray()) {
+    // A quarter of the canvas's sides: the picture's gradients fill only its first few dozen pixels and
+    // it is flat beyond, so on the smaller picture they are more of it, a length or a strength our pixel
+    // code gets wrong shows more than at canvas size, and the run takes a sixteenth of the pixels.
+    const QImage picture = testsupport::colourImage(250, 175);
+    for (const Effect* look : cataloguelooks::lookShare(data_, GetParam())) {
+        const Effect& effect = *look;
         if (!usesOwnPixelCode(effect))
             continue;
         // Two runs of an effect that draws random numbers differ whatever computes them.
