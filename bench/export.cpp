@@ -263,7 +263,7 @@ void BM_SaveLongText(benchmark::State& state)
         layer.deleteNodeAtIndex(int(layer.nodes().size()) - 1);
     }
 }
-BENCHMARK(BM_SaveLongText)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SaveLongText)->Arg(3000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The adjustment stages alone over a 4000 x 6000 picture, as a save shown 483 x 724 runs them.
 void BM_AdjustmentsAtFullSize(benchmark::State& state)
