@@ -11,7 +11,7 @@
 // to every look. BM_SaveLarge asks for 10667 x 16000 (the aspect lock's pair for the turned picture):
 // it must write that file or fail with a message, never abort. BM_SaveTiltShift and BM_SaveAdjusted
 // save with the tilt-shift or the adjustments and the vignette on; BM_AdjustmentsAtFullSize times the
-// adjustment stages alone.
+// adjustment stages alone; BM_SaveLongText/N saves with a text object of N characters.
 //
 // BM_SavePhoto and BM_ConvertPhoto: an 18 MP photograph (5184 x 3456) unturned with the first look
 // TAVRIN_BENCH_EFFECT names (Old Photo by default), saved by the program and drawn by ImageMagick's
@@ -244,6 +244,32 @@ void BM_SaveAdjusted(benchmark::State& state)
     open->controller().dicnewokargument() = before;
 }
 BENCHMARK(BM_SaveAdjusted)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The turned photograph with one text object of N characters of words, added through the text panel
+// in its own style; the object is removed again afterwards.
+void BM_SaveLongText(benchmark::State& state)
+{
+    bench::ProgramSave* open = program(photoFile(true), true);
+    if (!open) {
+        state.SkipWithError("the photograph did not open");
+        return;
+    }
+    open->choose(-1, -1, -1);
+    const QString source = QStringLiteral("the quick brown fox jumps over a lazy dog while seven wizards quietly hex ");
+    QString text;
+    while (text.size() < state.range(0))
+        text += source;
+    open->addText(text.left(int(state.range(0))));
+    timeSaves(state, *open);
+    AssetCollectionView& layer = *open->editor().acv;
+    if (!layer.nodes().empty()) {
+        const platform::Size size = layer.nodes().back()->rootView()->frame().size;
+        state.counters["object_w_pt"] = size.width;
+        state.counters["object_h_pt"] = size.height;
+        layer.deleteNodeAtIndex(int(layer.nodes().size()) - 1);
+    }
+}
+BENCHMARK(BM_SaveLongText)->Arg(3000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The adjustment stages alone over a 4000 x 6000 picture, as a save shown 483 x 724 runs them.
 void BM_AdjustmentsAtFullSize(benchmark::State& state)

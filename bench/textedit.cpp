@@ -5,7 +5,8 @@
 // window. "keystroke": two selected three-line objects take a new text one character longer or shorter
 // than before, as the text entry pushes it to each selected object, then one paint. "long_keystroke/N":
 // one object in the gallery's glow style (glow with a tint ring) holding N characters of words, a
-// character typed at its end and taken back, each followed by one paint. "long_paste/N": the same
+// character typed at its end and taken back, each followed by one paint, once its first art is drawn
+// in full (the paints that finish it are not counted). "long_paste/N": the same
 // object's text replaced by N characters at once, then one paint: the longest the window waits.
 // Reported: median and largest per event.
 #include "BenchSupport.h"
@@ -101,6 +102,24 @@ struct Editor {
         if (paints.count == before)
             static_cast<QWidget*>(program.ui->host)->repaint();
     }
+    // Paints until the window asks for no more: a new object's art drawn in full, as the user sees it
+    // before typing into it. Bounded, so a paint that always asks for another cannot hang the run.
+    // The longest of those paints, in milliseconds.
+    double settle() const
+    {
+        double longest = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const int before = paints.count;
+            QElapsedTimer one;
+            one.start();
+            QApplication::sendPostedEvents();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (paints.count == before)
+                break;
+            longest = std::max(longest, double(one.nsecsElapsed()) / 1e6);
+        }
+        return longest;
+    }
 };
 
 void report(benchmark::State& state, std::vector<double>& ms)
@@ -187,6 +206,7 @@ void BM_LongKeystroke(benchmark::State& state)
     const QString text = words(int(state.range(0)));
     SlideCarrierView& view = editor.addGlowObject(text);
     editor.paint();
+    const double settling = editor.settle();
     std::vector<double> ms;
     std::vector<double> layout; // the text laid out, before the paint
     QString typed = text;
@@ -203,6 +223,7 @@ void BM_LongKeystroke(benchmark::State& state)
     report(state, ms);
     std::sort(layout.begin(), layout.end());
     state.counters["layout_median_ms"] = layout.empty() ? 0 : layout[layout.size() / 2];
+    state.counters["settle_paint_max_ms"] = settling;
     state.counters["width_pt"] = view.frame().size.width;
     state.counters["height_pt"] = view.frame().size.height;
 }
@@ -234,8 +255,9 @@ BENCHMARK(BM_Handle7Drag)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongKeystroke)->Arg(300)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongKeystroke)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongKeystroke)->Arg(3000)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongKeystroke)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongPaste)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongPaste)->Arg(2000)->Arg(3000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -90,7 +90,8 @@ QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache&
     return renderTextArtRegion(s, sx, sy, QRect(QPoint(0, 0), textArtPixelSize(s, sx, sy)), fills);
 }
 
-QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const QRect& region, TextureCache& fills)
+QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const QRect& region, TextureCache& fills,
+                           int passes)
 {
     const QSize pixels = textArtPixelSize(s, sx, sy);
     if (pixels.isEmpty() || s.letters.isEmpty() || region.isEmpty() || !QRect(QPoint(0, 0), pixels).contains(region))
@@ -115,11 +116,13 @@ QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const Q
 
     const TextArtStyle& st = s.style;
     if (st.isShadowOrGlow_t) {
-        if (st.isGlow_t)
+        if (st.isGlow_t && (passes & TextArtGlow))
             drawGlow(g, s, w, h, sx, sy);
-        if (st.isShadow_t)
+        if (st.isShadow_t && (passes & TextArtShadow))
             drawShadow(g, s, w, h, sx, sy);
     }
+    if (!(passes & TextArtBody))
+        return context->finish();
     if (st.isStroke_t)
         strokeLetters(g, s.letters, st.strokeColor_t.toQColor(), st.strokeWidth_t);
     g.clipToPath(s.letters);

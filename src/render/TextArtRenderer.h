@@ -20,8 +20,14 @@ QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy, Textur
 // The pixel size renderTextArt gives the snapshot at (sx, sy); empty where it gives a null picture.
 QSize textArtPixelSize(const TextArtSnapshot& snapshot, float sx, float sy);
 
+// The passes of the art, which a caller may draw apart and lay over one another in this order: the
+// glow (with its tint ring) and the drop shadow reach far from their glyphs, the stroke and the fill
+// (the body) hardly at all.
+enum TextArtPasses { TextArtGlow = 1, TextArtShadow = 2, TextArtBody = 4, TextArtAllPasses = 7 };
+
 // The pixels `region` (y down, within textArtPixelSize) of that picture, drawn from the snapshot's
 // outlines alone: a caller that keeps the art in pieces passes only the glyphs that reach the region.
-// Null where renderTextArt gives null or the region lies outside the picture.
+// Only the `passes` asked for are drawn. Null where renderTextArt gives null or the region lies
+// outside the picture.
 QImage renderTextArtRegion(const TextArtSnapshot& snapshot, float sx, float sy, const QRect& region,
-                           TextureCache& fills);
+                           TextureCache& fills, int passes = TextArtAllPasses);

@@ -10,8 +10,11 @@
 namespace {
 
 // Rows redrawn in one go: large enough that a band's blur margins cost little, small enough that one
-// band of a wide object stays well within a paint's budget.
+// band of a wide object stays well within a paint's budget. A narrow change goes in as many rows as
+// make the pixels of one such band, so that a typed letter is one band, not two that draw the
+// glyphs between them twice.
 constexpr int kBandRows = 128;
+constexpr int kBandPixels = kBandRows * 512;
 // More separate changes than this are redrawn as the box around them.
 constexpr int kMaxRects = 16;
 
@@ -52,16 +55,26 @@ bool TextArtScreenCache::framesAgree(const Frame& a, const Frame& b) const
     return !fillFollowsTheBox(a.style) || a.bound.size == b.bound.size;
 }
 
-double TextArtScreenCache::reach() const
+bool TextArtScreenCache::draws(int pass) const
+{
+    const TextArtStyle& st = snapshot_.style;
+    if (pass == TextArtGlow)
+        return st.isShadowOrGlow_t && st.isGlow_t;
+    if (pass == TextArtShadow)
+        return st.isShadowOrGlow_t && st.isShadow_t;
+    return true;
+}
+
+double TextArtScreenCache::reach(int passes) const
 {
     // How far a glyph's glow, shadow and stroke spread on the picture.
     const TextArtStyle& st = snapshot_.style;
     const double r = frame_->ratio;
     double blur = 0;
     double offset = 0;
-    if (st.isShadowOrGlow_t && st.isGlow_t)
+    if ((passes & TextArtGlow) && st.isShadowOrGlow_t && st.isGlow_t)
         blur = std::max(blur, double(st.glowBlur_t) + (st.isTint_t ? 10 : 0));
-    if (st.isShadowOrGlow_t && st.isShadow_t) {
+    if ((passes & TextArtShadow) && st.isShadowOrGlow_t && st.isShadow_t) {
         blur = std::max(blur, double(st.blur_t));
         offset = std::hypot(double(st.xOffset_t), double(st.yOffset_t));
     }
@@ -87,7 +100,7 @@ void TextArtScreenCache::place(const TextArtSnapshot& s, const std::vector<QPain
         placed.push_back(Glyph{path, natural, toPixels.mapRect(natural)});
     }
     // A glyph that changed, came or went redraws what it reaches, where it was and where it is.
-    const double spread = reach();
+    const double spread = reach(TextArtAllPasses);
     const auto mark = [&](const QRectF& pixels) {
         pending_ += pixels.adjusted(-spread, -spread, spread, spread).toAlignedRect() & image_.rect();
     };
@@ -156,8 +169,9 @@ bool TextArtScreenCache::update(const TextArtSnapshot& s, const std::vector<QPai
     if (int(rects.size()) > kMaxRects)
         rects = {pending_.boundingRect()};
     for (const QRect& rect : rects) {
-        for (int top = rect.top(); top <= rect.bottom(); top += kBandRows) {
-            const QRect band(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top));
+        const int rows = std::max(kBandRows, kBandPixels / std::max(1, rect.width()));
+        for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+            const QRect band(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top));
             redraw(band, fills);
             pending_ -= band;
             if (budgetMs > 0 && spent.elapsed() >= budgetMs)
@@ -170,24 +184,34 @@ bool TextArtScreenCache::update(const TextArtSnapshot& s, const std::vector<QPai
 
 void TextArtScreenCache::redraw(QRect band, TextureCache& fills)
 {
-    // Only the glyphs that reach the band take part.
-    const double spread = reach();
-    const QRectF near = QRectF(band).adjusted(-spread, -spread, spread, spread);
-    TextArtSnapshot part = snapshot_;
-    part.letters = QPainterPath();
-    part.letters.setFillRule(Qt::WindingFill);
-    for (const Glyph& g : glyphs_)
-        if (g.pixels.intersects(near))
-            part.letters.addPath(g.path);
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (part.letters.isEmpty()) {
-        p.fillRect(band, Qt::transparent);
-        return;
+    p.fillRect(band, Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Each pass takes the glyphs its own reach brings to the band: a far glow draws the glyphs around
+    // the band, the stroke and the fill only those in it.
+    for (const int pass : {TextArtGlow, TextArtShadow, TextArtBody}) {
+        if (!draws(pass))
+            continue;
+        const double spread = reach(pass);
+        const QRectF near = QRectF(band).adjusted(-spread, -spread, spread, spread);
+        std::vector<const QPainterPath*> reaching;
+        int elements = 0;
+        for (const Glyph& g : glyphs_)
+            if (g.pixels.intersects(near)) {
+                reaching.push_back(&g.path);
+                elements += g.path.elementCount();
+            }
+        if (reaching.empty())
+            continue;
+        TextArtSnapshot part = snapshot_;
+        part.letters = QPainterPath();
+        part.letters.setFillRule(Qt::WindingFill);
+        part.letters.reserve(elements);
+        for (const QPainterPath* path : reaching)
+            part.letters.addPath(*path);
+        const QImage pixels = renderTextArtRegion(part, frame_->ratio, frame_->ratio, band, fills, pass);
+        if (!pixels.isNull())
+            p.drawImage(band.topLeft(), pixels);
     }
-    const QImage pixels = renderTextArtRegion(part, frame_->ratio, frame_->ratio, band, fills);
-    if (pixels.isNull())
-        p.fillRect(band, Qt::transparent);
-    else
-        p.drawImage(band.topLeft(), pixels);
 }

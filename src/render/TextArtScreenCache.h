@@ -45,7 +45,9 @@ private:
 
     bool framesAgree(const Frame& a, const Frame& b) const;
     void place(const TextArtSnapshot& s, const std::vector<QPainterPath>& glyphs);
-    double reach() const;
+    // Whether the style draws that pass, and how far the given passes spread from a glyph, in pixels.
+    bool draws(int pass) const;
+    double reach(int passes) const;
     void redraw(QRect band, TextureCache& fills);
 
     std::optional<Frame> frame_;

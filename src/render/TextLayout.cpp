@@ -50,6 +50,14 @@ float alignOffset(int align, float maxW, double w)
     return float(maxW - w + 2);
 }
 
+int elementCount(std::vector<QPainterPath>::const_iterator from, std::vector<QPainterPath>::const_iterator to)
+{
+    int count = 0;
+    for (; from != to; ++from)
+        count += from->elementCount();
+    return count;
+}
+
 } // namespace
 
 std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& font, int align, double maxWidth)
@@ -125,8 +133,7 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
         for (const QGlyphRun& run : runs)
             for (const QPointF& p : run.positions())
                 x0 = std::min(x0, p.x());
-        QPainterPath& line = r.lineLetters.emplace_back();
-        line.setFillRule(Qt::WindingFill);
+        const size_t firstGlyph = r.glyphs.size();
         for (const QGlyphRun& run : runs) {
             const QRawFont raw = run.rawFont();
             // A long text repeats a few dozen glyphs: each outline is asked of the font once.
@@ -142,10 +149,18 @@ std::optional<TextLayoutResult> layoutText(const QString& text, const QFont& fon
                 auto outline = outlines.find(indexes[i]);
                 if (outline == outlines.end())
                     outline = outlines.insert(indexes[i], raw.pathForGlyph(indexes[i]));
-                line.addPath(r.glyphs.emplace_back(place.map(*outline)));
+                r.glyphs.push_back(place.map(*outline));
             }
         }
-        r.letters.addPath(line);
+        QPainterPath& line = r.lineLetters.emplace_back();
+        line.setFillRule(Qt::WindingFill);
+        line.reserve(elementCount(r.glyphs.begin() + qsizetype(firstGlyph), r.glyphs.end()));
+        for (size_t i = firstGlyph; i < r.glyphs.size(); ++i)
+            line.addPath(r.glyphs[i]);
     }
+    // Room for every outline at once: a path grown line by line copies itself over and over.
+    r.letters.reserve(elementCount(r.lineLetters.begin(), r.lineLetters.end()));
+    for (const QPainterPath& line : r.lineLetters)
+        r.letters.addPath(line);
     return r;
 }

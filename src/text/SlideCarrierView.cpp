@@ -27,6 +27,11 @@ constexpr float kMinScale = 0.05f;
 // What one paint may spend on redrawing the art; the rest follows in the next paints.
 constexpr qint64 kPaintBudgetMs = 150;
 
+// A text that outgrows the picture's height shrinks to fill this much of it, so that the lines typed
+// next fit without shrinking it again at once; it grows back once it fills less than the second.
+constexpr double kFitShare = 0.9;
+constexpr double kGrowBackShare = 0.6;
+
 // The frame of a view as it is first made, before an object is fitted into its place.
 const platform::Rect kInitialFrame(0, 0, 220, 80);
 
@@ -58,6 +63,7 @@ void SlideCarrierView::awakeFromNib()
     fontname_ = QStringLiteral("Arial Black");
     xScale_t_ = 1;
     yScale_t_ = 1;
+    chosenScales_.reset();
     align_t_ = 0;
     boundRect_t_ = calulateBoundRect();
     boundRect_t_.size.width += kMargins;
@@ -107,6 +113,7 @@ void SlideCarrierView::changeFrame_t(const platform::Rect& r)
     yScale_t_ = float((r.size.height - kMargins) / boundRect_t_.size.height);
     fontSize_t_ = float(nfontsize_) * yScale_t_;
     boundRect_t_.size = r.size;
+    chosenScales_.reset();
 }
 
 void SlideCarrierView::setvRect(const platform::Rect& r)
@@ -117,6 +124,34 @@ void SlideCarrierView::setvRect(const platform::Rect& r)
 
 void SlideCarrierView::relayoutKeepingScales(bool setFontSize)
 {
+    const platform::Rect before = frame();
+    layoutAtScales(setFontSize);
+    const double room = pictureRoom();
+    if (room > 0) {
+        // A text that became much shorter takes back the size it was shrunk from.
+        if (chosenScales_ && boundRect_t_.size.height - kMargins < kGrowBackShare * room) {
+            xScale_t_ = chosenScales_->first;
+            yScale_t_ = chosenScales_->second;
+            chosenScales_.reset();
+            fontSize_t_ = float(nfontsize_) * yScale_t_;
+            layoutAtScales(setFontSize);
+        }
+        // Fewer lines never make a text taller, so the second try always fits, short of the least scale.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const double height = boundRect_t_.size.height - kMargins;
+            if (!(height > room))
+                break;
+            const double wanted = kFitShare * room / height;
+            // Lines of a narrower text run longer: its height falls about as the square of the factor.
+            rescale(attempt == 0 ? std::sqrt(wanted) : wanted);
+            layoutAtScales(setFontSize);
+        }
+    }
+    keepWithinPicture(before);
+}
+
+void SlideCarrierView::layoutAtScales(bool setFontSize)
+{
     wrap_ = wrapWidth();
     boundRect_t_ = calulateBoundRect();
     boundRect_t_.size.width *= xScale_t_;
@@ -126,6 +161,40 @@ void SlideCarrierView::relayoutKeepingScales(bool setFontSize)
     boundRect_t_.size.width += kMargins;
     boundRect_t_.size.height += kMargins;
     setFrameSize(boundRect_t_.size);
+}
+
+void SlideCarrierView::rescale(double factor)
+{
+    const float least = std::min(xScale_t_, yScale_t_);
+    const double f = least * factor < kMinScale ? kMinScale / least : factor;
+    if (!chosenScales_)
+        chosenScales_ = std::pair(xScale_t_, yScale_t_);
+    xScale_t_ = float(xScale_t_ * f);
+    yScale_t_ = float(yScale_t_ * f);
+    fontSize_t_ = float(nfontsize_) * yScale_t_;
+}
+
+double SlideCarrierView::pictureRoom() const
+{
+    const View* picture = superview();
+    return picture ? picture->bounds().size.height - kMargins : 0;
+}
+
+void SlideCarrierView::keepWithinPicture(const platform::Rect& before)
+{
+    // A text that grows past the picture's edge moves back in, so that its handles stay within reach.
+    const View* picture = superview();
+    if (!picture)
+        return;
+    const platform::Size area = picture->bounds().size;
+    const platform::Rect now = frame();
+    platform::Point origin = now.origin;
+    if (now.size.width > before.size.width && origin.x + now.size.width > area.width)
+        origin.x = std::max(0.0, area.width - now.size.width);
+    if (now.size.height > before.size.height && origin.y + now.size.height > area.height)
+        origin.y = std::max(0.0, area.height - now.size.height);
+    if (origin != now.origin)
+        setFrameOrigin(origin);
 }
 
 void SlideCarrierView::setString_t(const QString& text)
@@ -160,6 +229,7 @@ void SlideCarrierView::setXScale_t(float scale)
 {
     const double natural = (boundRect_t_.size.width - kMargins) / xScale_t_;
     xScale_t_ = scale > kMinScale ? scale : kMinScale;
+    chosenScales_.reset();
     boundRect_t_.size.width = natural * xScale_t_ + kMargins;
     setFrameSize(boundRect_t_.size);
 }
@@ -168,6 +238,7 @@ void SlideCarrierView::setYScale_t(float scale)
 {
     const double natural = (boundRect_t_.size.height - kMargins) / yScale_t_;
     yScale_t_ = scale > kMinScale ? scale : kMinScale;
+    chosenScales_.reset();
     boundRect_t_.size.height = natural * yScale_t_ + kMargins;
     fontSize_t_ = float(nfontsize_) * yScale_t_;
     setFrameSize(boundRect_t_.size);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class FontManager;
@@ -154,8 +155,15 @@ public:
     }
 
 private:
-    // Lays out, scales the natural size, adds the margins and sizes the view.
+    // Lays out, scales the natural size, adds the margins and sizes the view; a text taller than the
+    // picture shrinks to fit it, and one that grew stays within it, so that its handles stay in reach.
     void relayoutKeepingScales(bool setFontSize);
+    void layoutAtScales(bool setFontSize);
+    // Both scales times `factor`, neither below the least scale; the scales the user chose are kept.
+    void rescale(double factor);
+    // The height the scaled text may take: the picture's, less the margins; 0 without a picture.
+    double pictureRoom() const;
+    void keepWithinPicture(const platform::Rect& before);
     // The width the text is broken at: the picture's, less the margins, in natural points.
     double wrapWidth() const;
     // Asks for another paint once the events queued now are handled.
@@ -175,6 +183,8 @@ private:
     platform::Rect boundRect_t_;
     float xScale_t_ = 1;
     float yScale_t_ = 1;
+    // The scales the user chose, while the text is shrunk to fit the picture's height.
+    std::optional<std::pair<float, float>> chosenScales_;
     QPainterPath letters_t_;
     int ntextStyleSelectIndex_t_ = 0;
     int selectedIndex_t_ = -1;

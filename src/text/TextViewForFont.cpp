@@ -5,8 +5,12 @@
 #include "text/TextEntryDocument.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QToolTip>
+#include <algorithm>
 
 // The editor proper: after each key it handled, the entry tells its document.
 class TextViewForFont::Editor : public QPlainTextEdit {
@@ -31,6 +35,7 @@ TextViewForFont::TextViewForFont(const platform::Rect& frame) : NativeViewBase(n
     e->setFocusPolicy(Qt::StrongFocus);
     setTextColor(Qt::white);
     QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] {
+        keepWithinTheLimit();
         if (document_)
             document_->textDidChangeCustom(*this);
     });
@@ -60,6 +65,28 @@ void TextViewForFont::setString(const QString& text)
     const QSignalBlocker blocker(e);
     e->setPlainText(text);
     e->moveCursor(QTextCursor::End);
+}
+
+void TextViewForFont::keepWithinTheLimit()
+{
+    QPlainTextEdit* e = editor();
+    const int excess = int(e->toPlainText().size()) - kMaxTextLength;
+    if (excess <= 0)
+        return;
+    // What was typed or pasted last ends at the cursor.
+    QTextCursor cut = e->textCursor();
+    const int from = std::max(0, cut.position() - excess);
+    cut.clearSelection();
+    cut.setPosition(from);
+    cut.setPosition(from + excess, QTextCursor::KeepAnchor);
+    {
+        const QSignalBlocker blocker(e);
+        cut.removeSelectedText();
+    }
+    QToolTip::showText(e->mapToGlobal(e->cursorRect().bottomLeft()),
+                       QStringLiteral("A text holds at most %1 characters: the rest was left out.")
+                           .arg(QLocale(QLocale::English).toString(kMaxTextLength)),
+                       e);
 }
 
 void TextViewForFont::selectAll()

@@ -18,6 +18,11 @@ class FontManager;
 // has the keyboard focus.
 class TextViewForFont : public platform::NativeViewBase {
 public:
+    // The most characters a text holds. Past it, every glyph's glow reaches so many neighbours that
+    // drawing the text again holds the window for a second; typing or pasting past it keeps the text
+    // at this length and says so.
+    static constexpr int kMaxTextLength = 3000;
+
     explicit TextViewForFont(const platform::Rect& frame = {});
     ~TextViewForFont() override;
 
@@ -45,6 +50,9 @@ public:
 
 private:
     class Editor;
+
+    // Takes out what the last edit put past kMaxTextLength, just before the cursor, and says so.
+    void keepWithinTheLimit();
 
     TextEntryDocument* document_ = nullptr;
 };

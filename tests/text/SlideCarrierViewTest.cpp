@@ -213,7 +213,8 @@ TEST(SlideCarrierView, ThePaintedArtFollowsEveryChange)
 
 TEST(SlideCarrierView, ALongTextWrapsWithinThePictureWidth)
 {
-    platform::View picture(platform::Rect(0, 0, 400, 300));
+    // Tall enough that no scale here has to shrink the text to fit the picture's height.
+    platform::View picture(platform::Rect(0, 0, 400, 1000));
     auto view = woken();
     picture.addSubview(view.get());
     view->setFont_t(dejaVu(36));
@@ -237,4 +238,52 @@ TEST(SlideCarrierView, ALongTextWrapsWithinThePictureWidth)
     view->setString_t(text + " ");
     EXPECT_EQ(view->numberofLines(), 1);
     EXPECT_GT(view->frame().size.width, 400);
+}
+
+// Handles drawn past the picture's edge cannot be reached: a text that outgrows the picture shrinks
+// to fit it and moves back within it, and takes back the size it had once it is short again.
+TEST(SlideCarrierView, ATextThatOutgrowsThePictureStaysWithinIt)
+{
+    const QString line = QStringLiteral("words that run on past the lower edge of the picture ");
+    const struct {
+        const char* what;
+        float scale;          // the scale the user chose
+        platform::Point from; // where the object lies
+        int repeats;          // copies of `line` typed at most, doubling from one
+    } cases[] = {
+        {"a few lines too many", 1, {20, 40}, 8},
+        {"a whole page", 1, {0, 0}, 64},
+        {"grown by a handle first", 2, {100, 200}, 16},
+        {"near the top right", 0.5f, {330, 280}, 32},
+    };
+    for (const auto& c : cases) {
+        platform::View picture(platform::Rect(0, 0, 400, 300));
+        auto view = woken();
+        picture.addSubview(view.get());
+        view->setFont_t(dejaVu(36));
+        view->setXScale_t(c.scale);
+        view->setYScale_t(c.scale);
+        view->setString_t("Short");
+        view->setFrameOrigin(c.from);
+        const platform::Size shortSize = view->frame().size;
+        for (int i = 1; i <= c.repeats; i *= 2) {
+            view->setString_t(line.repeated(i));
+            const platform::Rect f = view->frame();
+            ASSERT_GE(f.origin.x, 0) << c.what << ' ' << i;
+            ASSERT_GE(f.origin.y, 0) << c.what << ' ' << i;
+            ASSERT_LE(f.origin.x + f.size.width, 400.001) << c.what << ' ' << i;
+            ASSERT_LE(f.origin.y + f.size.height, 300.001) << c.what << ' ' << i;
+            // One factor for both scales: the letters keep their shape.
+            ASSERT_FLOAT_EQ(view->xScale_t(), view->yScale_t()) << c.what << ' ' << i;
+            ASSERT_LE(view->letters_t().boundingRect().right() * view->xScale_t() + 15, f.size.width + 0.001)
+                << c.what << ' ' << i;
+        }
+        EXPECT_LT(view->xScale_t(), c.scale) << c.what;
+        EXPECT_FLOAT_EQ(view->fontSize_t(), view->nfontsize() * view->yScale_t()) << c.what;
+        view->setString_t("Short");
+        EXPECT_FLOAT_EQ(view->xScale_t(), c.scale) << c.what;
+        EXPECT_FLOAT_EQ(view->yScale_t(), c.scale) << c.what;
+        EXPECT_EQ(view->frame().size, shortSize) << c.what;
+        view->removeFromSuperview();
+    }
 }
