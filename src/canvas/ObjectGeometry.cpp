@@ -1,5 +1,6 @@
 #include "canvas/ObjectGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -31,17 +32,41 @@ PressCount pressCount(int numCount, int clickCount, bool objectSelected, bool in
     return {objectSelected ? 1 : numCount, indicator};
 }
 
-int handleAt(Point p, Size size)
+Handles handles(Size size)
 {
     const double w = size.width, h = size.height, m = OutlineMargin;
-    const std::array<std::pair<int, Point>, 5> handles{
-        {{0, {m, m}}, {2, {w - m, m}}, {5, {m, h - m}}, {6, {m + (w - 2 * m) / 2, h - m}}, {7, {w - m, h - m}}}};
+    return {{{0, {m, m}}, {2, {w - m, m}}, {5, {m, h - m}}, {6, {m + (w - 2 * m) / 2, h - m}}, {7, {w - m, h - m}}}};
+}
+
+int handleAt(Point p, Size size)
+{
+    return handleAt(p, handles(size));
+}
+
+int handleAt(Point p, const Handles& placed)
+{
     int hit = -1;
-    for (const auto& [index, point] : handles) {
-        if (inHandleSquare(p, point))
-            hit = index;
+    for (const Handle& handle : placed) {
+        if (inHandleSquare(p, handle.point))
+            hit = handle.index;
     }
     return hit;
+}
+
+Point reachable(Point handle, const Rect& area)
+{
+    if (area.width() <= 0 || area.height() <= 0 || platform::pointInRect(handle, area))
+        return handle;
+    // The icon reaches IconInset below and left of its point and HandleSide - IconInset above and right;
+    // the hit square HandleSide / 2 each way.
+    const double low = std::max(HandleSide / 2, IconInset);
+    const double high = std::max(HandleSide / 2, HandleSide - IconInset);
+    const auto keep = [&](double v, double min, double max) {
+        if (max - min < low + high)
+            return (min + max) / 2;
+        return std::clamp(v, min + low, max - high);
+    };
+    return {keep(handle.x, area.minX(), area.maxX()), keep(handle.y, area.minY(), area.maxY())};
 }
 
 bool keepsObject(Point p, Size size)

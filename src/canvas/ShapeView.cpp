@@ -5,6 +5,7 @@
 #include "platform/ui/Window.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <array>
 #include <cmath>
 
@@ -12,10 +13,7 @@ using platform::Point;
 using platform::Rect;
 
 namespace {
-constexpr double Margin = 40;
-constexpr double IconSide = 28;
-// An icon's lower-left corner lies this far left of and below its handle point.
-constexpr double IconInset = 10;
+namespace geo = objectgeometry;
 constexpr int Period = 10;
 constexpr int Dash = 5;
 constexpr int CounterWrap = 100;
@@ -36,17 +34,8 @@ void strokeAnts(platform::Graphics& g, Point from, Point to, int s, const QColor
     }
 }
 
-struct HandleIcon {
-    const char* name;
-    // The handle point as fractions of the outline's inner rectangle.
-    double fx;
-    double fy;
-};
-constexpr std::array<HandleIcon, 5> Icons{{{"moveandrotation", 1, 1},
-                                           {"moveedit", 0, 1},
-                                           {"movedelete", 0, 0},
-                                           {"movedownup", 0.5, 1},
-                                           {"horizonbtn", 1, 0}}};
+// The icons of the handles 0, 2, 5, 6 and 7, in the order of geo::handles.
+constexpr std::array<const char*, 5> Icons{"movedelete", "horizonbtn", "moveedit", "movedownup", "moveandrotation"};
 
 const QImage& icon(size_t index)
 {
@@ -54,7 +43,7 @@ const QImage& icon(size_t index)
     static const std::array<QImage, 5> images = [] {
         std::array<QImage, 5> loaded;
         for (size_t k = 0; k < Icons.size(); ++k)
-            loaded[k] = toolIcon(QString::fromLatin1(Icons[k].name));
+            loaded[k] = toolIcon(QString::fromLatin1(Icons[k]));
         return loaded;
     }();
     return images[index];
@@ -72,6 +61,53 @@ void ShapeView::awakeFromNib()
         w->setAcceptsMouseMovedEvents(true);
 }
 
+void ShapeView::setVisibleArea(const Rect& inSuperview)
+{
+    if (inSuperview == visibleArea_)
+        return;
+    visibleArea_ = inSuperview;
+    setNeedsDisplay();
+}
+
+bool ShapeView::crossesArea() const
+{
+    if (visibleArea_.isEmpty() || !superview())
+        return false;
+    const Rect box = convertRectTo(bounds(), superview());
+    return box.minX() < visibleArea_.minX() || box.minY() < visibleArea_.minY() || box.maxX() > visibleArea_.maxX() ||
+           box.maxY() > visibleArea_.maxY();
+}
+
+void ShapeView::viewGeometryChanged()
+{
+    const bool crosses = crossesArea();
+    if (crosses || crossed_)
+        setNeedsDisplay();
+    crossed_ = crosses;
+}
+
+geo::Handles ShapeView::placedHandles() const
+{
+    geo::Handles placed = geo::handles(bounds().size);
+    if (visibleArea_.isEmpty() || !superview())
+        return placed;
+    for (geo::Handle& handle : placed)
+        handle.point = pointFromSuperview(geo::reachable(pointToSuperview(handle.point), visibleArea_));
+    return placed;
+}
+
+int ShapeView::handleAt(Point inOutline) const
+{
+    return geo::handleAt(inOutline, placedHandles());
+}
+
+platform::View* ShapeView::hitTest(Point inSuperview)
+{
+    if (!visibleArea_.isEmpty() && !platform::pointInRect(inSuperview, visibleArea_))
+        return nullptr;
+    return View::hitTest(inSuperview);
+}
+
 bool ShapeView::antPainted(double d, int s)
 {
     const double m = std::fmod(d - s, double(Period));
@@ -87,8 +123,19 @@ void ShapeView::draw(platform::Graphics& g, Rect)
     const int t = i_ % Dash;
     if (t == 0)
         change_ = !change_;
+    if (!visibleArea_.isEmpty() && superview()) {
+        const Rect& a = visibleArea_;
+        QPainterPath area;
+        area.moveTo(platform::toQt(pointFromSuperview({a.minX(), a.minY()})));
+        area.lineTo(platform::toQt(pointFromSuperview({a.maxX(), a.minY()})));
+        area.lineTo(platform::toQt(pointFromSuperview({a.maxX(), a.maxY()})));
+        area.lineTo(platform::toQt(pointFromSuperview({a.minX(), a.maxY()})));
+        area.closeSubpath();
+        g.clipToPath(area);
+    }
     const Rect b = bounds();
-    const Rect r(Margin, Margin, b.width() - 2 * Margin, b.height() - 2 * Margin);
+    const double m = geo::OutlineMargin;
+    const Rect r(m, m, b.width() - 2 * m, b.height() - 2 * m);
     g.strokeRect(r, Qt::white, 1);
     if (wj_) {
         const int s = change_ ? t + Dash : t;
@@ -104,11 +151,13 @@ void ShapeView::draw(platform::Graphics& g, Rect)
     ++i_;
     if (!wj_)
         return;
+    const geo::Handles placed = placedHandles();
     for (size_t k = 0; k < Icons.size(); ++k) {
         const QImage& image = icon(k);
         if (image.isNull())
             continue;
-        const Point handle{r.minX() + Icons[k].fx * r.width(), r.minY() + Icons[k].fy * r.height()};
-        g.drawImage(Rect(handle.x - IconInset, handle.y - IconInset, IconSide, IconSide), image);
+        const Point handle = placed[k].point;
+        g.drawImage(Rect(handle.x - geo::IconInset, handle.y - geo::IconInset, geo::HandleSide, geo::HandleSide),
+                    image);
     }
 }

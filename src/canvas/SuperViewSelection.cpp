@@ -32,12 +32,14 @@ int SuperView::pointInSubView(Point inWindow) const
 {
     if (!shapeView)
         return -1;
-    return geo::handleAt(shapeView->convertPoint(inWindow, nullptr), shapeView->bounds().size);
+    return shapeView->handleAt(shapeView->convertPoint(inWindow, nullptr));
 }
 
 void SuperView::placeOutline(int index)
 {
     const platform::View* view = object(acv, index);
+    // The outline keeps to the picture, off the header and the browser around it.
+    shapeView->setVisibleArea(acv ? acv->frame() : Rect());
     shapeView->setFrameCenterRotation(float(view->frameCenterRotation()));
     const Point origin = convertPoint({-geo::OutlineMargin, -geo::OutlineMargin}, view);
     const platform::Size size = view->bounds().size;
@@ -119,6 +121,8 @@ void SuperView::selectObjectAtPress(const platform::Event& event)
     numCount_ = count.numCount;
 
     if (numCount_ == 1) {
+        // A handle moved in to stay on the picture lies off the object's own handle squares.
+        const bool onShownHandle = !shapeView->isHidden() && pointInSubView(location) != -1;
         shapeView->setIsTansParent(false);
         shapeView->setColorChange(true);
         shapeView->setWj(true);
@@ -128,7 +132,7 @@ void SuperView::selectObjectAtPress(const platform::Event& event)
         const Point p = acv->convertPoint(location, nullptr);
         if (SlideCarrierView* view = object(acv, inde_)) {
             view->setIsselected(false);
-            if (!geo::keepsObject(view->pointFromSuperview(p), view->bounds().size))
+            if (!onShownHandle && !geo::keepsObject(view->pointFromSuperview(p), view->bounds().size))
                 inde_ = quertRect(p);
         } else {
             inde_ = quertRect(p);

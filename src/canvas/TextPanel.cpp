@@ -116,7 +116,17 @@ void TextPanel::setIsbtnaddtext(bool added)
     canvas_.setIsbtnaddtext(added);
 }
 
+void TextPanel::removeEmptiedText()
+{
+    for (int i = acv_.nodeCount() - 1; i >= 0; --i) {
+        const SlideCarrierView* view = acv_.nodes()[size_t(i)]->rootView();
+        if (view->nphototype() == TextKind && !view->isselected() && view->textstring().trimmed().isEmpty())
+            acv_.deleteNodeAtIndex(i);
+    }
+}
+
 void TextPanel::updateShapeViewState()
 {
+    removeEmptiedText();
     canvas_.updateShapeViewState();
 }

@@ -34,6 +34,9 @@ private:
     void moveObjects(const platform::Rect& before);
     // Closing: no panel, the picture refitted, the tools back, the objects moved along.
     void close(const platform::Rect& before);
+    // Removes every text object whose text was emptied and that is no longer selected: it draws
+    // nothing, yet would take clicks and be saved as nothing. A selected one is still being edited.
+    void removeEmptiedText();
 
     SuperView& canvas_;
     AssetCollectionView& acv_;

@@ -5,6 +5,7 @@
 #include "platform/io/ImageIO.h"
 #include "render/TextArtFill.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,8 +25,8 @@ void strokeLetters(Graphics& g, const QPainterPath& letters, const QColor& color
     g.strokePath(letters, color, width, Qt::FlatCap, Qt::SvgMiterJoin, 10);
 }
 
-// Glow and shadow draw the outlines one bitmap away, so only their shadows, moved back by the
-// bitmap's size, reach it.
+// Glow and shadow draw the outlines one bitmap (w x h points) away, so only their shadows, moved back
+// by the bitmap's size, reach it.
 void drawGlow(Graphics& g, const TextArtSnapshot& s, double w, double h, float sx, float sy)
 {
     const TextArtStyle& st = s.style;
@@ -66,7 +67,9 @@ QImage renderTextArt(const TextArtSnapshot& snapshot, float sx, float sy)
     return renderTextArt(snapshot, sx, sy, TextureCache::shared());
 }
 
-QSize textArtPixelSize(const TextArtSnapshot& s, float sx, float sy)
+namespace {
+
+QSize pixelSize(const TextArtSnapshot& s, float sx, float sy, const TextArtMargins& m)
 {
     const double w = s.boundRect.size.width;
     const double h = s.boundRect.size.height;
@@ -74,8 +77,8 @@ QSize textArtPixelSize(const TextArtSnapshot& s, float sx, float sy)
         return {};
     if (!std::isfinite(s.boundRect.origin.x) || !std::isfinite(s.boundRect.origin.y))
         return {};
-    const double pw = w * sx;
-    const double ph = h * sy;
+    const double pw = (w + m.left + m.right) * sx;
+    const double ph = (h + m.bottom + m.top) * sy;
     // Checked in doubles, before any conversion to int can overflow.
     if (!(pw >= 1 && ph >= 1 && pw <= platform::kMaxImageSide && ph <= platform::kMaxImageSide))
         return {};
@@ -83,6 +86,35 @@ QSize textArtPixelSize(const TextArtSnapshot& s, float sx, float sy)
     if (!platform::imageSizeAllowed(pixels))
         return {};
     return pixels;
+}
+
+// What the offset carries the shadow past a side whose margin is `margin` points, with a blur of `blur`.
+double overflow(double offset, double blur, double margin)
+{
+    if (!(offset > 0) || !std::isfinite(offset))
+        return 0;
+    return std::ceil(std::clamp(offset + blur - margin, 0.0, offset));
+}
+
+} // namespace
+
+TextArtMargins textArtMargins(const TextArtSnapshot& s, float sx, float sy)
+{
+    const TextArtStyle& st = s.style;
+    if (!st.isShadowOrGlow_t || !st.isShadow_t)
+        return {};
+    const double blur = positive(st.blur_t) ? double(st.blur_t) : 0.0;
+    const double x = st.xOffset_t;
+    const double y = st.yOffset_t;
+    const TextArtMargins m{overflow(-x, blur, 15), overflow(-y, blur, 20), overflow(x, blur, 10), overflow(y, blur, 5)};
+    if (pixelSize(s, sx, sy, m).isEmpty())
+        return {};
+    return m;
+}
+
+QSize textArtPixelSize(const TextArtSnapshot& s, float sx, float sy)
+{
+    return pixelSize(s, sx, sy, textArtMargins(s, sx, sy));
 }
 
 QImage renderTextArt(const TextArtSnapshot& s, float sx, float sy, TextureCache& fills)
@@ -96,6 +128,7 @@ QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const Q
     const QSize pixels = textArtPixelSize(s, sx, sy);
     if (pixels.isEmpty() || s.letters.isEmpty() || region.isEmpty() || !QRect(QPoint(0, 0), pixels).contains(region))
         return {};
+    const TextArtMargins m = textArtMargins(s, sx, sy);
     const double w = s.boundRect.size.width;
     const double h = s.boundRect.size.height;
     auto context = platform::BitmapContext::create(region.width(), region.height());
@@ -106,20 +139,24 @@ QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const Q
     const double ys = s.yScale;
     // The whole picture's lower-left corner in the region's own y-up pixels.
     const QPointF corner(-region.x(), region.bottom() + 1 - pixels.height());
+    // The bound's own lower-left corner, which the text, its fill and the fill's tiles keep to.
+    const QPointF bound = corner + QPointF(m.left * sx, m.bottom * sy);
     QTransform toPixels;
-    toPixels.translate(corner.x(), corner.y());
+    toPixels.translate(bound.x(), bound.y());
     toPixels.translate(15.0 * sx, 20.0 * sy);
     toPixels.scale(xs * sx, ys * sy);
-    g.translate(corner.x(), corner.y());
+    g.translate(bound.x(), bound.y());
     g.translate(15.0 * sx, 20.0 * sy);
     g.scale(xs * sx, ys * sy);
 
     const TextArtStyle& st = s.style;
+    const double wholeWidth = w + m.left + m.right;
+    const double wholeHeight = h + m.bottom + m.top;
     if (st.isShadowOrGlow_t) {
         if (st.isGlow_t && (passes & TextArtGlow))
-            drawGlow(g, s, w, h, sx, sy);
+            drawGlow(g, s, wholeWidth, wholeHeight, sx, sy);
         if (st.isShadow_t && (passes & TextArtShadow))
-            drawShadow(g, s, w, h, sx, sy);
+            drawShadow(g, s, wholeWidth, wholeHeight, sx, sy);
     }
     if (!(passes & TextArtBody))
         return context->finish();
@@ -134,7 +171,7 @@ QImage renderTextArtRegion(const TextArtSnapshot& s, float sx, float sy, const Q
         frame.sx = sx;
         frame.sy = sy;
         frame.toPixels = toPixels;
-        frame.pixelOrigin = platform::Point{double(corner.x()), double(corner.y())};
+        frame.pixelOrigin = platform::Point{double(bound.x()), double(bound.y())};
         drawTextArtFill(g, st, frame, fills);
     }
     return context->finish();

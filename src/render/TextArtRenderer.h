@@ -6,10 +6,26 @@
 
 class TextureCache;
 
+// How far, in points, the picture of a text object reaches past each side of its bound. The bound's
+// margins hold a drop shadow near its glyphs; a shadow carried further by its offset is drawn whole,
+// so the picture grows by as much as the offset takes the shadow out (never more than the offset).
+struct TextArtMargins {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+
+    bool operator==(const TextArtMargins&) const = default;
+};
+// The margins of the style; none where that picture would pass the program's picture limits at
+// (sx, sy), which cuts the shadow at the bound rather than lose the text.
+TextArtMargins textArtMargins(const TextArtSnapshot& snapshot, float sx, float sy);
+
 // Draws one text object as text art at (sx, sy) pixels per point: glow (with its tint ring), drop
 // shadow, stroke, then the fill clipped to the glyphs (a picture tiled, stretched or covering, one
-// colour, or a linear or radial gradient). The picture is trunc(W x sx) x trunc(H x sy) pixels for a
-// bound of W x H points, the text 15 x sx from its left and 20 x sy from its bottom.
+// colour, or a linear or radial gradient). The picture is trunc((W + l + r) x sx) x
+// trunc((H + b + t) x sy) pixels for a bound of W x H points and margins l, b, r, t, the text
+// (15 + l) x sx from its left and (20 + b) x sy from its bottom.
 //
 // Null for empty outlines, for scales or sizes that are not positive finite numbers, and for a picture
 // under one pixel or beyond the program's picture limits. A fill picture that cannot be read leaves the

@@ -91,7 +91,7 @@ void TextArtScreenCache::place(const TextArtSnapshot& s, const std::vector<QPain
     QTransform toPixels;
     toPixels.translate(0, size.height());
     toPixels.scale(1, -1);
-    toPixels.translate(15.0 * r, 20.0 * r);
+    toPixels.translate((15.0 + margins_.left) * r, (20.0 + margins_.bottom) * r);
     toPixels.scale(double(s.xScale) * r, double(s.yScale) * r);
     std::vector<Glyph> placed;
     placed.reserve(glyphs.size());
@@ -125,12 +125,14 @@ bool TextArtScreenCache::update(const TextArtSnapshot& s, const std::vector<QPai
 {
     const Frame next{s.style, s.boundRect, s.xScale, s.yScale, ratio};
     const QSize size = s.letters.isEmpty() ? QSize() : textArtPixelSize(s, ratio, ratio);
-    const bool sameFrame = frame_ && framesAgree(*frame_, next);
+    const TextArtMargins nextMargins = textArtMargins(s, ratio, ratio);
+    const bool sameFrame = frame_ && framesAgree(*frame_, next) && nextMargins == margins_;
     if (sameFrame && version == version_ && size == image_.size() && pending_.isEmpty())
         return false;
 
     if (size.isEmpty()) {
         image_ = QImage();
+        margins_ = {};
         glyphs_.clear();
         pending_ = QRegion();
         frame_ = next;
@@ -158,6 +160,7 @@ bool TextArtScreenCache::update(const TextArtSnapshot& s, const std::vector<QPai
     }
     frame_ = next;
     snapshot_ = s;
+    margins_ = nextMargins;
     if (version != version_ || !sameFrame) {
         place(s, glyphs);
         version_ = version;

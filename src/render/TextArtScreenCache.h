@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/TextArtRenderer.h"
 #include "render/TextArtSnapshot.h"
 
 #include <QImage>
@@ -24,9 +25,10 @@ public:
     bool update(const TextArtSnapshot& s, const std::vector<QPainterPath>& glyphs, quint64 version, float ratio,
                 TextureCache& fills, qint64 budgetMs);
 
-    // The picture, trunc(W x ratio) x trunc(H x ratio) pixels for a bound of W x H points; null when
-    // renderTextArt gives null.
+    // The picture, as renderTextArt draws it at `ratio`; null when that gives null.
     const QImage& image() const { return image_; }
+    // How far the picture reaches past the bound, in points (renderTextArt's margins).
+    const TextArtMargins& margins() const { return margins_; }
 
 private:
     struct Glyph {
@@ -55,5 +57,6 @@ private:
     std::vector<Glyph> glyphs_;
     TextArtSnapshot snapshot_;
     QImage image_;
+    TextArtMargins margins_;
     QRegion pending_; // pixels still to redraw
 };

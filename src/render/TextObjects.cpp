@@ -59,7 +59,10 @@ bool drawTextObjects(QImage& picture, const TextObjectsSnapshot& objects, double
         const double h = node.art.boundRect.size.height * scale;
         if (!std::isfinite(w) || !std::isfinite(h) || w < 1 || h < 1)
             continue; // nothing a render could show
-        const double f = fittingFactor(w, h, limit);
+        // The shadow's reach past the bound, when the whole of it fits the limits at all.
+        const TextArtMargins reach = textArtMargins(node.art, 1, 1);
+        const double f =
+            fittingFactor(w + (reach.left + reach.right) * scale, h + (reach.bottom + reach.top) * scale, limit);
         const float rendered = float(scale * f);
         const QImage art = renderTextArt(node.art, rendered, rendered);
         if (art.isNull()) {
@@ -74,15 +77,16 @@ bool drawTextObjects(QImage& picture, const TextObjectsSnapshot& objects, double
                           .arg(art.width())
                           .arg(art.height()));
         }
+        const TextArtMargins m = textArtMargins(node.art, rendered, rendered);
         g.save();
         g.translate(node.origin.x * scale, node.origin.y * scale);
         g.rotate(node.frameRotation);
         // Shrunk, the bitmap's whole pixels cover a little less than the bound: enlarge them as they were
         // rendered, so the text keeps its place.
-        const platform::Size target = f < 1.0
-                                          ? platform::Size(art.width() / f, art.height() / f)
-                                          : platform::Size(node.boundSize.width * scale, node.boundSize.height * scale);
-        g.drawImage(platform::Rect({0, 0}, target), art);
+        const platform::Size target = f < 1.0 ? platform::Size(art.width() / f, art.height() / f)
+                                              : platform::Size((node.boundSize.width + m.left + m.right) * scale,
+                                                               (node.boundSize.height + m.bottom + m.top) * scale);
+        g.drawImage(platform::Rect({-m.left * scale, -m.bottom * scale}, target), art);
         g.restore();
     }
     return complete;

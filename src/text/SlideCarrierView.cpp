@@ -254,8 +254,25 @@ QImage SlideCarrierView::createImage(float sx, float sy) const
     return renderTextArt(snapshot(), sx, sy);
 }
 
+namespace {
+
+platform::Rect grown(const platform::Rect& r, const TextArtMargins& m)
+{
+    return platform::Rect(r.origin.x - m.left, r.origin.y - m.bottom, r.size.width + m.left + m.right,
+                          r.size.height + m.bottom + m.top);
+}
+
+} // namespace
+
+platform::Rect SlideCarrierView::drawingBounds() const
+{
+    const platform::Rect art = rectUnion(bounds(), grown(boundRect_t_, textArtMargins(snapshot(), 1, 1)));
+    return drawn_.isEmpty() ? art : rectUnion(art, drawn_);
+}
+
 void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
 {
+    drawn_ = platform::Rect();
     if (nphototype_ != 3)
         return;
     if (!textstring_.isEmpty()) {
@@ -263,8 +280,10 @@ void SlideCarrierView::draw(platform::Graphics& g, platform::Rect)
         const float ratio = device ? float(device->devicePixelRatioF()) : 1.0f;
         if (screen_.update(snapshot(), glyphs_, lettersSerial_, ratio, TextureCache::shared(), kPaintBudgetMs))
             redisplayLater();
-        if (!screen_.image().isNull())
-            g.drawImage(boundRect_t_, screen_.image());
+        if (!screen_.image().isNull()) {
+            drawn_ = grown(boundRect_t_, screen_.margins());
+            g.drawImage(drawn_, screen_.image());
+        }
     }
     // The canvas outlines one selected object; with every object selected, each shows its own outline,
     // so the user sees what typing will change.

@@ -28,6 +28,9 @@ public:
 
     void awakeFromNib() override;
     void draw(platform::Graphics& g, platform::Rect dirty) override;
+    // The bounds and the shadow reaching past them, and once more where the last paint reached, so a
+    // shadow drawn shorter leaves nothing behind.
+    platform::Rect drawingBounds() const override;
 
     // Object and canvas fields.
     int nphototype() const { return nphototype_; }
@@ -201,6 +204,8 @@ private:
     // The art as the screen shows it, redrawn where the text changed, so that repaints that change
     // nothing (the outline's ants, a neighbour's move) and keystrokes in long texts cost little.
     TextArtScreenCache screen_;
+    // Where the last paint's art reached, in the view's coordinates.
+    platform::Rect drawn_;
     // Lives as long as the view, for work queued to the event loop.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

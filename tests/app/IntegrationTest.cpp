@@ -443,9 +443,11 @@ TEST_F(Integration, TextObjectsAreSelectedMovedAndScaledThroughTheWindow)
     EXPECT_NEAR(object.frame().origin.y, origin.y + 20, 1e-6);
     EXPECT_TRUE(e->imec->isChanges());
 
-    // Handle 7 pulled out along the corner's ray grows it without turning it.
+    // Handle 7 pulled out along the corner's ray grows it without turning it. The handle lies on the
+    // object's corner, or just inside the picture when the move took that corner out of it.
     mouseTime += 1000;
-    const platform::Point corner = object.convertPointTo({size.width, size.height}, nullptr);
+    const ShapeView& outline = *e->canvas->shapeView;
+    const platform::Point corner = outline.convertPointTo(outline.placedHandles().back().point, nullptr);
     const platform::Point centre =
         object.convertPointTo({15 + (size.width - 25) / 2, 20 + (size.height - 25) / 2}, nullptr);
     mouseDrag(corner, {corner.x + (corner.x - centre.x) / 4, corner.y + (corner.y - centre.y) / 4});

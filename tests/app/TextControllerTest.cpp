@@ -165,6 +165,49 @@ TEST_F(TextController, RemoveDeletesOnlyTheLowestSelectedObject)
     EXPECT_TRUE(e->canvas->btnload->isEnabled());
 }
 
+// Text emptied in the entry leaves an object that draws nothing: it stays while it is still being
+// edited, so typing can fill it again, and goes once another object or none is selected.
+TEST_F(TextController, AnEmptiedObjectGoesOnceItIsNoLongerEdited)
+{
+    for (const QString& blank : {QString(), QStringLiteral(" \n ")}) {
+        SCOPED_TRACE(blank.toStdString());
+        while (acv().nodeCount() > 0)
+            acv().deleteNodeAtIndex(0);
+        addText(QStringLiteral("A"));
+        addText(QStringLiteral("B"));
+        select({0});
+        e->canvas->btnTextView();
+        panel().tvtext()->editor()->selectAll();
+        QTest::keyClick(panel().tvtext()->editor(), Qt::Key_Backspace);
+        panel().tvtext()->editor()->insertPlainText(blank);
+        ASSERT_EQ(texts(), QStringList({blank, "B"}));
+        press(panel().btnok());
+        EXPECT_EQ(texts(), QStringList({blank, "B"})) << "still selected, so still being edited";
+
+        // Filled again, it stays.
+        e->canvas->btnTextView();
+        typeInEntry(QStringLiteral("C"));
+        select({1});
+        EXPECT_EQ(texts(), QStringList({blank + "C", "B"}));
+
+        // Emptied, then another object selected.
+        select({0});
+        e->canvas->btnTextView();
+        panel().tvtext()->editor()->selectAll();
+        QTest::keyClick(panel().tvtext()->editor(), Qt::Key_Backspace);
+        select({1});
+        EXPECT_EQ(texts(), QStringList({"B"}));
+        EXPECT_TRUE(object(0)->isselected());
+
+        // Emptied, then nothing selected.
+        panel().tvtext()->editor()->selectAll();
+        QTest::keyClick(panel().tvtext()->editor(), Qt::Key_Backspace);
+        select({});
+        EXPECT_EQ(acv().nodeCount(), 0);
+        EXPECT_TRUE(panel().isHidden());
+    }
+}
+
 TEST_F(TextController, ObjectsKeepTheirPlaceOnThePictureWhileThePanelIsOpen)
 {
     addText();

@@ -2,9 +2,11 @@
 
 #include "canvas/ObjectGeometry.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Graphics.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -178,6 +180,73 @@ TEST_F(ObjectSelection, HandlesActAtThePress)
     drag({600, 500});
     release({600, 500});
     EXPECT_EQ(text.rootView(0)->frame(), other);
+}
+
+// An object reaching past the picture, up under the header and right under the browser: the outline
+// paints only over the picture, lets presses outside it through to the controls beneath, and every
+// handle can still be found inside it.
+TEST_F(ObjectSelection, TheOutlineKeepsToThePictureAndItsHandlesStayReachable)
+{
+    openPicture();
+    const Rect area = acv.frame();
+    text.addObject(acv, Rect(area.width() - 150, area.height() - 40, 200, 100));
+    click(windowPoint(0, {60, 20}));
+    ASSERT_EQ(canvas->inde(), 0);
+
+    // Painted over a canvas-sized picture: nothing lands outside the picture's area.
+    const Rect outline = canvas->convertRect(shapeView.bounds(), &shapeView);
+    ASSERT_GT(outline.maxY(), area.maxY());
+    ASSERT_GT(outline.maxX(), area.maxX());
+    QImage painted(int(canvas->bounds().width()), int(canvas->bounds().height()), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        platform::Graphics g(painter, painted.height());
+        shapeView.paintTree(g);
+    }
+    int inside = 0, outside = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (qAlpha(painted.pixel(x, y)) == 0)
+                continue;
+            const Point p{x + 0.5, painted.height() - y - 0.5};
+            (platform::pointInRect(p, area) ? inside : outside)++;
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+
+    // Presses above and right of the picture go to what lies there, not to the outline.
+    const Point overHeader{outline.midX(), area.maxY() + 5};
+    const Point overBrowser{area.maxX() + 5, outline.minY() + 45};
+    EXPECT_EQ(shapeView.hitTest(overHeader), nullptr);
+    EXPECT_EQ(shapeView.hitTest(overBrowser), nullptr);
+    EXPECT_EQ(shapeView.hitTest(canvas->convertPoint({60, 20}, text.rootView(0))), &shapeView);
+
+    // Each handle answers somewhere on the picture; the handles out of it (5, 6, 7) moved in.
+    for (const int handle : {0, 2, 5, 6, 7}) {
+        SCOPED_TRACE(handle);
+        bool found = false;
+        for (double y = area.minY(); y < area.maxY() && !found; y += 2)
+            for (double x = area.minX(); x < area.maxX() && !found; x += 2)
+                found = canvas->pointInSubView(canvas->convertPointTo({x, y}, nullptr)) == handle;
+        EXPECT_TRUE(found);
+    }
+
+    // The moved-in edit handle, off the object's own handle squares, still opens the panel.
+    log.clear();
+    Point edit{};
+    for (double x = area.minX(); x < area.maxX(); x += 2) {
+        const Point p = canvas->convertPointTo({x, area.maxY() - 5}, nullptr);
+        if (canvas->pointInSubView(p) == 5) {
+            edit = p;
+            break;
+        }
+    }
+    ASSERT_EQ(canvas->pointInSubView(edit), 5);
+    click(edit);
+    EXPECT_EQ(canvas->inde(), 0);
+    EXPECT_EQ(log.filter("Text"), QStringList({"openTextPanel", "beginEditText"}));
 }
 
 TEST_F(ObjectSelection, ADoubleClickOnAnEmptySpotSelectsNothing)

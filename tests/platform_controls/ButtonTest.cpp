@@ -119,6 +119,37 @@ TEST(Button, CentresAPictureAtItsPointSize)
     EXPECT_EQ(out.pixelColor(25, 25).alpha(), 0);
 }
 
+// Whether any pixel of columns [x0, x1) is as bright as the title's letters (the face and its edge are dark).
+bool titleInColumns(const QImage& image, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y).red() > 140)
+                return true;
+    return false;
+}
+
+TEST(Button, CutsATitleTooLongForItsFaceAndOffersItWholeAsToolTip)
+{
+    struct Case {
+        QString title;
+        bool cut;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("OK"), false}, Case{QStringLiteral("DejaVuSansCondensed-BoldOblique"), true},
+          Case{QStringLiteral("DejaVu Sans Condensed Bold Oblique"), true}}) {
+        SCOPED_TRACE(c.title.toStdString());
+        Button button(Rect(0, 0, 110, 28));
+        button.setTitle(c.title);
+        const QImage out = paint(button, {110, 28});
+        // The letters keep clear of the rounded ends, whatever the title's length.
+        EXPECT_FALSE(titleInColumns(out, 0, 5));
+        EXPECT_FALSE(titleInColumns(out, 105, 110));
+        EXPECT_TRUE(titleInColumns(out, 40, 70));
+        EXPECT_EQ(button.toolTip(), c.cut ? c.title : QString());
+    }
+}
+
 TEST(ProgressIndicator, TurnsOnlyWhileAnimating)
 {
     ManualClock clock;

@@ -36,6 +36,16 @@ TextArtStyle gradient()
     return s;
 }
 
+// A sharp shadow carried far below and to the right of its glyphs.
+TextArtStyle farShadow()
+{
+    TextArtStyle s;
+    s.xOffset_t = 60;
+    s.yOffset_t = -45;
+    s.blur_t = 3;
+    return s;
+}
+
 struct Laid {
     TextArtSnapshot snapshot;
     std::vector<QPainterPath> glyphs;
@@ -93,7 +103,7 @@ TEST(TextArtScreenCache, EveryEditLeavesTheArtAFreshRenderWouldDraw)
         {"shorter", [](const TextArtStyle& s) { return laidOut("fox", s); }},
     };
     // The gradient fill follows the text's box, so a wider or taller text draws it all again.
-    for (const TextArtStyle& style : {glowing(), gradient()}) {
+    for (const TextArtStyle& style : {glowing(), gradient(), farShadow()}) {
         TextArtScreenCache cache;
         quint64 version = 1;
         Laid now = laidOut(kText, style);

@@ -64,6 +64,38 @@ constexpr QRgb kBlue = 0xff0000ff;
 
 } // namespace
 
+// A sharp blue shadow carried well past the object's rectangle by its offset lands whole in the
+// picture, in every direction and at every scale, as far from the text as the offset says.
+TEST(TextObjects, AShadowCarriedPastTheObjectIsDrawnWhole)
+{
+    for (const platform::Point offset : {platform::Point{150, 0}, platform::Point{-120, 0}, platform::Point{0, 80},
+                                         platform::Point{0, -70}, platform::Point{-60, 45}}) {
+        for (const double scale : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y << " at " << scale);
+            TextObjectSnapshot o = object(kRed, {200, 100}, 0);
+            o.art.style.isShadowOrGlow_t = true;
+            o.art.style.isShadow_t = true;
+            o.art.style.shadowColor_t = TextArtColor::rgb(0, 0, 1);
+            o.art.style.blur_t = 0;
+            o.art.style.xOffset_t = float(offset.x);
+            o.art.style.yOffset_t = float(offset.y);
+            TextObjectsSnapshot objects;
+            objects.frameWidth = 600;
+            objects.nodes = {o};
+            QImage p = picture(int(600 * scale), int(350 * scale));
+            ASSERT_TRUE(drawTextObjects(p, objects, scale));
+            int count = 0;
+            const QPointF centre = centreOf(p, kBlue, &count);
+            // The shadow of the 100 x 40 rectangle, its one-point outline included, and none of it cut.
+            EXPECT_GE(count, int(100 * 40 * scale * scale));
+            const QPointF text = expectedCentre(o);
+            EXPECT_NEAR(centre.x(), (text.x() + offset.x) * scale, scale);
+            EXPECT_NEAR(centre.y(), (text.y() + offset.y) * scale, scale);
+            EXPECT_GE(centreOf(p, kRed).x(), 0) << "the text itself still shows";
+        }
+    }
+}
+
 TEST(TextObjects, PlacesObjectsAtTheExportScale)
 {
     TextObjectsSnapshot objects;

@@ -1,6 +1,7 @@
 #include "text/SlideCarrierView.h"
 
 #include "platform/io/BitmapContext.h"
+#include "platform/ui/Graphics.h"
 #include "render/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,46 @@ TEST(SlideCarrierView, ThePaintedArtFollowsEveryChange)
         EXPECT_NE(now, last) << c.what;
         EXPECT_LE(largestDifference(now, rendered(*view)), 3) << c.what;
         last = now;
+    }
+}
+
+// On screen too a shadow carried far by its offset shows whole beside the object, past the object's
+// own rectangle, whichever way it goes.
+TEST(SlideCarrierView, AShadowCarriedFarByItsOffsetIsPaintedWhole)
+{
+    const auto count = [](const QImage& image, auto pick) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += pick(QColor(image.pixel(x, y)));
+        return n;
+    };
+    for (const platform::Point offset :
+         {platform::Point{150, 0}, platform::Point{-150, 0}, platform::Point{0, 90}, platform::Point{0, -90}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+        platform::View picture(platform::Rect(0, 0, 700, 500));
+        auto view = woken();
+        view->setNphototype(3);
+        view->setFont_t(dejaVu(30));
+        view->setString_t("Art");
+        view->setvRect(platform::Rect(250, 200, 200, 100));
+        picture.addSubview(view.get());
+        view->setIsStroke_t(false);
+        view->setNoGradientColor_t(TextArtColor::rgb(1, 0, 0));
+        view->setShadowColor_t(TextArtColor::rgb(0, 0, 1));
+        view->setBlur_t(0);
+        view->setXOffset_t(float(offset.x));
+        view->setYOffset_t(float(offset.y));
+        view->setNeedsDisplay();
+        auto context = platform::BitmapContext::create(700, 500);
+        picture.paintTree(context->graphics());
+        const QImage painted = context->finish();
+        const int red = count(painted, [](const QColor& c) { return c.red() > 200 && c.blue() < 60; });
+        const int blue = count(painted, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; });
+        ASSERT_GT(red, 500);
+        // The shadow copies the glyphs with a one-point outline: not less than the glyphs themselves.
+        EXPECT_GE(blue, red);
+        view->removeFromSuperview();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Graphics.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -14,6 +15,8 @@ const QColor Face(0x3a, 0x3c, 0x41);
 const QColor PressedFace(0x2f, 0x6f, 0xb8);
 const QColor Edge(0x55, 0x58, 0x5e);
 const QColor TitleColour(0xe6, 0xe7, 0xea);
+// Room kept clear between the title and the face's rounded ends.
+constexpr double TitlePadding = 6;
 } // namespace
 
 Button::Button(const Rect& frame) : View(frame) {}
@@ -101,7 +104,7 @@ void Button::draw(Graphics& g, Rect)
         p.translate(face.minX(), face.maxY());
         p.scale(1, -1);
         p.setPen(TitleColour);
-        p.drawText(QRectF(0, 0, face.width(), face.height()), Qt::AlignCenter, title_);
+        p.drawText(QRectF(0, 0, face.width(), face.height()), Qt::AlignCenter, shownTitle(p.font()));
         p.restore();
     }
     g.restore();
@@ -124,6 +127,19 @@ void Button::drawCentred(Graphics& g, const QImage& image, const Rect& area)
     const double x = area.minX() + std::floor((area.width() - w) / 2);
     const double y = area.minY() + std::floor((area.height() - h) / 2);
     g.drawImage(Rect(x, y, w, h), image);
+}
+
+QString Button::shownTitle(const QFont& font) const
+{
+    const double room = insetRect(bounds(), 0.5, 0.5).width() - 2 * TitlePadding;
+    return QFontMetricsF(font).elidedText(title_, Qt::ElideRight, std::max(0.0, room));
+}
+
+QString Button::toolTip() const
+{
+    if (title_.isEmpty() || !image_.isNull())
+        return {};
+    return shownTitle(QFont()) == title_ ? QString() : title_;
 }
 
 bool Button::inside(const Event& event) const

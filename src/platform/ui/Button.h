@@ -7,8 +7,9 @@
 #include <QString>
 
 // A push button drawn by the view tree: its image (the alternate image while pressed or while its
-// state is on), or a title on a rounded face when it has no image. It sends its action when the
-// button goes up inside it. A disabled button ignores the mouse and looks dimmed.
+// state is on), or a title on a rounded face when it has no image; a title wider than the face ends
+// in "…" and shows whole as the button's tool tip. It sends its action when the button goes up inside
+// it. A disabled button ignores the mouse and looks dimmed.
 namespace platform {
 
 class Button : public Control, public View {
@@ -27,6 +28,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isHighlighted() const { return highlighted_; }
+    // The whole title while the face shows it cut short; empty otherwise.
+    QString toolTip() const;
 
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;
@@ -42,6 +45,8 @@ protected:
 
 private:
     bool inside(const Event& event) const;
+    // The title as it fits on the face, in the font it is drawn with.
+    QString shownTitle(const QFont& font) const;
 
     QImage image_;
     QImage alternateImage_;

@@ -1,6 +1,7 @@
 #include "platform/ui/HostWidget.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/KeyMap.h"
@@ -11,10 +12,12 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -31,6 +34,24 @@ void raiseNatives(View* view)
 }
 
 } // namespace
+
+bool HostWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    View* content = window_.contentView();
+    View* hit = content ? content->hitTest({double(help->pos().x()), height() - double(help->pos().y())}) : nullptr;
+    const auto* button = dynamic_cast<const Button*>(hit);
+    const QString tip = button ? button->toolTip() : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+}
 
 HostWidget* HostWidget::attach(Window& window)
 {

@@ -282,7 +282,7 @@ void View::setWantsLayer(bool wants)
 
 Rect View::boundingBoxInWindow() const
 {
-    return convertRectTo(bounds(), nullptr);
+    return convertRectTo(drawingBounds(), nullptr);
 }
 
 void View::paintTree(Graphics& g)
@@ -293,7 +293,7 @@ void View::paintTree(Graphics& g)
     g.translate(frame_.origin.x, frame_.origin.y);
     if (rotation_ != 0)
         g.rotate(rotation_);
-    g.clipToRect(bounds());
+    g.clipToRect(drawingBounds());
     if (wantsLayer_)
         paintCached(g);
     else
@@ -305,22 +305,24 @@ void View::paintTree(Graphics& g)
 
 void View::paintCached(Graphics& g)
 {
-    const Size size = frame_.size;
+    const Rect area = drawingBounds();
+    const Size size = area.size;
     if (size.width <= 0 || size.height <= 0)
         return;
     const QPaintDevice* device = g.painter().device();
     const double ratio = device ? device->devicePixelRatioF() : 1.0;
-    if (!cacheValid_ || cache_.devicePixelRatio() != ratio) {
-        cache_ = QImage(int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio)),
-                        QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio)));
+    if (!cacheValid_ || cache_.devicePixelRatio() != ratio || cache_.size() != pixels) {
+        cache_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         cache_.setDevicePixelRatio(ratio);
         cache_.fill(Qt::transparent);
         QPainter painter(&cache_);
         Graphics cacheGraphics(painter, size.height);
+        cacheGraphics.translate(-area.origin.x, -area.origin.y);
         draw(cacheGraphics, bounds());
         cacheValid_ = true;
     }
-    g.drawImage(bounds(), cache_);
+    g.drawImage(area, cache_);
 }
 
 std::shared_ptr<TrackingArea> View::addTrackingArea(const Rect& rect, unsigned options, Responder* owner)

@@ -74,6 +74,10 @@ public:
     virtual View* hitTest(Point inSuperview);
     // Draws the view's own content; the dirty rectangle is always the bounds.
     virtual void draw(Graphics& g, Rect dirty);
+    // The part of the view's own coordinates its drawing covers, painted and redisplayed: the bounds,
+    // or more for a view whose drawing reaches past them (a text's shadow). Hit testing keeps to the
+    // bounds.
+    virtual Rect drawingBounds() const { return bounds(); }
     // The last step of building the interface, after every outlet is connected.
     virtual void awakeFromNib() {}
 
