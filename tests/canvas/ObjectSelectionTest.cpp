@@ -189,7 +189,7 @@ TEST_F(ObjectSelection, TheOutlineKeepsToThePictureAndItsHandlesStayReachable)
 {
     openPicture();
     const Rect area = acv.frame();
-    text.addObject(acv, Rect(area.width() - 150, area.height() - 40, 200, 100));
+    text.addObject(Rect(area.width() - 150, area.height() - 40, 200, 100));
     click(windowPoint(0, {60, 20}));
     ASSERT_EQ(canvas->inde(), 0);
 
