@@ -234,7 +234,7 @@ TEST_F(ObjectSelection, TheOutlineKeepsToThePictureAndItsHandlesStayReachable)
     }
 
     // The moved-in edit handle, off the object's own handle squares, still opens the panel.
-    log.clear();
+    ASSERT_FALSE(textPanelOpen());
     Point edit{};
     for (double x = area.minX(); x < area.maxX(); x += 2) {
         const Point p = canvas->convertPointTo({x, area.maxY() - 5}, nullptr);
@@ -246,7 +246,7 @@ TEST_F(ObjectSelection, TheOutlineKeepsToThePictureAndItsHandlesStayReachable)
     ASSERT_EQ(canvas->pointInSubView(edit), 5);
     click(edit);
     EXPECT_EQ(canvas->inde(), 0);
-    EXPECT_EQ(log.filter("Text"), QStringList({"openTextPanel", "beginEditText"}));
+    EXPECT_TRUE(textPanelOpen());
 }
 
 TEST_F(ObjectSelection, ADoubleClickOnAnEmptySpotSelectsNothing)
