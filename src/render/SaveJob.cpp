@@ -2,7 +2,6 @@
 
 #include "modal/Utilities.h"
 #include "platform/io/ImageIORewrite.h"
-#include "platform/services/MemorySettings.h"
 #include "render/FullSizeRender.h"
 
 #include <new>
@@ -63,7 +62,6 @@ SaveJob::SaveJob(TextureCache& cache, Request request) : cache_(cache), request_
 
 void SaveJob::run()
 {
-    platform::releaseFreeMemory();
     // The thread's edge: nothing that goes wrong in here may end the program.
     try {
         result_ = renderAndWrite();
@@ -72,7 +70,6 @@ void SaveJob::run()
             QStringLiteral("There is not enough memory to save the picture %1.").arg(atSize(request_.snapshot)));
     }
     request_.snapshot = RenderSnapshot();
-    platform::releaseFreeMemory();
 }
 
 platform::ImageWriteResult SaveJob::renderAndWrite()

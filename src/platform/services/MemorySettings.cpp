@@ -85,15 +85,6 @@ public:
         keptBytes_ += region.capacity;
     }
 
-    void dropKept()
-    {
-        const std::lock_guard guard(lock_);
-        for (const Region& region : kept_)
-            munmap(region.base, region.mapped);
-        kept_.clear();
-        keptBytes_ = 0;
-    }
-
 private:
     static Region map(std::size_t length)
     {
@@ -141,12 +132,6 @@ void applyMemorySettings()
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_ARENA_MAX, kMallocArenas);
-}
-
-void releaseFreeMemory()
-{
-    pool().dropKept();
-    malloc_trim(0);
 }
 
 QImage newPixelImage(int width, int height)

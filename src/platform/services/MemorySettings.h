@@ -14,12 +14,6 @@ namespace platform {
 // are mapped apart.
 void applyMemorySettings();
 
-// Gives the kernel back what the process holds but does not use: the kept mappings and the heap's free
-// pages. For the edges of a full-size render: what the screen's renders kept is the wrong size for it,
-// yet it would stay resident beside the full-size picture, and after the render the full-size blocks
-// are of no use to the screen.
-void releaseFreeMemory();
-
 // A w x h premultiplied picture whose pixels the kernel may back with transparent huge pages (asked for
 // with madvise before the first touch, so a full-size buffer costs a few hundred faults instead of tens
 // of thousands). Large buffers given back are kept, up to a bound, and handed out again, so a save does
