@@ -38,6 +38,15 @@ struct ErrorJump {
 
 void quiet(j_common_ptr, int) {}
 
+// The error manager both the decompressor and the compressor use: fatal errors jump, warnings pass.
+jpeg_error_mgr* jumpingErrors(ErrorJump& error)
+{
+    jpeg_error_mgr* manager = jpeg_std_error(&error.manager);
+    manager->error_exit = jumpOut;
+    manager->emit_message = quiet;
+    return manager;
+}
+
 // The compressor's output, handed to the device a chunk at a time. A failed write is remembered; the
 // device (a CheckedFileDevice) also remembers it and the file is not kept.
 struct DeviceDestination {
@@ -80,10 +89,8 @@ Outcome stream(const QByteArray& jpeg, QIODevice* device, int quality, JOCTET* c
     jpeg_compress_struct out{};
     // One jump for both: whichever fails, both are let go.
     ErrorJump error{};
-    in.err = jpeg_std_error(&error.manager);
+    in.err = jumpingErrors(error);
     out.err = &error.manager;
-    error.manager.error_exit = jumpOut;
-    error.manager.emit_message = quiet;
     JOCTET* volatile profile = nullptr;
     unsigned int profileLength = 0;
     DeviceDestination destination{{}, device, chunk, false};
@@ -163,9 +170,7 @@ bool streamable(const QByteArray& jpeg)
         return false;
     jpeg_decompress_struct in{};
     ErrorJump error{};
-    in.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jumpOut;
-    error.manager.emit_message = quiet;
+    in.err = jumpingErrors(error);
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&in);
         return false;
